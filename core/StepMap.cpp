@@ -1,0 +1,161 @@
+// The weighted step map.
+//
+// Levels are processed in increasing order and, within a level, cells in increasing index; the
+// target test is made when a cell is processed. That order is part of the result: ties go to
+// the first writer, FoundCell is the lowest-indexed cheapest target, and the diagonal rule sees
+// only the first heading that reached a cell. The fast form keeps the cells of each pending
+// level in a bitset instead of rescanning all 1024 cells per level, which visits cells in the
+// same order.
+
+#include <bit>
+#include <cassert>
+
+#include "TAdachForm.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr int32_t kUnreached = 4095;
+constexpr int32_t kLevelLimit = 1024;  // levels 0..1023 are processed; 1024 means none taken
+
+// Largest cost a single move can add under turnCost (a U-turn).
+constexpr int MaxMoveCost(int32_t turnCost) {
+    if (turnCost < 0) return 3;
+    if (turnCost == 0) return 2;
+    return turnCost + 2;
+}
+
+// The four moves from a cell entered with heading c, in the order straight, right, back, left,
+// each with its cost from a cell of value l whose predecessor was entered with heading p.
+struct Move {
+    uint8_t heading;
+    int32_t cost;
+};
+
+inline std::array<Move, 4> MovesFrom(int32_t l, uint8_t c, uint8_t p, int32_t turnCost) {
+    const uint8_t right = TurnedRight(c);
+    const uint8_t back = Reversed(c);
+    const uint8_t left = TurnedLeft(c);
+    if (turnCost < 0) {
+        // The second turn of a zig-zag leaves in the predecessor's heading and costs like a
+        // straight step.
+        return {{{c, l + 1},
+                 {right, right == p ? l + 1 : l + 2},
+                 {back, l + 3},
+                 {left, left == p ? l + 1 : l + 2}}};
+    }
+    if (turnCost == 0) return {{{c, l + 1}, {right, l + 1}, {back, l + 2}, {left, l + 1}}};
+    return {{{c, l + 1},
+             {right, l + turnCost + 1},
+             {back, l + turnCost + 2},
+             {left, l + turnCost + 1}}};
+}
+
+// The move rule both forms share: the wall on m's side, the wall on n's side of the same edge,
+// a strictly lower value, and the known-only rule, tested in that order. Calls written(n, cost)
+// for a move made. A neighbour outside the 1024-cell arrays counts as walled off: it can only
+// come up when the maze was shrunk under a mouse standing outside the new frame.
+template <class Written>
+inline void TryMove(TAdachForm& s, int32_t m, const Move& move, int32_t knownOnly,
+                    Written&& written) {
+    const uint8_t h = move.heading;
+    if ((s.KnownMap[m] & h) != 0) return;
+    const int32_t n = m + StepDelta(h);
+    if (n < 0 || n >= kCellCount) return;
+    if ((s.KnownMap[n] & Reversed(h)) != 0) return;
+    if (!(move.cost < s.StepMap[n])) return;
+    if (knownOnly != 0 && s.VisitedMap[m] == 0 && s.VisitedMap[n] == 0 && s.TargetMap[n] == 0) {
+        return;
+    }
+    s.StepMap[n] = move.cost;
+    s.DirMap[n] = h;
+    written(n, move.cost);
+}
+
+}  // namespace
+
+void TAdachForm::ImposeFrameAndClearMaps(int32_t start, uint8_t heading) {
+    ApplyBoundaryWalls(KnownMap, MazeWidth, MazeHeight);
+    FillWords(StepMap.data(), kUnreached);
+    StepMap[start] = 0;
+    FillBytes(DirMap.data(), 0);
+    DirMap[start] = heading;
+    FoundCell = start;
+}
+
+int32_t TAdachForm::BuildStepMap(int32_t start, uint8_t heading, int32_t knownOnly) {
+    // The ring of pending levels must be wider than the dearest move.
+    if (stepMapForm == StepMapForm::Literal || MaxMoveCost(TurnCost) >= kRingSlots) {
+        return BuildStepMapLiteral(start, heading, knownOnly);
+    }
+    return BuildStepMapFast(start, heading, knownOnly);
+}
+
+int32_t TAdachForm::BuildStepMapLiteral(int32_t start, uint8_t heading, int32_t knownOnly) {
+    ImposeFrameAndClearMaps(start, heading);
+    uint8_t p = heading;
+    for (int32_t l = 0; l < kLevelLimit; ++l) {
+        for (int32_t m = 0; m < kCellCount; ++m) {
+            if (StepMap[m] != l) continue;
+            if (TargetMap[m] != 0) {
+                FoundCell = m;
+                return l;
+            }
+            const uint8_t c = DirMap[m];
+            if (l > 0) p = DirMap[m + StepDelta(Reversed(c))];
+            for (const Move& move : MovesFrom(l, c, p, TurnCost)) {
+                TryMove(*this, m, move, knownOnly, [](int32_t, int32_t) {});
+            }
+        }
+    }
+    return kLevelLimit;
+}
+
+int32_t TAdachForm::BuildStepMapFast(int32_t start, uint8_t heading, int32_t knownOnly) {
+    ImposeFrameAndClearMaps(start, heading);
+    assert(MaxMoveCost(TurnCost) < kRingSlots);
+
+    int32_t highestPending = 0;
+    const auto enqueue = [&](int32_t cell, int32_t level) {
+        if (level >= kLevelLimit) return;  // never processed
+        const int slot = level & (kRingSlots - 1);
+        const int word = cell >> 6;
+        levelCells_[slot][word] |= uint64_t{1} << (cell & 63);
+        levelWordsInUse_[slot] |= static_cast<uint16_t>(1u << word);
+        if (level > highestPending) highestPending = level;
+    };
+    const auto clearSlot = [&](int32_t level) {
+        const int slot = level & (kRingSlots - 1);
+        for (uint16_t words = levelWordsInUse_[slot]; words != 0; words &= words - 1) {
+            levelCells_[slot][std::countr_zero(words)] = 0;
+        }
+        levelWordsInUse_[slot] = 0;
+    };
+    enqueue(start, 0);
+    for (int32_t l = 0; l <= highestPending; ++l) {
+        const int slot = l & (kRingSlots - 1);
+        // Moves made at level l write levels above l, into other slots: this slot stays put.
+        for (uint16_t words = levelWordsInUse_[slot]; words != 0; words &= words - 1) {
+            const int word = std::countr_zero(words);
+            for (uint64_t bits = levelCells_[slot][word]; bits != 0; bits &= bits - 1) {
+                const int32_t m = word * 64 + std::countr_zero(bits);
+                if (StepMap[m] != l) continue;  // lowered since it was queued here
+                if (TargetMap[m] != 0) {
+                    FoundCell = m;
+                    for (int32_t rest = l; rest <= highestPending; ++rest) clearSlot(rest);
+                    return l;
+                }
+                const uint8_t c = DirMap[m];
+                const uint8_t p = l > 0 ? DirMap[m + StepDelta(Reversed(c))] : heading;
+                for (const Move& move : MovesFrom(l, c, p, TurnCost)) {
+                    TryMove(*this, m, move, knownOnly, enqueue);
+                }
+            }
+        }
+        clearSlot(l);
+    }
+    return kLevelLimit;
+}
+
+}  // namespace varnok
