@@ -52,20 +52,28 @@ inline std::array<Move, 4> MovesFrom(int32_t l, uint8_t c, uint8_t p, int32_t tu
              {left, l + turnCost + 1}}};
 }
 
+// StepDelta as a table, for the inner loop.
+constexpr std::array<int32_t, 256> kDeltaTable = [] {
+    std::array<int32_t, 256> table{};
+    for (int h = 0; h < 256; ++h) table[h] = StepDelta(static_cast<uint8_t>(h));
+    return table;
+}();
+
+inline int32_t Delta(uint8_t h) { return kDeltaTable[h]; }
+
 // The move rule both forms share: the wall on m's side, the wall on n's side of the same edge,
 // a strictly lower value, and the known-only rule, tested in that order. Calls written(n, cost)
 // for a move made. A neighbour outside the 1024-cell arrays counts as walled off: it can only
 // come up when the maze was shrunk under a mouse standing outside the new frame.
-template <class Written>
-inline void TryMove(TAdachForm& s, int32_t m, const Move& move, int32_t knownOnly,
-                    Written&& written) {
+template <bool kKnownOnly, class Written>
+inline void TryMove(TAdachForm& s, int32_t m, const Move& move, Written&& written) {
     const uint8_t h = move.heading;
     if ((s.KnownMap[m] & h) != 0) return;
-    const int32_t n = m + StepDelta(h);
+    const int32_t n = m + Delta(h);
     if (n < 0 || n >= kCellCount) return;
     if ((s.KnownMap[n] & Reversed(h)) != 0) return;
     if (!(move.cost < s.StepMap[n])) return;
-    if (knownOnly != 0 && s.VisitedMap[m] == 0 && s.VisitedMap[n] == 0 && s.TargetMap[n] == 0) {
+    if (kKnownOnly && s.VisitedMap[m] == 0 && s.VisitedMap[n] == 0 && s.TargetMap[n] == 0) {
         return;
     }
     s.StepMap[n] = move.cost;
@@ -105,7 +113,11 @@ int32_t TAdachForm::BuildStepMapLiteral(int32_t start, uint8_t heading, int32_t 
             const uint8_t c = DirMap[m];
             if (l > 0) p = DirMap[m + StepDelta(Reversed(c))];
             for (const Move& move : MovesFrom(l, c, p, TurnCost)) {
-                TryMove(*this, m, move, knownOnly, [](int32_t, int32_t) {});
+                if (knownOnly != 0) {
+                    TryMove<true>(*this, m, move, [](int32_t, int32_t) {});
+                } else {
+                    TryMove<false>(*this, m, move, [](int32_t, int32_t) {});
+                }
             }
         }
     }
@@ -115,7 +127,13 @@ int32_t TAdachForm::BuildStepMapLiteral(int32_t start, uint8_t heading, int32_t 
 int32_t TAdachForm::BuildStepMapFast(int32_t start, uint8_t heading, int32_t knownOnly) {
     ImposeFrameAndClearMaps(start, heading);
     assert(MaxMoveCost(TurnCost) < kRingSlots);
+    return knownOnly != 0 ? SpreadFast<true>(start, heading) : SpreadFast<false>(start, heading);
+}
 
+template <bool kKnownOnly>
+int32_t TAdachForm::SpreadFast(int32_t start, uint8_t heading) {
+    // Locals, not members: the byte arrays written below would otherwise force reloads.
+    const int32_t turnCost = TurnCost;
     int32_t highestPending = 0;
     const auto enqueue = [&](int32_t cell, int32_t level) {
         if (level >= kLevelLimit) return;  // never processed
@@ -132,28 +150,38 @@ int32_t TAdachForm::BuildStepMapFast(int32_t start, uint8_t heading, int32_t kno
         }
         levelWordsInUse_[slot] = 0;
     };
+
     enqueue(start, 0);
     for (int32_t l = 0; l <= highestPending; ++l) {
         const int slot = l & (kRingSlots - 1);
         // Moves made at level l write levels above l, into other slots: this slot stays put.
-        for (uint16_t words = levelWordsInUse_[slot]; words != 0; words &= words - 1) {
+        const uint16_t wordsInUse = levelWordsInUse_[slot];
+        levelWordsInUse_[slot] = 0;  // the slot is emptied as it is read
+        for (uint16_t words = wordsInUse; words != 0; words &= words - 1) {
             const int word = std::countr_zero(words);
-            for (uint64_t bits = levelCells_[slot][word]; bits != 0; bits &= bits - 1) {
+            const uint64_t cells = levelCells_[slot][word];
+            levelCells_[slot][word] = 0;
+            for (uint64_t bits = cells; bits != 0; bits &= bits - 1) {
                 const int32_t m = word * 64 + std::countr_zero(bits);
                 if (StepMap[m] != l) continue;  // lowered since it was queued here
                 if (TargetMap[m] != 0) {
                     FoundCell = m;
-                    for (int32_t rest = l; rest <= highestPending; ++rest) clearSlot(rest);
+                    // Leave the ring empty for the next search.
+                    for (uint64_t& rest : levelCells_[slot]) rest = 0;
+                    for (int32_t rest = l + 1; rest <= highestPending; ++rest) clearSlot(rest);
                     return l;
                 }
                 const uint8_t c = DirMap[m];
-                const uint8_t p = l > 0 ? DirMap[m + StepDelta(Reversed(c))] : heading;
-                for (const Move& move : MovesFrom(l, c, p, TurnCost)) {
-                    TryMove(*this, m, move, knownOnly, enqueue);
-                }
+                const uint8_t p = l > 0 ? DirMap[m + Delta(Reversed(c))] : heading;
+                const std::array<Move, 4> moves = MovesFrom(l, c, p, turnCost);
+                TryMove<kKnownOnly>(*this, m, moves[0], enqueue);
+                TryMove<kKnownOnly>(*this, m, moves[1], enqueue);
+                // Past the start, going back leads into the predecessor, whose value is lower:
+                // that move can never be made, and testing it changes nothing.
+                if (l == 0) TryMove<kKnownOnly>(*this, m, moves[2], enqueue);
+                TryMove<kKnownOnly>(*this, m, moves[3], enqueue);
             }
         }
-        clearSlot(l);
     }
     return kLevelLimit;
 }

@@ -103,6 +103,8 @@ public:
 
 private:
     int32_t BuildStepMapFast(int32_t start, uint8_t heading, int32_t knownOnly);
+    template <bool kKnownOnly>
+    int32_t SpreadFast(int32_t start, uint8_t heading);
     void ImposeFrameAndClearMaps(int32_t start, uint8_t heading);
     void SetTargetsToGoals();
     void SetTargetsToStart();
