@@ -1,0 +1,236 @@
+#include "MazeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "AtomicWrite.h"
+#include "ErrnoText.h"
+#include "MazeTextScanner.h"
+#include "ShiftJisText.h"
+
+namespace varnok {
+
+namespace {
+
+// A text maze file is 1520 bytes; anything past its 132nd number is ignored, so the reader looks
+// at no more than this much (a device or a huge file picked by mistake cannot exhaust memory).
+constexpr size_t kReadLimit = size_t{1} << 20;
+
+std::string Quoted(const std::string& path) {
+    return "ファイル「" + path + "」";
+}
+
+MazeFileError MakeError(MazeFileErrorKind kind, const std::string& path, std::string message) {
+    return MazeFileError{kind, path, 0, 0, std::move(message)};
+}
+
+std::string DescribeByte(uint8_t ch) {
+    if (ch == ' ') return "空白";
+    if (ch == '\t') return "タブ";
+    if (ch == '\r' || ch == '\n') return "改行";
+    if (ch > 0x20 && ch < 0x7F) return std::string("「") + static_cast<char>(ch) + "」";
+    std::array<char, 16> code{};
+    std::snprintf(code.data(), code.size(), "バイト 0x%02X", ch);
+    return code.data();
+}
+
+std::string DescribeProblem(const MazeTextScanner& scanner, bool truncated) {
+    using Problem = MazeTextScanner::Problem;
+    switch (scanner.problem()) {
+        case Problem::EndOfFile:
+        case Problem::EndInNumber:
+            if (truncated) return "ファイルの先頭 1 MiB に数値が 132 個そろっていません";
+            if (scanner.problem() == Problem::EndOfFile) {
+                return "数値がないままファイルが終わっています (数値は 132 個必要です)";
+            }
+            return "数値の途中でファイルが終わっています (数値の後にはコンマが必要です)";
+        case Problem::BadDigit:
+            return "16 進数の数字ではない" + DescribeByte(scanner.found()) + "があります";
+        case Problem::MissingComma:
+            return "数値の後にコンマではなく" + DescribeByte(scanner.found()) + "があります";
+        case Problem::TooLarge:
+            return "数値が 32 ビットに収まりません";
+        case Problem::None:
+            break;
+    }
+    return "読み取れません";
+}
+
+// The title: the 16 bytes of the four title words, most significant byte first, up to the first
+// zero byte, as Shift_JIS text.
+std::string TitleFromWords(const std::array<uint32_t, 4>& words) {
+    std::string bytes;
+    for (uint32_t word : words) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            const auto byte = static_cast<char>((word >> shift) & 0xFF);
+            if (byte == 0) return DecodeShiftJis(bytes);
+            bytes += byte;
+        }
+    }
+    return DecodeShiftJis(bytes);
+}
+
+std::variant<MazeFileData, MazeFileError> ParseText(std::span<const uint8_t> bytes,
+                                                    const std::string& path, bool truncated) {
+    MazeTextScanner scanner(bytes);
+    std::array<uint32_t, kTextMazeNumbers> numbers{};
+    for (uint32_t& number : numbers) {
+        const std::optional<uint32_t> value = scanner.Next();
+        if (!value) {
+            MazeFileError error{MazeFileErrorKind::MalformedText, path, scanner.line(),
+                                scanner.number(), ""};
+            error.message = Quoted(path) + "の " + std::to_string(error.line) + " 行目、" +
+                            std::to_string(error.number) +
+                            " 番目の数値が読めません: " + DescribeProblem(scanner, truncated) +
+                            "。";
+            return error;
+        }
+        number = *value;
+    }
+
+    MazeFileData data;
+    data.fileKind = 2;
+    data.title = TitleFromWords({numbers[0], numbers[1], numbers[2], numbers[3]});
+    // Data line k holds row y = 31 - k; its word j holds the cells x = 8j .. 8j + 7, the most
+    // significant digit being the western cell.
+    for (int k = 0; k < kGridSize; ++k) {
+        const int y = kGridSize - 1 - k;
+        for (int j = 0; j < 4; ++j) {
+            const uint32_t word = numbers[4 + 4 * k + j];
+            for (int i = 0; i < 8; ++i) {
+                const auto nibble = static_cast<uint8_t>((word >> (28 - 4 * i)) & 0x0F);
+                data.maze[CellIndex(8 * j + i, y)] = WallByteFromFileNibble(nibble);
+            }
+        }
+    }
+    return data;
+}
+
+std::variant<MazeFileData, MazeFileError> ParseBinary(std::span<const uint8_t> bytes,
+                                                      const std::string& path) {
+    if (bytes.size() < kBinaryMazeBytes) {
+        return MakeError(MazeFileErrorKind::ShortBinary, path,
+                         Quoted(path) + "は " + std::to_string(bytes.size()) +
+                             " バイトしかありません。バイナリ形式の迷路ファイルには 1024 "
+                             "バイトが必要です。");
+    }
+    MazeFileData data;
+    data.fileKind = 1;
+    // The start cell is open to the North in every maze: its North bits set mean the file holds
+    // file wall nibbles (where 0x02 is the start cell's East wall), not wall bytes.
+    const bool fileOrder = (bytes[0] & North) != 0;
+    for (size_t i = 0; i < kBinaryMazeBytes; ++i) {
+        data.maze[i] = fileOrder ? WallByteFromFileNibble(bytes[i]) : bytes[i];
+    }
+    return data;
+}
+
+std::variant<MazeFileData, MazeFileError> Parse(std::span<const uint8_t> bytes,
+                                                const std::string& path, bool truncated) {
+    if (bytes.empty()) {
+        return MakeError(MazeFileErrorKind::Empty, path,
+                         Quoted(path) + "は空です。迷路のデータがありません。");
+    }
+    if (bytes[0] == '0') return ParseText(bytes, path, truncated);
+    return ParseBinary(bytes, path);
+}
+
+void AppendLine(std::vector<uint8_t>& out, std::span<const uint32_t> words) {
+    for (uint32_t word : words) {
+        std::array<char, 16> text{};
+        const int length = std::snprintf(text.data(), text.size(), "0x%08x,", word);
+        out.insert(out.end(), text.data(), text.data() + length);
+    }
+    out.push_back('\r');
+    out.push_back('\n');
+}
+
+// Closes the descriptor on every way out of the reader.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::variant<MazeFileData, MazeFileError> ParseMazeBytes(std::span<const uint8_t> bytes,
+                                                         const std::string& path) {
+    return Parse(bytes, path, false);
+}
+
+std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path) {
+    const auto cannotRead = [&path](const char* verb, int error) {
+        return MakeError(MazeFileErrorKind::CannotOpen, path,
+                         Quoted(path) + verb + ErrnoText(error) + "。");
+    };
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return cannotRead("を開けません: ", errno);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return cannotRead("を開けません: ", errno);
+    if (S_ISDIR(info.st_mode)) return cannotRead("を開けません: ", EISDIR);
+
+    // One byte past the limit tells whether the file goes on beyond it.
+    std::vector<uint8_t> bytes(kReadLimit + 1);
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return cannotRead("を読み込めません: ", errno);
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    const bool truncated = filled > kReadLimit;
+    bytes.resize(truncated ? kReadLimit : filled);
+    return Parse(bytes, path, truncated);
+}
+
+std::vector<uint8_t> FormatMazeFile(const WallMap& maze, int32_t fileKind) {
+    if (fileKind == 1) return {maze.begin(), maze.end()};
+
+    std::vector<uint8_t> out;
+    out.reserve(kTextMazeBytes);
+    const std::array<uint32_t, 2> emptyTitle{};
+    AppendLine(out, emptyTitle);
+    AppendLine(out, emptyTitle);
+    for (int k = 0; k < kGridSize; ++k) {
+        const int y = kGridSize - 1 - k;
+        std::array<uint32_t, 4> words{};
+        for (int j = 0; j < 4; ++j) {
+            for (int i = 0; i < 8; ++i) {
+                const uint32_t nibble = FileNibbleFromWallByte(maze[CellIndex(8 * j + i, y)]);
+                words[j] |= nibble << (28 - 4 * i);
+            }
+        }
+        AppendLine(out, words);
+    }
+    return out;
+}
+
+std::optional<MazeFileError> WriteMazeFile(const std::string& path, const WallMap& maze,
+                                           int32_t fileKind) {
+    const std::vector<uint8_t> bytes = FormatMazeFile(maze, fileKind);
+    if (std::optional<std::string> reason = WriteAtomically(path, bytes)) {
+        return MakeError(MazeFileErrorKind::CannotWrite, path,
+                         Quoted(path) + "を保存できません: " + *reason + "。");
+    }
+    return std::nullopt;
+}
+
+}  // namespace varnok
