@@ -3,6 +3,8 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -46,5 +48,23 @@ sanitize: deps
 bench: build
 	./$(BUILD)/varnok-bench $(BENCH_ARGS)
 
+# Fuzzes both maze file readers for FUZZ_SECONDS with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang, outside the CMake build). New inputs go to
+# $(FUZZ_BUILD)/corpus; a crashing input is saved as fuzz/crash-*.
+FUZZ_SOURCES := core/MazeModel.cpp $(wildcard files/*.cpp) fuzz/MazeFileFuzzer.cpp
+
+$(FUZZ_BUILD)/maze-file-fuzzer: $(FUZZ_SOURCES) $(wildcard core/*.h files/*.h)
+	@mkdir -p $(FUZZ_BUILD)
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
+	  -fno-sanitize-recover=undefined -I. $(FUZZ_SOURCES) -o $@
+
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+	@$(MAKE) --no-print-directory $(FUZZ_BUILD)/maze-file-fuzzer
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	./$(FUZZ_BUILD)/maze-file-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -dict=fuzz/maze.dict -artifact_prefix=fuzz/ -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,99 @@
+// libFuzzer target for both maze file readers: any bytes must give a maze or a typed error, never
+// a crash, and every maze read must survive being written and read again.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "files/MazeFile.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        uint32_t code = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void CheckError(const varnok::MazeFileError& error, const std::string& path) {
+    Check(error.path == path);
+    Check(!error.message.empty());
+    Check(IsValidUtf8(error.message));
+    if (error.kind == varnok::MazeFileErrorKind::MalformedText) {
+        Check(error.number >= 1 && error.number <= varnok::kTextMazeNumbers);
+        Check(error.line >= 1);
+    } else {
+        Check(error.kind != varnok::MazeFileErrorKind::CannotWrite);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = "fuzz.maz";
+    const auto result = varnok::ParseMazeBytes(std::span<const uint8_t>(data, size), path);
+    if (const auto* error = std::get_if<varnok::MazeFileError>(&result)) {
+        CheckError(*error, path);
+        return 0;
+    }
+
+    const auto& maze = std::get<varnok::MazeFileData>(result);
+    Check(maze.fileKind == 1 || maze.fileKind == 2);
+    Check(IsValidUtf8(maze.title));
+    if (maze.isText()) {
+        for (uint8_t cell : maze.maze) Check((cell >> 4) == (cell & 0x0F));
+    } else {
+        Check(maze.title.empty());
+    }
+
+    // Written again in its own format, the maze must read back the same. A binary maze whose start
+    // cell has a North wall is read back in the other bit order by design, so it is left out.
+    if (maze.isText() || (maze.maze[0] & varnok::North) == 0) {
+        const auto bytes = varnok::FormatMazeFile(maze.maze, maze.fileKind);
+        const auto again = varnok::ParseMazeBytes(bytes, path);
+        const auto* reread = std::get_if<varnok::MazeFileData>(&again);
+        Check(reread != nullptr);
+        Check(reread->maze == maze.maze);
+        Check(reread->fileKind == maze.fileKind);
+        Check(reread->title.empty());
+    }
+    return 0;
+}
