@@ -1,0 +1,29 @@
+#pragma once
+// The planner's course, drawn in blue on a run's info window. Attached to the search state for
+// the length of one run; the previous view comes back when the run ends, so a run started
+// nested inside another leaves the outer one's view in place.
+
+#include "MazeDocument.h"
+#include "RunHost.h"
+#include "core/TAdachForm.h"
+
+namespace varnok {
+
+class InfoCourseView final : public CourseView {
+public:
+    InfoCourseView(TAdachForm& search, RunHost& host, MazeDocumentRef infoWindow);
+    ~InfoCourseView() override;
+    InfoCourseView(const InfoCourseView&) = delete;
+    InfoCourseView& operator=(const InfoCourseView&) = delete;
+
+    // Draws the course from cell 0 heading North; nothing once the info window is closed.
+    void ShowCourse(const TAdachForm& state, int routeIndex) override;
+
+private:
+    TAdachForm& search_;
+    RunHost& host_;
+    MazeDocumentRef infoWindow_;
+    CourseView* previous_;
+};
+
+}  // namespace varnok

@@ -1,0 +1,211 @@
+#include "RunDriver.h"
+
+#include <string>
+
+#include "InfoCourseView.h"
+#include "RepeatGuard.h"
+
+namespace varnok {
+
+namespace {
+
+const char* const kInfoCaption = "マウス内部情報";
+const char* const kRepeatNote = "同じ走行の繰り返しになったため探索を打ち切りました";
+
+// The front, right and left walls of the true maze around cell, as relative wall bits. Either
+// nibble of the true wall byte counts.
+uint8_t SenseWalls(const MazeDocument* trueMaze, int32_t cell, uint8_t heading) {
+    if (trueMaze == nullptr || cell < 0 || cell >= kCellCount) return 0;
+    const uint8_t w = trueMaze->Maze[static_cast<size_t>(cell)];
+    uint8_t sensed = 0;
+    if ((w & heading) != 0) sensed |= kFront;
+    if ((w & TurnedRight(heading)) != 0) sensed |= kRight;
+    if ((w & TurnedLeft(heading)) != 0) sensed |= kLeft;
+    return sensed;
+}
+
+class RunDriver {
+public:
+    RunDriver(RunState& state, TAdachForm& search, RunHost& host, RepeatCheck repeatCheck)
+        : state_(state), search_(search), host_(host), repeatCheck_(repeatCheck) {}
+
+    RunOutcome Execute();
+
+private:
+    enum class Drive { Done, Replan, Stop };
+
+    RunOutcome LegLoop();
+    Drive DriveRun(uint8_t code, uint8_t& sensed);
+    void Pause();
+    RunOutcome EndNoRoute();
+    RunOutcome EndSearch(RunOutcomeKind kind);
+    RunOutcome Stopped() {
+        outcome_.kind = RunOutcomeKind::Stopped;
+        return outcome_;
+    }
+
+    RunState& state_;
+    TAdachForm& search_;
+    RunHost& host_;
+    RepeatCheck repeatCheck_;
+    RunOutcome outcome_;
+};
+
+RunOutcome RunDriver::Execute() {
+    if (!host_.ShowRunSettings()) return outcome_;
+    // Closing the previous info window also stops a run still going.
+    if (MazeDocument* previous = state_.InfoWindow.Get()) host_.CloseMazeWindow(*previous);
+    host_.PumpMessages();
+
+    MazeDocument* maze = host_.ActiveMazeWindow();
+    state_.ActiveMaze = maze != nullptr ? maze->Ref() : MazeDocumentRef();
+    if (maze == nullptr) return outcome_;
+    host_.DrawMaze(*maze);
+
+    const WindowRect beside = maze->Geometry();
+    MazeDocument* info = host_.CreateMazeWindow();
+    if (info == nullptr) return outcome_;
+    state_.InfoWindow = info->Ref();
+    info->SetPosition(beside.Left + beside.Width, beside.Top);
+    info->SetCaption(kInfoCaption);
+
+    search_.ResetState(0);
+    search_.ResetState(1);
+    search_.ResetState(2);
+    search_.SetTurnCost(state_.RunStrategy);
+    search_.Algorithm = state_.SearchAlgorithm;
+    state_.Running = 1;
+
+    const InfoCourseView courseView(search_, host_, state_.InfoWindow);
+    return LegLoop();
+}
+
+RunOutcome RunDriver::LegLoop() {
+    RepeatGuard repeats;
+    for (;;) {
+        if (state_.Running == 0) return Stopped();
+        MazeDocument* info = state_.InfoWindow.Get();
+        if (info == nullptr) return Stopped();  // closing it dropped Running already
+        info->Maze = search_.KnownMap;
+        info->Marks = search_.VisitedMap;
+        host_.DrawMaze(*info);
+
+        if (repeatCheck_ == RepeatCheck::On) {
+            const MazeDocument* trueMaze = state_.ActiveMaze.Get();
+            if (repeats.Repeats(search_, trueMaze != nullptr ? &trueMaze->Maze : nullptr)) {
+                return EndSearch(RunOutcomeKind::Cycle);
+            }
+        }
+        ++outcome_.plans;
+        const RouteResult leg = search_.PlanNextLeg();
+        if (leg.IsNoRoute()) return EndNoRoute();
+        if (leg.IsFinished()) return EndSearch(RunOutcomeKind::Finished);
+        host_.DrawRoute(*info, search_.Route, leg.LegIndex(), search_.Pos, search_.Head, false);
+
+        uint8_t sensed = 0;  // of the last cell driven in this leg
+        Drive drive = Drive::Done;
+        for (int position = leg.LegIndex(); search_.Route[static_cast<size_t>(position)] != 0;
+             --position) {
+            const uint8_t code = search_.Route[static_cast<size_t>(position)];
+            if ((code & 0x80) != 0) {
+                drive = DriveRun(code, sensed);
+            } else if ((code & 0x02) != 0) {
+                if ((sensed & kRight) != 0)
+                    drive = Drive::Replan;
+                else
+                    search_.Turn(kRight);
+            } else if ((code & 0x08) != 0) {
+                if ((sensed & kLeft) != 0)
+                    drive = Drive::Replan;
+                else
+                    search_.Turn(kLeft);
+            } else if ((code & 0x04) != 0) {
+                search_.Turn(kBack);
+            }
+            if (drive != Drive::Done) break;
+        }
+        if (drive == Drive::Stop) return Stopped();
+    }
+}
+
+RunDriver::Drive RunDriver::DriveRun(uint8_t code, uint8_t& sensed) {
+    for (int cellsLeft = code & 0x3F; cellsLeft > 0; --cellsLeft) {
+        if (state_.Running == 0) return Drive::Stop;
+        search_.Pos += StepDelta(search_.Head);
+        if (MazeDocument* info = state_.InfoWindow.Get()) {
+            host_.DrawMouse(*info, search_.Pos, search_.Head);
+        }
+        Pause();
+        // Whatever ran inside the pause may have closed our windows: touch nothing then.
+        if (state_.Running == 0) return Drive::Stop;
+        ++outcome_.searchSteps;
+        host_.SetStatusText(std::to_string(outcome_.searchSteps) + "歩");
+        sensed = SenseWalls(state_.ActiveMaze.Get(), search_.Pos, search_.Head);
+        search_.RecordWalls(search_.Pos, search_.Head, sensed, 0);
+        if ((sensed & kFront) != 0 && cellsLeft > 1) return Drive::Replan;
+    }
+    return Drive::Done;
+}
+
+void RunDriver::Pause() {
+    if (state_.RunSpeed >= 10) {
+        host_.PumpMessages();
+        return;
+    }
+    // The timer counts DelayTicks down. A closed window or a quitting application may stop the
+    // ticks, so a dropped Running ends the wait as well.
+    state_.DelayTicks = 10 - state_.RunSpeed;
+    while (state_.DelayTicks > 0 && state_.Running != 0) host_.WaitForMessages();
+}
+
+RunOutcome RunDriver::EndNoRoute() {
+    outcome_.kind = RunOutcomeKind::NoRoute;
+    outcome_.caption = "探索不能";
+    outcome_.text = "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩";
+    host_.ShowMessageBox(outcome_.text, outcome_.caption);
+    state_.Running = 0;
+    return outcome_;
+}
+
+RunOutcome RunDriver::EndSearch(RunOutcomeKind kind) {
+    outcome_.kind = kind;
+    const bool cutOff = kind == RunOutcomeKind::Cycle;
+    outcome_.caption = cutOff ? "探索打ち切り" : "探索終了";
+    const RouteResult route = search_.FinalRoute();
+    MazeDocument* maze = state_.ActiveMaze.Get();
+    std::string text;
+    if (route.IsLeg()) {
+        if (maze != nullptr)
+            host_.DrawRoute(*maze, search_.Route, route.LegIndex(), 0, North, true);
+        for (int i = route.LegIndex(); search_.Route[static_cast<size_t>(i)] != 0; --i) {
+            const uint8_t code = search_.Route[static_cast<size_t>(i)];
+            if ((code & 0x80) != 0)
+                outcome_.routeSteps += code & 0x3F;
+            else
+                ++outcome_.routeTurns;
+        }
+        outcome_.hasRoute = true;
+        text = "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩\n\n最短経路 " +
+               std::to_string(outcome_.routeSteps) + "歩" + std::to_string(outcome_.routeTurns) +
+               "折";
+        if (cutOff) text += std::string("\n\n") + kRepeatNote;
+    } else if (cutOff) {
+        text = "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩\n\n" + kRepeatNote;
+    }
+    if (state_.ShowStepMap != 0 && maze != nullptr) {
+        maze->StepNumbers = search_.StepMap;
+        host_.DrawStepNumbers(*maze);
+    }
+    outcome_.text = text;
+    host_.ShowMessageBox(outcome_.text, outcome_.caption);
+    state_.Running = 0;
+    return outcome_;
+}
+
+}  // namespace
+
+RunOutcome RunExecute(RunState& state, TAdachForm& search, RunHost& host, RepeatCheck repeatCheck) {
+    return RunDriver(state, search, host, repeatCheck).Execute();
+}
+
+}  // namespace varnok
