@@ -3,7 +3,7 @@
 #include <string>
 
 #include "RunFixture.h"
-#include "run/RepeatGuard.h"
+#include "ShuttlingMaze.h"
 
 namespace varnok {
 namespace {
@@ -11,46 +11,8 @@ namespace {
 using scenarios::OpenMaze;
 using scenarios::ParseAscii;
 using scenarios::RandomPerfect;
+using testing::kShuttlingMaze;
 using testing::RunFixture;
-
-// A 16 x 16 contest maze on which algorithm 0 with straight priority 2 shuttles for ever between
-// the start and a goal: with turns weighted, the search over known edges comes out cheaper than
-// the optimistic one, so the finish test never holds.
-constexpr const char* kShuttlingMaze = R"(
-o---o---o---o---o---o---o---o---o---o---o---o---o---o---o---o---o
-|   |       |   |       |       |                               |
-o   o   o   o   o   o   o   o   o   o---o---o---o---o---o---o   o
-|   |   |   |   |   |   |   |   |                               |
-o   o   o   o   o   o   o   o   o   o---o---o---o---o---o---o   o
-|   |   |       |   |   |                                   |   |
-o   o   o   o---o   o   o   o---o   o   o---o   o---o---o---o   o
-|       |           |               |   |   |       |           |
-o   o   o   o---o---o   o---o---o   o   o   o   o   o   o---o   o
-|   |   |               |       |   |   |   |   |       |   |   |
-o   o   o   o---o---o---o---o---o   o   o---o   o   o   o   o   o
-|   |   |                           |           |   |   |   |   |
-o   o   o---o   o---o   o---o---o---o---o---o---o   o   o---o   o
-|   |       |       |   |               |           |           |
-o   o   o   o   o   o---o   o---o---o   o   o   o---o---o   o   o
-|       |       |       |           |       |       |       |   |
-o   o---o   o---o   o---o   o   o   o   o---o---o   o   o---o---o
-|       |       |       |   |       |       |       |       |   |
-o   o   o   o   o   o---o   o---o---o   o   o   o---o---o   o   o
-|   |       |       |   |               |           |           |
-o   o   o---o   o---o   o---o---o---o---o---o---o   o   o---o   o
-|   |   |                           |           |   |   |   |   |
-o   o   o   o---o---o---o---o---o   o   o---o   o   o   o   o   o
-|   |   |               |       |   |   |   |   |       |   |   |
-o   o   o   o---o---o   o---o---o   o   o   o   o   o   o---o   o
-|       |           |               |   |   |       |           |
-o   o   o   o---o   o   o   o---o   o   o---o   o---o---o---o   o
-|   |   |       |   |   |                                   |   |
-o   o   o   o   o   o   o   o   o   o---o---o---o---o---o---o   o
-|   |   |   |   |   |   |   |   |                               |
-o   o   o   o   o   o   o   o   o   o---o---o---o---o---o---o   o
-|   |       |   |       |       |                               |
-o---o---o---o---o---o---o---o---o---o---o---o---o---o---o---o---o
-)";
 
 TEST(RepeatingRun, IsCutOffWithTheKnownRoute) {
     RunFixture run(ParseAscii(kShuttlingMaze), {{7, 7}, {7, 8}, {8, 7}, {8, 8}}, 0, 2);

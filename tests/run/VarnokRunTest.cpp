@@ -1,0 +1,194 @@
+// The command-line runner, run as a program on maze files written here.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShuttlingMaze.h"
+#include "files/MazeFile.h"
+#include "testsupport/Scenarios.h"
+
+namespace varnok {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> lines;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+class VarnokRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("varnok-run-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A binary maze file in wall-byte order.
+    std::string WriteMaze(const std::string& name, const scenarios::TrueMaze& maze) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(maze.walls.data()), maze.walls.size());
+        return path;
+    }
+
+    ToolResult Run(const std::vector<std::string>& args) {
+        const std::string errPath = (dir_ / "stderr.txt").string();
+        std::string command = Quoted(VARNOK_RUN_PATH);
+        for (const auto& arg : args) command += " " + Quoted(arg);
+        command += " 2>" + Quoted(errPath);
+        ToolResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return result;
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream err(errPath);
+        result.err.assign(std::istreambuf_iterator<char>(err), {});
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
+        return result;
+    }
+
+    fs::path dir_;
+};
+
+const std::vector<std::string> kThreeByThree = {"--size", "3x3", "--goal", "2,2"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST_F(VarnokRun, JsonLinesCarryExactlyTheDocumentedKeys) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult all = Run(With(kThreeByThree, {"--all", "--json", maze}));
+    EXPECT_EQ(all.status, 0) << all.err;
+    ASSERT_EQ(all.lines.size(), 28u);
+    EXPECT_EQ(all.lines[0], "{\"file\":\"" + maze +
+                                "\",\"algorithm\":0,\"strategy\":-1,\"result\":\"finished\","
+                                "\"search_steps\":4,\"route_steps\":4,\"route_turns\":1,"
+                                "\"plans\":2}");
+    EXPECT_EQ(all.lines[27], "{\"file\":\"" + maze +
+                                 "\",\"algorithm\":3,\"strategy\":5,\"result\":\"finished\","
+                                 "\"search_steps\":4,\"route_steps\":4,\"route_turns\":1,"
+                                 "\"plans\":3}");
+
+    const ToolResult stepMap = Run(With(kThreeByThree, {"--json", "--stepmap", maze}));
+    ASSERT_EQ(stepMap.lines.size(), 1u);
+    const std::string& line = stepMap.lines[0];
+    const size_t at = line.find(",\"step_map\":[0,1,2,");
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin() + static_cast<long>(at), line.end(), ','), 1024);
+    EXPECT_TRUE(line.ends_with(",4095]}"));
+}
+
+TEST_F(VarnokRun, TextLinesGiveTheFinalMessageOnOneLine) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult result = Run(With(kThreeByThree, {maze}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, maze + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
+}
+
+TEST_F(VarnokRun, TextMazeFilesRunAlike) {
+    const auto open = scenarios::OpenMaze(3, 3);
+    const std::string text = (dir_ / "open-text.maz").string();
+    ASSERT_FALSE(WriteMazeFile(text, open.walls, 2).has_value());
+    const ToolResult result = Run(With(kThreeByThree, {text}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, text + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
+}
+
+TEST_F(VarnokRun, NoRouteAndCycleResults) {
+    auto walled = scenarios::OpenMaze(3, 3);
+    scenarios::SetWall(walled, 2, 2, West, true);
+    scenarios::SetWall(walled, 2, 2, South, true);
+    const std::string noRoute = WriteMaze("walled.maz", walled);
+    const ToolResult result = Run(With(kThreeByThree, {"--json", "--algorithm", "1", noRoute}));
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_NE(result.lines[0].find("\"result\":\"no_route\""), std::string::npos);
+    EXPECT_NE(result.lines[0].find("\"route_steps\":null,\"route_turns\":null"), std::string::npos);
+}
+
+TEST_F(VarnokRun, FileNamesAreEscapedInJson) {
+    const std::string maze = WriteMaze("a\"b\\迷路.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult result = Run(With(kThreeByThree, {"--json", maze}));
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_TRUE(result.lines[0].starts_with("{\"file\":\"" + (dir_ / "").string() +
+                                            "a\\\"b\\\\迷路.maz\","))
+        << result.lines[0];
+}
+
+TEST_F(VarnokRun, UnreadableFileIsReportedAndTheOthersStillRun) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string missing = (dir_ / "missing.maz").string();
+    const ToolResult result = Run(With(kThreeByThree, {missing, maze}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("missing.maz"), std::string::npos);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_TRUE(result.lines[0].starts_with(maze + "\t"));
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;
+    bool withFile = true;  // a readable maze file after the arguments
+};
+
+class VarnokRunUsage : public VarnokRun, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(VarnokRunUsage, IsRefusedWithTheUsageText) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult result =
+        Run(GetParam().withFile ? With(GetParam().args, {maze}) : GetParam().args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find(GetParam().says), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Usage: varnok-run"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, VarnokRunUsage,
+    ::testing::Values(
+        UsageCase{"AlgorithmOutOfRange", {"--algorithm", "4"}, "--algorithm must be 0 to 3"},
+        UsageCase{"StrategyOutOfRange", {"--strategy", "-2"}, "--strategy must be -1 to 5"},
+        UsageCase{"StrategyNotANumber", {"--strategy", "1x"}, "--strategy must be -1 to 5"},
+        UsageCase{"SizeTooLarge", {"--size", "33x32"}, "--size must be WxH"},
+        UsageCase{"SizeZero", {"--size", "0x8"}, "--size must be WxH"},
+        UsageCase{"DefaultGoalOutsideASmallMaze", {"--size", "16x16"}, "goal 16,16 lies outside"},
+        UsageCase{"GoalNegative", {"--goal", "-1,3"}, "goal -1,3 lies outside"},
+        UsageCase{"GoalMalformed", {"--goal", "3"}, "--goal must be X,Y"},
+        UsageCase{
+            "FiveGoals",
+            {"--goal", "1,1", "--goal", "1,1", "--goal", "1,1", "--goal", "1,1", "--goal", "1,1"},
+            "at most four times"},
+        UsageCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
+        UsageCase{"AllWithAnAlgorithm", {"--all", "--algorithm", "1"}, "--all runs every"},
+        UsageCase{"StepMapWithoutJson", {"--stepmap"}, "--stepmap needs --json"},
+        UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace varnok

@@ -1,0 +1,27 @@
+#pragma once
+// The lines varnok-run prints for one run.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/MazeModel.h"
+#include "run/RunOutcome.h"
+
+namespace varnok {
+
+// A JSON string literal. Valid UTF-8 passes through; quotes, backslashes and control characters
+// are escaped; bytes that are not UTF-8 (a file name can hold any) become U+FFFD.
+std::string JsonString(std::string_view text);
+
+// {"file":…,"algorithm":…,"strategy":…,"result":…,"search_steps":…,"route_steps":…,
+//  "route_turns":…,"plans":…[,"step_map":[…]]}; stepMap may be null.
+std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strategy,
+                        const RunOutcome& outcome, const CellWords* stepMap);
+
+// FILE, algorithm, strategy, caption and text of the final message, tab-separated; the
+// message's line feeds become single spaces and control characters in the file name '?'.
+std::string RunTextLine(std::string_view file, int32_t algorithm, int32_t strategy,
+                        const RunOutcome& outcome);
+
+}  // namespace varnok

@@ -1,0 +1,153 @@
+#include "RunnerOptions.h"
+
+#include <charconv>
+#include <optional>
+
+#include "core/MazeModel.h"
+
+namespace varnok {
+
+namespace {
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    return value;
+}
+
+// "AsepB" with both parts integers.
+std::optional<std::pair<int32_t, int32_t>> ParsePair(std::string_view text, char separator) {
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos) return {};
+    const auto first = ParseInt(text.substr(0, at));
+    const auto second = ParseInt(text.substr(at + 1));
+    if (!first || !second) return {};
+    return std::pair{*first, *second};
+}
+
+}  // namespace
+
+std::string RunnerUsage() {
+    return "Usage: varnok-run [--algorithm A] [--strategy S] [--size WxH] [--goal X,Y]...\n"
+           "                  [--all] [--json] [--stepmap] FILE...\n"
+           "\n"
+           "Runs the mouse's search over each maze file (binary or text .maz) exactly as the\n"
+           "application does at speed 10, and prints one line per run.\n"
+           "\n"
+           "  --algorithm A  search algorithm 0..3 (default 2)\n"
+           "  --strategy S   turn-cost strategy -1..5: -1 diagonal priority, 0 fewest cells,\n"
+           "                 1..5 straight priority 1..5 (default 1)\n"
+           "  --size WxH     maze size, 1..32 each (default 32x32)\n"
+           "  --goal X,Y     a goal cell inside the maze; up to four times, missing goals repeat\n"
+           "                 the last one given (default 16,16)\n"
+           "  --all          every algorithm 0..3 with every strategy -1..5 on each file\n"
+           "  --json         one JSON object per run: file, algorithm, strategy, result\n"
+           "                 (finished, no_route or cycle), search_steps, route_steps,\n"
+           "                 route_turns (null without a final route), plans\n"
+           "  --stepmap      with --json, also step_map: the 1024 step values at the end\n"
+           "  --help         this text\n"
+           "\n"
+           "Text lines: FILE, algorithm, strategy, caption and text of the final message,\n"
+           "separated by tabs.\n"
+           "Exit status: 0 every file was read, 1 a file could not be read (the others still\n"
+           "run), 2 usage error.\n";
+}
+
+std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    std::vector<std::pair<int32_t, int32_t>> goals;
+    bool algorithmGiven = false;
+    bool strategyGiven = false;
+    bool optionsEnded = false;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            options.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // Options with a value take it as the next argument or after '='.
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const size_t eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        const auto needValue = [&]() -> std::optional<std::string> {
+            if (value) return value;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+
+        if (name == "--all" || name == "--json" || name == "--stepmap" || name == "--help" ||
+            name == "-h") {
+            if (value) return name + " takes no value";
+            if (name == "--all")
+                options.all = true;
+            else if (name == "--json")
+                options.json = true;
+            else if (name == "--stepmap")
+                options.stepMap = true;
+            else
+                options.help = true;
+        } else if (name == "--algorithm") {
+            const auto text = needValue();
+            if (!text) return "--algorithm needs a value";
+            const auto n = ParseInt(*text);
+            if (!n || *n < 0 || *n > 3) return "--algorithm must be 0 to 3, not '" + *text + "'";
+            options.algorithm = *n;
+            algorithmGiven = true;
+        } else if (name == "--strategy") {
+            const auto text = needValue();
+            if (!text) return "--strategy needs a value";
+            const auto n = ParseInt(*text);
+            if (!n || *n < -1 || *n > 5) return "--strategy must be -1 to 5, not '" + *text + "'";
+            options.strategy = *n;
+            strategyGiven = true;
+        } else if (name == "--size") {
+            const auto text = needValue();
+            if (!text) return "--size needs a value";
+            const auto size = ParsePair(*text, 'x');
+            if (!size || size->first < 1 || size->first > kGridSize || size->second < 1 ||
+                size->second > kGridSize) {
+                return "--size must be WxH with W and H from 1 to 32, not '" + *text + "'";
+            }
+            options.width = size->first;
+            options.height = size->second;
+        } else if (name == "--goal") {
+            const auto text = needValue();
+            if (!text) return "--goal needs a value";
+            const auto goal = ParsePair(*text, ',');
+            if (!goal) return "--goal must be X,Y, not '" + *text + "'";
+            if (goals.size() == 4) return "--goal may be given at most four times";
+            goals.push_back(*goal);
+        } else {
+            return "unknown option '" + arg + "'";
+        }
+    }
+
+    if (options.help) return options;
+    if (options.all && (algorithmGiven || strategyGiven)) {
+        return "--all runs every algorithm and strategy; leave out --algorithm and --strategy";
+    }
+    if (options.stepMap && !options.json) return "--stepmap needs --json";
+    if (options.files.empty()) return "no maze file given";
+    if (goals.empty()) goals.emplace_back(16, 16);
+    for (const auto& [x, y] : goals) {
+        if (x < 0 || x >= options.width || y < 0 || y >= options.height) {
+            return "goal " + std::to_string(x) + "," + std::to_string(y) + " lies outside the " +
+                   std::to_string(options.width) + "x" + std::to_string(options.height) + " maze";
+        }
+    }
+    while (goals.size() < 4) goals.push_back(goals.back());
+    for (size_t g = 0; g < 4; ++g) options.goals[g] = CellIndex(goals[g].first, goals[g].second);
+    return options;
+}
+
+}  // namespace varnok

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of varnok-run.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace varnok {
+
+struct RunnerOptions {
+    int32_t algorithm = 2;  // the application's start-up settings
+    int32_t strategy = 1;
+    int32_t width = 32;
+    int32_t height = 32;
+    std::array<int32_t, 4> goals{};  // cell indices; default four times (16,16)
+    bool all = false;                // every algorithm 0..3 with every strategy -1..5
+    bool json = false;
+    bool stepMap = false;
+    bool help = false;
+    std::vector<std::string> files;
+};
+
+// The usage text, ending in a line feed.
+std::string RunnerUsage();
+
+// Parses the arguments after the program name. A string is a usage error: what is wrong.
+std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<std::string>& args);
+
+}  // namespace varnok
