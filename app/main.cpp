@@ -1,0 +1,47 @@
+// Varnok: start-up. Says how to run without a display instead of aborting, speaks Japanese in
+// the standard dialogs, creates the application-wide forms in their order and runs the loop.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+
+#include "ui/ApplicationForms.h"
+
+namespace {
+
+bool HasDisplay(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay(argc, argv)) {
+        std::fputs(
+            "varnok: no display. Start it in a desktop session, under a virtual one "
+            "(xvfb-run -a varnok), or use the headless runner varnok-run.\n",
+            stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
+
+    varnok::ApplicationForms forms;
+    forms.MainForm->show();
+    return QApplication::exec();
+}

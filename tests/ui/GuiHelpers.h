@@ -1,0 +1,84 @@
+#pragma once
+// Helpers for driving the application's windows in tests: the application-wide forms of one
+// start-up, and an answerer for dialogs and message boxes that would otherwise wait for a user.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ui/ApplicationForms.h"
+
+namespace varnok::testing {
+
+// Lets queued work and deferred deletions run.
+inline void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Watches for dialogs while it lives: each visible dialog is handed to the handler once.
+// Works for modal dialogs (their exec() loop runs our timer) and for boxes waited on locally.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(std::function<void(QDialog&)> handler) : handler_(std::move(handler)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+private:
+    void Poll() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog == nullptr || !dialog->isVisible() || handled_.contains(dialog)) continue;
+            handled_.append(dialog);
+            handler_(*dialog);
+            return;  // the handler may have run a nested loop; look again on the next tick
+        }
+    }
+
+    std::function<void(QDialog&)> handler_;
+    QTimer timer_;
+    QList<QPointer<QDialog>> handled_;
+};
+
+// Runs action, pressing OK on every message box that shows meanwhile; returns their texts
+// ("caption: text"), in order.
+inline QStringList AnswerMessageBoxes(const std::function<void()>& action) {
+    QStringList seen;
+    DialogAnswerer answerer([&seen](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            seen.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    action();
+    return seen;
+}
+
+// One start-up: the five forms in their order, the main window shown.
+class StartedApplication {
+public:
+    StartedApplication() : forms_(std::make_unique<ApplicationForms>()) {
+        forms_->MainForm->show();
+        Settle();
+    }
+    ~StartedApplication() {
+        forms_.reset();
+        Settle();
+    }
+    ApplicationForms& forms() { return *forms_; }
+    TMainForm& main() { return *forms_->MainForm; }
+
+private:
+    std::unique_ptr<ApplicationForms> forms_;
+};
+
+}  // namespace varnok::testing

@@ -1,0 +1,50 @@
+#pragma once
+// A retained bitmap with the drawing state of a classic GDI-style canvas: a brush, a pen with a
+// current point and a font that persist between calls. Lines have round ends, and a line of zero
+// length leaves a dot as wide as the pen (Qt paints nothing there, so lines are rasterised here).
+// Nothing is antialiased, so drawings are pixel-exact and testable.
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+namespace varnok {
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    const QImage& Image() const { return image_; }
+
+    void SetBrushColor(QColor color) { brush_ = color; }
+    QColor BrushColor() const { return brush_; }
+    // Fills x1..x2-1 by y1..y2-1 with the brush colour.
+    void FillRect(int x1, int y1, int x2, int y2);
+
+    // Copy mode: the pen's colour replaces every pixel it covers.
+    void SetPen(QColor color, int width);
+    void MoveTo(int x, int y) { current_ = {x, y}; }
+    // Draws from the current point to (x, y) and makes it the current point.
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return current_; }
+
+    // Size in points; the surface is 96 dots per inch, so size 8 is about 11 pixels.
+    void SetFont(QColor color, int pointSize);
+    // Draws text with its top-left corner at (x, y) on a box of the brush colour.
+    void TextOut(int x, int y, const QString& text);
+
+private:
+    void Stamp(int x, int y);
+    void SetPixel(int x, int y, QRgb rgb);
+
+    QImage image_;
+    QColor brush_ = Qt::white;
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    QPoint current_;
+    QColor fontColor_ = Qt::black;
+    int fontSize_ = 8;
+};
+
+}  // namespace varnok

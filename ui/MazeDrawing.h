@@ -1,0 +1,34 @@
+#pragma once
+// The maze view's drawings on a maze window's canvas. Geometry: 15 pixels per cell; cell (x, y)
+// has its West line at X = 15x + 1, its South line at Y = 481 - 15y and its centre at
+// (15x + 8, 474 - 15y). The maze fills the square (0,0)-(483,483). These functions only draw;
+// they never change the arrays they read.
+
+#include <array>
+#include <cstdint>
+
+#include "core/MazeModel.h"
+#include "core/TAdachForm.h"
+
+namespace varnok {
+
+class Canvas;
+
+inline constexpr int kSurfaceSize = 483;
+
+using GoalCells = std::array<int32_t, 4>;
+
+// Black background, red walls and posts, green marks, "S" and the four "G" labels (goals
+// outside the grid are labelled where the formula puts them).
+void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals);
+// One decimal number per cell below 4095, on boxes of the current brush colour.
+void DrawStepNumbers(Canvas& canvas, const CellWords& stepNumbers);
+// The codes from route[index] downwards to the first 0 byte, from the centre of cell facing
+// heading: white for a leg, blue for a course or the final route. A start index outside the
+// buffer draws nothing.
+void DrawRoute(Canvas& canvas, const RouteCodes& route, int index, int cell, uint8_t heading,
+               bool blue);
+// The yellow five-sided outline of the mouse in cell, its point towards heading.
+void DrawMouse(Canvas& canvas, int cell, uint8_t heading);
+
+}  // namespace varnok

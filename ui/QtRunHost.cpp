@@ -1,0 +1,90 @@
+#include "ui/QtRunHost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "ui/ApplicationForms.h"
+#include "ui/TFRun.h"
+#include "ui/TMDIChild.h"
+#include "ui/TMainForm.h"
+
+namespace varnok {
+
+TMDIChild& QtRunHost::Child(MazeDocument& window) {
+    return dynamic_cast<TMDIChild&>(window);
+}
+
+bool QtRunHost::ShowRunSettings() {
+    return mainForm_.Forms().FRun->exec() == QDialog::Accepted;
+}
+
+MazeDocument* QtRunHost::ActiveMazeWindow() {
+    return mainForm_.ActiveMazeWindow();
+}
+
+MazeDocument* QtRunHost::CreateMazeWindow() {
+    return mainForm_.CreateMazeWindow();
+}
+
+void QtRunHost::CloseMazeWindow(MazeDocument& window) {
+    Child(window).close();
+}
+
+void QtRunHost::PumpMessages() {
+    QCoreApplication::processEvents();
+}
+
+// Blocks until something arrives; the free-running 50 ms timer guarantees a tick, so a slow
+// run sleeps between cells instead of spinning.
+void QtRunHost::WaitForMessages() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtRunHost::DrawMaze(MazeDocument& window) {
+    Child(window).DrawMaze();
+}
+
+void QtRunHost::DrawRoute(MazeDocument& window, const RouteCodes& route, int index, int cell,
+                          uint8_t heading, bool blue) {
+    Child(window).DrawRoute(route, index, cell, heading, blue);
+}
+
+void QtRunHost::DrawMouse(MazeDocument& window, int cell, uint8_t heading) {
+    Child(window).DrawMouse(cell, heading);
+}
+
+void QtRunHost::DrawStepNumbers(MazeDocument& window) {
+    Child(window).DrawStepNumbers();
+}
+
+void QtRunHost::SetStatusText(const std::string& text) {
+    mainForm_.SetStatusText(QString::fromStdString(text));
+}
+
+// No owner and not modal: the main window and the maze windows stay usable while it is up.
+// The caller waits in a local loop, which also ends when the application quits.
+void QtRunHost::ShowMessageBox(const std::string& text, const std::string& caption) {
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    boxes_.append(box);
+    box->show();
+    loop.exec();
+    boxes_.removeAll(box);
+    delete box.data();
+}
+
+void QtRunHost::CloseMessageBoxes() {
+    for (const QPointer<QMessageBox>& box : QList(boxes_)) {
+        if (box) box->done(QMessageBox::Ok);
+    }
+}
+
+}  // namespace varnok

@@ -1,0 +1,47 @@
+#pragma once
+// The run driver's host on Qt: message processing on the Qt event loop, a pause that blocks
+// until the next event or timer tick, the main window's status bar, parentless non-modal
+// message boxes, and the maze windows of the main window.
+
+#include <QList>
+#include <QPointer>
+
+#include "run/RunHost.h"
+
+class QMessageBox;
+
+namespace varnok {
+
+class TMainForm;
+class TMDIChild;
+
+class QtRunHost final : public RunHost {
+public:
+    explicit QtRunHost(TMainForm& mainForm) : mainForm_(mainForm) {}
+
+    bool ShowRunSettings() override;
+    MazeDocument* ActiveMazeWindow() override;
+    MazeDocument* CreateMazeWindow() override;
+    void CloseMazeWindow(MazeDocument& window) override;
+    void PumpMessages() override;
+    void WaitForMessages() override;
+    void DrawMaze(MazeDocument& window) override;
+    void DrawRoute(MazeDocument& window, const RouteCodes& route, int index, int cell,
+                   uint8_t heading, bool blue) override;
+    void DrawMouse(MazeDocument& window, int cell, uint8_t heading) override;
+    void DrawStepNumbers(MazeDocument& window) override;
+    void SetStatusText(const std::string& text) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+
+    // Closes the message boxes still up (their callers go on); used when the application ends.
+    void CloseMessageBoxes();
+
+private:
+    // Every document the driver is handed is one of our windows.
+    static TMDIChild& Child(MazeDocument& window);
+
+    TMainForm& mainForm_;
+    QList<QPointer<QMessageBox>> boxes_;
+};
+
+}  // namespace varnok

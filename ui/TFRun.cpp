@@ -1,0 +1,119 @@
+#include "ui/TFRun.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <array>
+
+#include "ui/FormFonts.h"
+#include "ui/TMainForm.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr std::array<const char*, 7> kStrategies{
+    "斜め優先", "区画数優先", "直線優先１", "直線優先２", "直線優先３", "直線優先４", "直線優先５",
+};
+constexpr std::array<const char*, 4> kAlgorithms{
+    "探索アルゴリズム０",
+    "探索アルゴリズム１",
+    "探索アルゴリズム２",
+    "探索アルゴリズム３",
+};
+constexpr std::array<const char*, 4> kExplanations{
+    "未探査の区画が無くなるまでスタートとゴールの間を往復する",
+    "スタートからゴールまでの最短コース上の未探査区画に向かって探索する",
+    "スタートとゴールの間を往復するが現在位置から目的地までが通過済なら目的地を変更する",
+    "最初のゴール後スタートからゴールまでの最短コース上の未探査区画に向かって探索する",
+};
+
+QComboBox* MakeList(QWidget* parent, const char* name, const auto& items) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromUtf8(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* item : items) list->addItem(QString::fromUtf8(item));
+    return list;
+}
+
+}  // namespace
+
+TFRun::TFRun(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
+    setObjectName(QStringLiteral("FRun"));
+    setWindowTitle(QStringLiteral("走行"));
+    setFont(JapaneseGothic(12));
+    resize(165, 145);
+
+    ComboBox1 = MakeList(this, "ComboBox1", kStrategies);
+    ComboBox1->setGeometry(8, 8, 149, 22);
+    ComboBox2 = MakeList(this, "ComboBox2", kAlgorithms);
+    ComboBox2->setGeometry(8, 36, 149, 22);
+
+    Label1 = new QLabel(QStringLiteral("走行速度"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 68, 52, 14);
+    UpDown1 = new QSpinBox(this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setRange(1, 10);
+    UpDown1->setWrapping(false);
+    UpDown1->setGeometry(64, 64, 88, 22);
+    Edit1 = UpDown1->findChild<QLineEdit*>();
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+
+    CheckBox1 = new QCheckBox(QStringLiteral("歩数マップを表示する"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(8, 92, 150, 17);
+
+    Button1 = new QPushButton(QStringLiteral("走行"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(8, 116, 69, 23);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("中止"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(84, 116, 69, 23);
+
+    setTabOrder(ComboBox1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, ComboBox2);
+    setTabOrder(ComboBox2, UpDown1);
+    setTabOrder(UpDown1, CheckBox1);
+
+    ComboBox1->setCurrentIndex(mainForm.RunStrategy + 1);
+    ComboBox2->setCurrentIndex(mainForm.SearchAlgorithm);
+    UpDown1->setValue(mainForm.RunSpeed);
+    CheckBox1->setChecked(mainForm.ShowStepMap != 0);
+
+    // Connected after loading, so that only the user's changes explain an algorithm.
+    connect(Button1, &QPushButton::clicked, this, &TFRun::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFRun::Button2Click);
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, &TFRun::ComboBox2Change);
+}
+
+int TFRun::ItemIndex(const QComboBox& list) {
+    return list.findText(list.currentText(), Qt::MatchExactly);
+}
+
+void TFRun::Button1Click() {
+    mainForm_.RunStrategy = ItemIndex(*ComboBox1) - 1;
+    mainForm_.SearchAlgorithm = ItemIndex(*ComboBox2);
+    mainForm_.RunSpeed = UpDown1->value();
+    mainForm_.ShowStepMap = CheckBox1->isChecked() ? 1 : 0;
+    accept();
+}
+
+void TFRun::Button2Click() {
+    reject();
+}
+
+void TFRun::ComboBox2Change() {
+    const int index = ItemIndex(*ComboBox2);
+    if (index >= 0 && index < static_cast<int>(kExplanations.size())) {
+        mainForm_.SetStatusText(QString::fromUtf8(kExplanations[static_cast<size_t>(index)]));
+    }
+}
+
+}  // namespace varnok

@@ -1,0 +1,96 @@
+#include "ui/TMDIChild.h"
+
+#include <QCloseEvent>
+
+#include "run/CloseMazeDocument.h"
+#include "ui/MazeDrawing.h"
+#include "ui/TMainForm.h"
+#include "ui/WallEditing.h"
+
+namespace varnok {
+
+namespace {
+constexpr int kOuterWidth = 491;
+constexpr int kOuterHeight = 517;
+}  // namespace
+
+TMDIChild::TMDIChild(TMainForm& mainForm) : mainForm_(mainForm) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("MDI Child"));
+    setWindowIcon(mainForm.windowIcon());
+    Image1 = new MazeSurface(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    setWidget(Image1);
+    // 491 x 517 outside; where this style's frame is thicker, grow so that the whole
+    // 483 x 483 surface still shows.
+    const QSize least = minimumSizeHint();
+    resize(std::max(kOuterWidth, least.width()), std::max(kOuterHeight, least.height()));
+    Canvas& canvas = Image1->canvas();
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(0, 0, kSurfaceSize, kSurfaceSize);
+    connect(Image1, &MazeSurface::pressed, this, &TMDIChild::Image1MouseDown);
+}
+
+std::string TMDIChild::Caption() const {
+    return windowTitle().toStdString();
+}
+
+void TMDIChild::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+WindowRect TMDIChild::Geometry() const {
+    const QRect frame = geometry();
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+void TMDIChild::SetPosition(int left, int top) {
+    move(left, top);
+}
+
+void TMDIChild::DrawMaze() {
+    const TAdachForm& state = mainForm_.AdachForm();
+    varnok::DrawMaze(Image1->canvas(), Maze, Marks,
+                     {state.Goal1, state.Goal2, state.Goal3, state.Goal4});
+    Image1->update();
+}
+
+void TMDIChild::DrawStepNumbers() {
+    varnok::DrawStepNumbers(Image1->canvas(), StepNumbers);
+    Image1->update();
+}
+
+void TMDIChild::DrawRoute(const RouteCodes& route, int index, int cell, uint8_t heading,
+                          bool blue) {
+    varnok::DrawRoute(Image1->canvas(), route, index, cell, heading, blue);
+    Image1->update();
+}
+
+void TMDIChild::DrawMouse(int cell, uint8_t heading) {
+    varnok::DrawMouse(Image1->canvas(), cell, heading);
+    Image1->update();
+}
+
+void TMDIChild::Image1MouseDown(int x, int y) {
+    ToggleWallAt(Maze, x, y);
+    DrawMaze();
+}
+
+void TMDIChild::FormClose() {
+    CloseMazeDocument(*this, mainForm_, mainForm_.Host());
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event) {
+    // The pump inside FormClose may deliver a second close request for this window; the first
+    // one finishes the job.
+    if (closing_) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    FormClose();
+    QMdiSubWindow::closeEvent(event);
+    mainForm_.ChildWindowsChanged();
+}
+
+}  // namespace varnok

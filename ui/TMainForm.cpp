@@ -1,0 +1,621 @@
+#include "ui/TMainForm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "files/MazeFile.h"
+#include "run/RunDriver.h"
+#include "ui/ActionIcons.h"
+#include "ui/ApplicationForms.h"
+#include "ui/GoalSettings.h"
+#include "ui/TMDIChild.h"
+
+namespace varnok {
+
+namespace {
+
+const QString kNoName = QStringLiteral("NONAME");
+const QString kInfoCaption = QStringLiteral("マウス内部情報");
+
+// A two-part hint "short|long": the tooltip, then the status bar text. Without a bar the
+// hint serves as both.
+void SetHint(QAction* action, const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Varnok"));
+    resize(1060, 680);
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setBackground(palette().brush(QPalette::Dark));
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(MdiArea);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::ChildWindowsChanged);
+
+    ImageList1 = MakeImageList();
+    setWindowIcon(ImageList1.value(12));
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateDialogs();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(50);
+    // Timer1Timer belongs to the run state, which is no QObject.
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+
+    ActionList1Update();
+}
+
+TMainForm::~TMainForm() = default;
+
+TAdachForm& TMainForm::AdachForm() {
+    return *forms_.AdachForm;
+}
+
+void TMainForm::CreateActions() {
+    struct Spec {
+        QAction** slot;
+        const char* name;
+        const char* category;
+        const char* caption;
+        int image;
+        QKeySequence shortcut;
+        const char* hint;
+    };
+    const Spec specs[] = {
+        {&FileNew1, "FileNew1", "ファイル", "新規作成(&N)", 6, QKeySequence(Qt::CTRL | Qt::Key_N),
+         "新規|新規ファイルの作成"},
+        {&FileOpen1, "FileOpen1", "ファイル", "開く(&O)...", 7, QKeySequence(Qt::CTRL | Qt::Key_O),
+         "開く|ファイルを開く"},
+        {&FileClose1,
+         "FileClose1",
+         "ファイル",
+         "閉じる(&C)",
+         -1,
+         {},
+         "閉じる|現在のファイルを閉じる"},
+        {&FileSave1, "FileSave1", "ファイル", "上書き保存(&S)", 8,
+         QKeySequence(Qt::CTRL | Qt::Key_S), "保存|現在のファイルを保存"},
+        {&FileSaveAs1,
+         "FileSaveAs1",
+         "ファイル",
+         "名前をつけて保存(&A)...",
+         -1,
+         {},
+         "別名保存|ファイルに別の名前をつけて保存"},
+        {&FileExit1, "FileExit1", "ファイル", "終了(&X)", -1, {}, "終了|アプリケーションの終了"},
+        {&EditCut1, "EditCut1", "編集", "切り取り(&T)", 0, QKeySequence(Qt::CTRL | Qt::Key_X),
+         "切り取り|選択部分を削除しｋリップボードに送る"},
+        {&EditCopy1, "EditCopy1", "編集", "コピー(&C)...", 1, QKeySequence(Qt::CTRL | Qt::Key_C),
+         "コピー|選択部分をコピーしクリップボードに送る"},
+        {&EditPaste1, "EditPaste1", "編集", "貼り付け(&P)", 2, QKeySequence(Qt::CTRL | Qt::Key_V),
+         "貼り付け|クリップボードの内容を挿入"},
+        {&WindowCascade1, "WindowCascade1", "ウィンドウ", "重ねて表示(&C)", 17, {}, "並べて表示"},
+        {&WindowTileHorizontal1,
+         "WindowTileHorizontal1",
+         "ウィンドウ",
+         "水平に並べて表示(&H)",
+         15,
+         {},
+         "水平に並べて表示"},
+        {&WindowTileVertical1,
+         "WindowTileVertical1",
+         "ウィンドウ",
+         "垂直に並べて表示(&V)",
+         16,
+         {},
+         "垂直に並べて表示"},
+        {&WindowMinimizeAll1,
+         "WindowMinimizeAll1",
+         "ウィンドウ",
+         "すべてを最小化(&M)",
+         -1,
+         {},
+         "すべてを最小化"},
+        {&WindowArrangeAll1,
+         "WindowArrangeAll1",
+         "ウィンドウ",
+         "アイコンの整列(&A)",
+         -1,
+         {},
+         "アイコンの整列"},
+        {&HelpAbout1,
+         "HelpAbout1",
+         "ヘルプ",
+         "バージョン情報(&A)...",
+         -1,
+         {},
+         "バージョン情報|バージョンなど固有情報を表示"},
+        {&Run, "Run", "", "Run", 12, {}, "走行|迷路を探索して最短経路を求める"},
+    };
+    for (const Spec& spec : specs) {
+        auto* action = new QAction(QString::fromUtf8(spec.caption), this);
+        action->setObjectName(QString::fromUtf8(spec.name));
+        action->setProperty("category", QString::fromUtf8(spec.category));
+        if (spec.image >= 0) action->setIcon(ImageList1.value(spec.image));
+        action->setShortcut(spec.shortcut);
+        SetHint(action, QString::fromUtf8(spec.hint));
+        *spec.slot = action;
+        ActionList1.append(action);
+    }
+    // Reachable by their shortcuts even where no menu or button shows them.
+    addActions(ActionList1);
+
+    connect(FileNew1, &QAction::triggered, this, &TMainForm::FileNew1Execute);
+    connect(FileOpen1, &QAction::triggered, this, &TMainForm::FileOpen1Execute);
+    connect(FileSave1, &QAction::triggered, this, &TMainForm::FileSave1Execute);
+    connect(FileSaveAs1, &QAction::triggered, this, &TMainForm::FileSaveAs1Execute);
+    connect(FileExit1, &QAction::triggered, this, &TMainForm::FileExit1Execute);
+    connect(HelpAbout1, &QAction::triggered, this, &TMainForm::HelpAbout1Execute);
+    connect(Run, &QAction::triggered, this, &TMainForm::RunExecute);
+
+    // The standard window and edit actions, on their Qt equivalents.
+    connect(FileClose1, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* current = MdiArea->currentSubWindow()) current->close();
+    });
+    connect(WindowCascade1, &QAction::triggered, MdiArea, &QMdiArea::cascadeSubWindows);
+    connect(WindowTileHorizontal1, &QAction::triggered, this, &TMainForm::TileHorizontally);
+    connect(WindowTileVertical1, &QAction::triggered, this, &TMainForm::TileVertically);
+    connect(WindowMinimizeAll1, &QAction::triggered, this, [this] {
+        for (QMdiSubWindow* window : MdiArea->subWindowList()) window->showMinimized();
+    });
+    connect(WindowArrangeAll1, &QAction::triggered, this, &TMainForm::ArrangeIcons);
+    connect(EditCut1, &QAction::triggered, this,
+            [this] { EditCommand([](QWidget* w) { static_cast<QLineEdit*>(w)->cut(); }); });
+    connect(EditCopy1, &QAction::triggered, this,
+            [this] { EditCommand([](QWidget* w) { static_cast<QLineEdit*>(w)->copy(); }); });
+    connect(EditPaste1, &QAction::triggered, this,
+            [this] { EditCommand([](QWidget* w) { static_cast<QLineEdit*>(w)->paste(); }); });
+    // The edit actions are enabled while a text box has the focus.
+    auto updateEdits = [this](QWidget*, QWidget* now) {
+        const bool text = qobject_cast<QLineEdit*>(now) != nullptr;
+        for (QAction* action : {EditCut1, EditCopy1, EditPaste1}) action->setEnabled(text);
+    };
+    connect(qApp, &QApplication::focusChanged, this, updateEdits);
+    updateEdits(nullptr, QApplication::focusWidget());
+}
+
+void TMainForm::EditCommand(void (*command)(QWidget*)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) command(edit);
+}
+
+namespace {
+
+// A menu item or tool button bound to an action: it takes the action's picture, shortcut,
+// enabled state, hint and handler, unless it has a caption or hint of its own.
+QAction* BoundItem(QObject* parent, QAction* source, const char* name, const QString& caption,
+                   const QString& hint = {}) {
+    auto* item = new QAction(parent);
+    item->setObjectName(QString::fromUtf8(name));
+    // The shortcut is shown after a tab; only the action itself listens for it.
+    const QString keys = source->shortcut().toString(QKeySequence::NativeText);
+    item->setText(keys.isEmpty() ? caption : caption + QLatin1Char('\t') + keys);
+    item->setIcon(source->icon());
+    if (hint.isEmpty()) {
+        item->setToolTip(source->toolTip());
+        item->setStatusTip(source->statusTip());
+    } else {
+        SetHint(item, hint);
+    }
+    item->setEnabled(source->isEnabled());
+    QObject::connect(source, &QAction::changed, item,
+                     [item, source] { item->setEnabled(source->isEnabled()); });
+    QObject::connect(item, &QAction::triggered, source, &QAction::trigger);
+    return item;
+}
+
+}  // namespace
+
+void TMainForm::CreateMenus() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    File1 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->menuAction()->setStatusTip(QStringLiteral("ファイル関連の機能"));
+    File1->addAction(BoundItem(File1, FileNew1, "FileNewItem",
+                               QStringLiteral("迷路ウインド新規作成(&N)"),
+                               QStringLiteral("新規|新しい迷路ウインドを開く")));
+    File1->addAction(BoundItem(File1, FileOpen1, "FileOpenItem",
+                               QStringLiteral("迷路データファイルを開く(&O)")));
+    File1->addAction(
+        BoundItem(File1, FileClose1, "FileCloseItem", QStringLiteral("迷路ウインドを閉じる(&C)")));
+    File1->addAction(BoundItem(File1, FileSave1, "FileSaveItem",
+                               QStringLiteral("迷路データの上書き保存(&S)"),
+                               QStringLiteral("保存|現在の迷路データをファイルに保存")));
+    File1->addAction(BoundItem(File1, FileSaveAs1, "FileSaveAsItem",
+                               QStringLiteral("迷路データに名前をつけて保存(&A)..."),
+                               QStringLiteral("別名保存|迷路データに名前を付けてファイルに保存")));
+    File1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    File1->addAction(BoundItem(File1, Run, "N3", QStringLiteral("走行")));
+    File1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    File1->addAction(BoundItem(File1, FileExit1, "FileExitItem", QStringLiteral("終了(&X)")));
+
+    N4 = MainMenu1->addMenu(QStringLiteral("設定"));
+    N4->setObjectName(QStringLiteral("N4"));
+    QAction* n5 = N4->addAction(QStringLiteral("迷路設定"));
+    n5->setObjectName(QStringLiteral("N5"));
+    connect(n5, &QAction::triggered, this, &TMainForm::N5Click);
+
+    Window1 = MainMenu1->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    Window1->setObjectName(QStringLiteral("Window1"));
+    Window1->menuAction()->setStatusTip(QStringLiteral("ウィンドウ操作の機能"));
+    Window1->addAction(
+        BoundItem(Window1, WindowCascade1, "WindowCascadeItem", QStringLiteral("重ねて表示(&C)")));
+    Window1->addAction(BoundItem(Window1, WindowTileHorizontal1, "WindowTileItem",
+                                 QStringLiteral("水平に並べて表示(&H)")));
+    Window1->addAction(BoundItem(Window1, WindowTileVertical1, "WindowTileItem2",
+                                 QStringLiteral("垂直に並べて表示(&V)")));
+    Window1->addAction(BoundItem(Window1, WindowMinimizeAll1, "WindowMinimizeItem",
+                                 QStringLiteral("すべてを最小化(&M)")));
+    Window1->addAction(BoundItem(Window1, WindowArrangeAll1, "WindowArrangeItem",
+                                 QStringLiteral("アイコンの整列(&A)")));
+    connect(Window1, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowMenu);
+
+    Help1 = MainMenu1->addMenu(QStringLiteral("ヘルプ(&H)"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->menuAction()->setStatusTip(QStringLiteral("ヘルプトピック"));
+    Help1->addAction(
+        BoundItem(Help1, HelpAbout1, "HelpAboutItem", QStringLiteral("バージョン情報(&A)...")));
+}
+
+void TMainForm::CreateToolBar() {
+    ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    ToolBar2->setFloatable(false);
+    ToolBar2->setIconSize(QSize(16, 16));
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar2->setContextMenuPolicy(Qt::PreventContextMenu);
+    ToolBar2->setFixedHeight(30);
+    ToolBar2->setContentsMargins(5, 0, 0, 0);
+    auto add = [this](QAction* source, const char* name, const QString& hint = {}) {
+        QAction* item = BoundItem(ToolBar2, source, name, source->text(), hint);
+        ToolBar2->addAction(item);
+        ToolBar2->widgetForAction(item)->setObjectName(QString::fromUtf8(name));
+    };
+    auto separator = [this](const char* name) {
+        ToolBar2->addSeparator()->setObjectName(QString::fromUtf8(name));
+    };
+    add(FileNew1, "ToolButton9", QStringLiteral("新規|新しい迷路ウインドを開く"));
+    add(FileOpen1, "ToolButton1", QStringLiteral("開く|迷路データファイルを開く"));
+    add(FileSave1, "ToolButton2", QStringLiteral("保存|迷路データをファイルに保存"));
+    separator("ToolButton12");
+    add(Run, "ToolButton13");
+    separator("ToolButton3");
+    add(WindowCascade1, "ToolButton8");
+    add(WindowTileHorizontal1, "ToolButton10");
+    add(WindowTileVertical1, "ToolButton11");
+}
+
+void TMainForm::CreateStatusBar() {
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(true);
+}
+
+void TMainForm::CreateDialogs() {
+    OpenDialog = new QFileDialog(this, QString(), QStringLiteral("."));
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::AnyFile);
+    // Each filter shows its name only; "(*.*)" names every file, with or without a dot.
+    OpenDialog->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog->setNameFilters({QStringLiteral("迷路データファイル(*.maz) (*.maz)"),
+                                QStringLiteral("すべてのファイル(*.*) (*)")});
+
+    SaveDialog = new QFileDialog(this, QString(), QStringLiteral("."));
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setDefaultSuffix(QStringLiteral("maz"));
+    SaveDialog->setOption(QFileDialog::HideNameFilterDetails);
+    SaveDialog->setNameFilters({QStringLiteral("迷路データファイル(バイナリ) (*.maz)"),
+                                QStringLiteral("迷路データファイル(テキスト) (*.maz)"),
+                                QStringLiteral("全てのファイル(*.*) (*)")});
+    SaveDialog->selectFile(QStringLiteral("default"));
+}
+
+void TMainForm::SetStatusText(const QString& text) {
+    StatusBar->showMessage(text);
+}
+
+TMDIChild* TMainForm::CreateMazeWindow() {
+    auto* child = new TMDIChild(*this);
+    MdiArea->addSubWindow(child);
+    child->show();
+    ChildWindowsChanged();
+    return child;
+}
+
+TMDIChild* TMainForm::ActiveMazeWindow() const {
+    auto* child = qobject_cast<TMDIChild*>(MdiArea->currentSubWindow());
+    return child != nullptr && child->IsOpen() ? child : nullptr;
+}
+
+QList<TMDIChild*> TMainForm::MazeWindows() const {
+    QList<TMDIChild*> windows;
+    for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* child = qobject_cast<TMDIChild*>(window);
+        if (child != nullptr && child->IsOpen()) windows.append(child);
+    }
+    return windows;
+}
+
+void TMainForm::ChildWindowsChanged() {
+    if (updateQueued_) return;
+    updateQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updateQueued_ = false;
+            ActionList1Update();
+        },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::ActionList1Update() {
+    const bool anyWindow = !MazeWindows().isEmpty();
+    for (QAction* action :
+         {FileSave1, FileSaveAs1, Run, FileClose1, WindowCascade1, WindowTileHorizontal1,
+          WindowTileVertical1, WindowMinimizeAll1, WindowArrangeAll1}) {
+        if (action->isEnabled() != anyWindow) action->setEnabled(anyWindow);
+    }
+}
+
+void TMainForm::UpdateWindowMenu() {
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    const QList<TMDIChild*> windows = MazeWindows();
+    if (windows.isEmpty()) return;
+    windowListActions_.append(Window1->addSeparator());
+    const TMDIChild* current = ActiveMazeWindow();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        TMDIChild* child = windows[i];
+        QString title = child->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
+                                   : QStringLiteral("%1 %2").arg(i + 1).arg(title);
+        QAction* entry = Window1->addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(child == current);
+        QPointer<TMDIChild> target = child;
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target) MdiArea->setActiveSubWindow(target);
+        });
+        windowListActions_.append(entry);
+    }
+}
+
+void TMainForm::TileHorizontally() {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        if (window->isVisible() && !window->isMinimized()) windows.append(window);
+    }
+    if (windows.isEmpty()) return;
+    const QRect area = MdiArea->viewport()->rect();
+    const int height = area.height() / static_cast<int>(windows.size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(0, static_cast<int>(i) * height, area.width(), height);
+    }
+}
+
+void TMainForm::TileVertically() {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        if (window->isVisible() && !window->isMinimized()) windows.append(window);
+    }
+    if (windows.isEmpty()) return;
+    const QRect area = MdiArea->viewport()->rect();
+    const int width = area.width() / static_cast<int>(windows.size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(static_cast<int>(i) * width, 0, width, area.height());
+    }
+}
+
+// Lines the minimised windows up along the bottom edge, left to right.
+void TMainForm::ArrangeIcons() {
+    const QRect area = MdiArea->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_ && !event->spontaneous()) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow() {
+    TAdachForm& search = AdachForm();
+    search.MazeHeight = 32;
+    search.MazeWidth = 32;
+    const TFgoal& goals = *forms_.Fgoal;
+    int32_t* targets[] = {&search.Goal1, &search.Goal2, &search.Goal3, &search.Goal4};
+    for (int g = 0; g < 4; ++g) {
+        const int x = goals.Edit[2 * g + 1]->text().toInt();
+        const int y = goals.Edit[2 * g + 2]->text().toInt();
+        *targets[g] = CellIndex(x, y);
+    }
+}
+
+// Closing the main window ends the application: a run in progress stops and no window it
+// used is touched again.
+void TMainForm::closeEvent(QCloseEvent* event) {
+    Running = 0;
+    MdiArea->closeAllSubWindows();
+    host_.CloseMessageBoxes();
+    event->accept();
+}
+
+void TMainForm::FileExit1Execute() {
+    close();
+}
+
+void TMainForm::HelpAbout1Execute() {
+    forms_.AboutBox->exec();
+}
+
+void TMainForm::N5Click() {
+    forms_.Fgoal->exec();
+    if (const std::optional<QString> problem = ApplyGoalSettings(*forms_.Fgoal, AdachForm())) {
+        QMessageBox::critical(this, QStringLiteral("Varnok"), *problem);
+    }
+}
+
+void TMainForm::RunExecute() {
+    varnok::RunExecute(*this, AdachForm(), host_);
+}
+
+// --- File commands. ------------------------------------------------------------------------
+
+int SelectedFilterIndex(const QFileDialog& dialog) {
+    // With the details hidden the dialog answers the name without its patterns.
+    const QString chosen = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString name =
+            filters[i].left(filters[i].lastIndexOf(QStringLiteral(" ("))).simplified();
+        if (chosen == filters[i] || chosen == name) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::optional<FileChoice> TMainForm::RunFileDialog(QFileDialog& dialog) {
+    if (fileDialogRunner_) return fileDialogRunner_(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return FileChoice{files.first(), SelectedFilterIndex(dialog)};
+}
+
+void TMainForm::ShowFileError(const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("Varnok"), text);
+}
+
+void TMainForm::FileNew1Execute() {
+    TMDIChild* child = CreateMazeWindow();
+    ActiveMaze = child->Ref();
+    child->SetCaption(kNoName.toStdString());
+    TAdachForm& search = AdachForm();
+    search.ResetState(2);
+    child->Maze = search.KnownMap;
+    child->DrawMaze();
+    child->FileKind = 1;
+}
+
+void TMainForm::FileOpen1Execute() {
+    const std::optional<FileChoice> choice = RunFileDialog(*OpenDialog);
+    if (!choice) return;
+    // A name that is no existing file ends the command without a word, as a cancel would.
+    if (!QFileInfo(choice->path).isFile()) return;
+    // Read first: a file that cannot be read leaves no window behind.
+    auto result = ReadMazeFile(choice->path.toStdString());
+    if (const auto* error = std::get_if<MazeFileError>(&result)) {
+        ShowFileError(QString::fromStdString(error->message));
+        return;
+    }
+    const MazeFileData& data = std::get<MazeFileData>(result);
+    TMDIChild* child = CreateMazeWindow();
+    ActiveMaze = child->Ref();
+    child->SetCaption(choice->path.toStdString());
+    child->Maze = data.maze;
+    child->FileKind = data.fileKind;
+    if (data.isText()) SetStatusText(QString::fromStdString(data.title));
+    child->DrawMaze();
+}
+
+void TMainForm::FileSave1Execute() {
+    TMDIChild* child = ActiveMazeWindow();
+    ActiveMaze = child != nullptr ? child->Ref() : MazeDocumentRef();
+    if (child == nullptr) return;
+    const QString caption = child->windowTitle();
+    if (caption == kNoName || caption == kInfoCaption) {
+        FileSaveAs1Execute();
+        return;
+    }
+    SaveMazeFile(caption);
+}
+
+void TMainForm::FileSaveAs1Execute() {
+    TMDIChild* child = ActiveMazeWindow();
+    ActiveMaze = child != nullptr ? child->Ref() : MazeDocumentRef();
+    if (child == nullptr) return;
+    const MazeDocumentRef document = child->Ref();
+
+    const QStringList filters = SaveDialog->nameFilters();
+    SaveDialog->selectFile(child->windowTitle());
+    // FileKind numbers the filters from 1; 0 (an info window) shows the first one.
+    const int kind = child->FileKind;
+    SaveDialog->selectNameFilter(kind >= 1 && kind <= filters.size() ? filters[kind - 1]
+                                                                     : filters.first());
+    const std::optional<FileChoice> choice = RunFileDialog(*SaveDialog);
+    // The dialog ran an event loop: the window may have gone meanwhile.
+    child = static_cast<TMDIChild*>(document.Get());
+    if (!choice || child == nullptr) return;
+
+    const int32_t previousKind = child->FileKind;
+    if (choice->filterIndex == 1) child->FileKind = 1;
+    if (choice->filterIndex == 2) child->FileKind = 2;
+    ActiveMaze = document;
+    if (!SaveMazeFile(choice->path)) {
+        // Nothing was written, so the window still describes the file it came from.
+        if (MazeDocument* still = document.Get()) still->FileKind = previousKind;
+        return;
+    }
+    if (MazeDocument* still = document.Get()) still->SetCaption(choice->path.toStdString());
+}
+
+bool TMainForm::SaveMazeFile(const QString& path) {
+    const MazeDocument* document = ActiveMaze.Get();
+    if (document == nullptr) return false;
+    if (const auto error = WriteMazeFile(path.toStdString(), document->Maze, document->FileKind)) {
+        ShowFileError(QString::fromStdString(error->message));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace varnok

@@ -1,0 +1,136 @@
+#pragma once
+// The main window: an MDI frame around the maze windows, with the menus, the toolbar, the
+// actions, the status bar and the 50 ms timer. It holds the run settings and run state, and
+// carries the file commands and the handlers of its menus.
+
+#include <QFileDialog>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "run/RunState.h"
+#include "ui/QtRunHost.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+namespace varnok {
+
+class ApplicationForms;
+class TAdachForm;
+class TMDIChild;
+
+// What a file dialog answered: the chosen path and the 1-based index of the chosen filter.
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;
+};
+// Shows a configured file dialog; nullopt when the user cancelled. Replaceable for tests.
+using FileDialogRunner = std::function<std::optional<FileChoice>(QFileDialog&)>;
+// The 1-based index of the dialog's chosen filter (0 when none matches).
+int SelectedFilterIndex(const QFileDialog& dialog);
+
+class TMainForm : public QMainWindow, public RunState {
+    Q_OBJECT
+public:
+    explicit TMainForm(ApplicationForms& forms);
+    ~TMainForm() override;
+
+    ApplicationForms& Forms() { return forms_; }
+    TAdachForm& AdachForm();
+    QtRunHost& Host() { return host_; }
+
+    // --- Components. -----------------------------------------------------------------------
+    QMdiArea* MdiArea = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QTimer* Timer1 = nullptr;
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
+    QList<QIcon> ImageList1;
+
+    // ActionList1, in its order.
+    QAction* FileNew1 = nullptr;
+    QAction* FileOpen1 = nullptr;
+    QAction* FileClose1 = nullptr;
+    QAction* FileSave1 = nullptr;
+    QAction* FileSaveAs1 = nullptr;
+    QAction* FileExit1 = nullptr;
+    QAction* EditCut1 = nullptr;
+    QAction* EditCopy1 = nullptr;
+    QAction* EditPaste1 = nullptr;
+    QAction* WindowCascade1 = nullptr;
+    QAction* WindowTileHorizontal1 = nullptr;
+    QAction* WindowTileVertical1 = nullptr;
+    QAction* WindowMinimizeAll1 = nullptr;
+    QAction* WindowArrangeAll1 = nullptr;
+    QAction* HelpAbout1 = nullptr;
+    QAction* Run = nullptr;
+    QList<QAction*> ActionList1;
+
+    QMenu* File1 = nullptr;
+    QMenu* N4 = nullptr;
+    QMenu* Window1 = nullptr;
+    QMenu* Help1 = nullptr;
+
+    // --- What the other parts use. -----------------------------------------------------------
+    void SetStatusText(const QString& text);
+    // A new maze window in the frame, shown, all arrays zero, FileKind 0.
+    TMDIChild* CreateMazeWindow();
+    // The frame's current maze window (kept while a dialog has the focus), or null.
+    TMDIChild* ActiveMazeWindow() const;
+    // The open maze windows, in the frame's creation order.
+    QList<TMDIChild*> MazeWindows() const;
+    // A maze window came or went: the actions are updated once the application is idle.
+    void ChildWindowsChanged();
+    void SetFileDialogRunner(FileDialogRunner runner) { fileDialogRunner_ = std::move(runner); }
+    // Writes ActiveMaze in its FileKind; a failure is reported and leaves the old file intact.
+    bool SaveMazeFile(const QString& path);
+
+    // --- Handlers. ---------------------------------------------------------------------------
+    void FormShow();
+    void ActionList1Update();
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void FileSaveAs1Execute();
+    void FileExit1Execute();
+    void HelpAbout1Execute();
+    void N5Click();
+    void RunExecute();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateDialogs();
+    void UpdateWindowMenu();
+    void TileHorizontally();
+    void TileVertically();
+    void ArrangeIcons();
+    void EditCommand(void (*command)(QWidget*));
+    std::optional<FileChoice> RunFileDialog(QFileDialog& dialog);
+    void ShowFileError(const QString& text);
+
+    ApplicationForms& forms_;
+    QtRunHost host_;
+    FileDialogRunner fileDialogRunner_;
+    QList<QAction*> windowListActions_;
+    bool shown_ = false;
+    bool updateQueued_ = false;
+};
+
+}  // namespace varnok
