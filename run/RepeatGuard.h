@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "core/TAdachForm.h"
@@ -14,33 +13,30 @@ namespace varnok {
 
 class RepeatGuard {
 public:
+    RepeatGuard() { kept_.reserve(16); }
+
     // Takes Pos, Head, Algorithm, TurnCost, the maze size, the goals, TargetMap, KnownMap,
-    // VisitedMap and the true maze (null: no maze window, counted as its own state). True when
-    // the same state was taken before by this guard.
+    // VisitedMap and the true maze (null: no maze window, a state of its own). True when the
+    // same state was taken before by this guard.
     bool Repeats(const TAdachForm& search, const WallMap* trueMaze);
 
 private:
     struct Snapshot {
-        int32_t pos = 0;
-        int32_t algorithm = 0;
-        int32_t turnCost = 0;
-        int32_t width = 0;
-        int32_t height = 0;
-        int32_t goals[4] = {};
-        uint8_t head = 0;
+        uint64_t hash = 0;         // of the scalars and hasMaze
+        int32_t scalars[10] = {};  // Pos, Head, Algorithm, TurnCost, sizes, goals
         bool hasMaze = false;
         CellBytes targets{};
         WallMap known{};
-        CellBytes visited{};
         WallMap maze{};
-        bool operator==(const Snapshot&) const = default;
     };
 
-    static uint64_t Hash(const Snapshot& snapshot);
-
-    // Whole states, compared only when their hashes match.
-    std::vector<Snapshot> snapshots_;
-    std::unordered_multimap<uint64_t, std::size_t> byHash_;
+    // VisitedMap only gains cells during a run: RecordWalls is its only writer between two
+    // plans, and ResetState clears it only when a new run starts, which stops this one. So once
+    // it has changed, no state taken before can come back; the guard keeps only the states
+    // taken since, and they all share this VisitedMap.
+    CellBytes visited_{};
+    std::vector<Snapshot> kept_;
+    std::size_t count_ = 0;  // kept_[0, count_) are live; the rest is reused storage
 };
 
 }  // namespace varnok

@@ -1,0 +1,98 @@
+// Whole search runs as varnok-run makes them: RunExecute at speed 10 on the headless host, over
+// seeded random perfect 32 x 32 mazes, goals on the four centre cells (15,15), (15,16), (16,15)
+// and (16,16). Each iteration is one run; the runs cycle through every maze with all 28
+// combinations of algorithm 0..3 and strategy -1..5. Items per second = runs per second.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/TAdachForm.h"
+#include "run/HeadlessHost.h"
+#include "run/RunDriver.h"
+#include "testsupport/Scenarios.h"
+
+namespace varnok {
+namespace {
+
+constexpr int kMazes = 8;
+
+struct Combination {
+    const WallMap* maze;
+    int32_t algorithm;
+    int32_t strategy;
+};
+
+const std::vector<scenarios::TrueMaze>& Mazes() {
+    static const std::vector<scenarios::TrueMaze> mazes = [] {
+        std::vector<scenarios::TrueMaze> made;
+        for (int seed = 1; seed <= kMazes; ++seed) {
+            made.push_back(scenarios::RandomPerfect(32, 32, static_cast<uint64_t>(seed)));
+        }
+        return made;
+    }();
+    return mazes;
+}
+
+RunOutcome RunOnce(TAdachForm& search, const Combination& c, RepeatCheck check) {
+    search.MazeWidth = search.MazeHeight = 32;
+    search.Goal1 = CellIndex(15, 15);
+    search.Goal2 = CellIndex(15, 16);
+    search.Goal3 = CellIndex(16, 15);
+    search.Goal4 = CellIndex(16, 16);
+    RunState state;
+    state.SearchAlgorithm = c.algorithm;
+    state.RunStrategy = c.strategy;
+    state.RunSpeed = 10;
+    HeadlessHost host(state);
+    host.AddDocument().Maze = *c.maze;
+    return RunExecute(state, search, host, check);
+}
+
+void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check) {
+    std::vector<Combination> combinations;
+    for (const auto& maze : Mazes()) {
+        for (int32_t algorithm = 0; algorithm <= 3; ++algorithm) {
+            for (int32_t strategy = -1; strategy <= 5; ++strategy) {
+                combinations.push_back({&maze.walls, algorithm, strategy});
+            }
+        }
+    }
+    const auto search = std::make_unique<TAdachForm>();
+    search->stepMapForm = form;
+    // Runs without the repeat check must end by themselves: make sure none of these repeats.
+    if (check == RepeatCheck::Off) {
+        for (const auto& c : combinations) {
+            if (RunOnce(*search, c, RepeatCheck::On).kind == RunOutcomeKind::Cycle) {
+                state.SkipWithError("a run over these mazes repeats itself");
+                return;
+            }
+        }
+    }
+    size_t next = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const RunOutcome outcome = RunOnce(*search, combinations[next], check);
+        benchmark::DoNotOptimize(outcome.searchSteps);
+        steps += outcome.searchSteps;
+        next = (next + 1) % combinations.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["cells/run"] =
+        benchmark::Counter(static_cast<double>(steps) / static_cast<double>(state.iterations()));
+}
+
+BENCHMARK_CAPTURE(Runs, random32 / fast, StepMapForm::Fast, RepeatCheck::On)
+    ->Name("Run/random32/fast")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Runs, random32 / literal, StepMapForm::Literal, RepeatCheck::On)
+    ->Name("Run/random32/literal")
+    ->Unit(benchmark::kMicrosecond);
+// What the repeat check costs: the fast case without it.
+BENCHMARK_CAPTURE(Runs, random32 / fast / no - repeat - check, StepMapForm::Fast, RepeatCheck::Off)
+    ->Name("Run/random32/fast/no-repeat-check")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace varnok
