@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,9 +37,11 @@ std::string Quoted(const std::string& text) {
 class VarnokRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Unique per process and test: other builds may run these tests at the same time.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir_ = fs::path(::testing::TempDir()) /
-               ("varnok-run-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("varnok-run-" + std::to_string(getpid()) + "-" + name);
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
