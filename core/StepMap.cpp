@@ -70,7 +70,7 @@ inline void TryMove(TAdachForm& s, int32_t m, const Move& move, Written&& writte
     const uint8_t h = move.heading;
     if ((s.KnownMap[m] & h) != 0) return;
     const int32_t n = m + Delta(h);
-    if (n < 0 || n >= kCellCount) return;
+    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(kCellCount)) return;
     if ((s.KnownMap[n] & Reversed(h)) != 0) return;
     if (!(move.cost < s.StepMap[n])) return;
     if (kKnownOnly && s.VisitedMap[m] == 0 && s.VisitedMap[n] == 0 && s.TargetMap[n] == 0) {
