@@ -33,10 +33,20 @@ struct Move {
     int32_t cost;
 };
 
+// Turning a heading by k quarter turns clockwise. The table serves every byte (it reads the low
+// nibble); a byte whose nibbles are equal, as every heading code, turns by a plain rotation.
+struct TableTurn {
+    static uint8_t By(uint8_t h, int k) { return Rotate(h, k); }
+};
+struct RotationTurn {
+    static uint8_t By(uint8_t h, int k) { return std::rotl(h, k); }
+};
+
+template <class Turning>
 inline std::array<Move, 4> MovesFrom(int32_t l, uint8_t c, uint8_t p, int32_t turnCost) {
-    const uint8_t right = TurnedRight(c);
-    const uint8_t back = Reversed(c);
-    const uint8_t left = TurnedLeft(c);
+    const uint8_t right = Turning::By(c, 1);
+    const uint8_t back = Turning::By(c, 2);
+    const uint8_t left = Turning::By(c, 3);
     if (turnCost < 0) {
         // The second turn of a zig-zag leaves in the predecessor's heading and costs like a
         // straight step.
@@ -65,13 +75,13 @@ inline int32_t Delta(uint8_t h) { return kDeltaTable[h]; }
 // a strictly lower value, and the known-only rule, tested in that order. Calls written(n, cost)
 // for a move made. A neighbour outside the 1024-cell arrays counts as walled off: it can only
 // come up when the maze was shrunk under a mouse standing outside the new frame.
-template <bool kKnownOnly, class Written>
+template <bool kKnownOnly, class Turning, class Written>
 inline void TryMove(TAdachForm& s, int32_t m, const Move& move, Written&& written) {
     const uint8_t h = move.heading;
     if ((s.KnownMap[m] & h) != 0) return;
     const int32_t n = m + Delta(h);
     if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(kCellCount)) return;
-    if ((s.KnownMap[n] & Reversed(h)) != 0) return;
+    if ((s.KnownMap[n] & Turning::By(h, 2)) != 0) return;
     if (!(move.cost < s.StepMap[n])) return;
     if (kKnownOnly && s.VisitedMap[m] == 0 && s.VisitedMap[n] == 0 && s.TargetMap[n] == 0) {
         return;
@@ -93,8 +103,11 @@ void TAdachForm::ImposeFrameAndClearMaps(int32_t start, uint8_t heading) {
 }
 
 int32_t TAdachForm::BuildStepMap(int32_t start, uint8_t heading, int32_t knownOnly) {
-    // The ring of pending levels must be wider than the dearest move.
-    if (stepMapForm == StepMapForm::Literal || MaxMoveCost(TurnCost) >= kRingSlots) {
+    // The ring of pending levels must be wider than the dearest move, and the fast form turns
+    // headings by rotation, which needs a start heading with both nibbles alike.
+    const bool headingRotates = (heading >> 4) == (heading & 0x0F);
+    if (stepMapForm == StepMapForm::Literal || MaxMoveCost(TurnCost) >= kRingSlots ||
+        !headingRotates) {
         return BuildStepMapLiteral(start, heading, knownOnly);
     }
     return BuildStepMapFast(start, heading, knownOnly);
@@ -112,11 +125,11 @@ int32_t TAdachForm::BuildStepMapLiteral(int32_t start, uint8_t heading, int32_t 
             }
             const uint8_t c = DirMap[m];
             if (l > 0) p = DirMap[m + StepDelta(Reversed(c))];
-            for (const Move& move : MovesFrom(l, c, p, TurnCost)) {
+            for (const Move& move : MovesFrom<TableTurn>(l, c, p, TurnCost)) {
                 if (knownOnly != 0) {
-                    TryMove<true>(*this, m, move, [](int32_t, int32_t) {});
+                    TryMove<true, TableTurn>(*this, m, move, [](int32_t, int32_t) {});
                 } else {
-                    TryMove<false>(*this, m, move, [](int32_t, int32_t) {});
+                    TryMove<false, TableTurn>(*this, m, move, [](int32_t, int32_t) {});
                 }
             }
         }
@@ -172,14 +185,16 @@ int32_t TAdachForm::SpreadFast(int32_t start, uint8_t heading) {
                     return l;
                 }
                 const uint8_t c = DirMap[m];
-                const uint8_t p = l > 0 ? DirMap[m + Delta(Reversed(c))] : heading;
-                const std::array<Move, 4> moves = MovesFrom(l, c, p, turnCost);
-                TryMove<kKnownOnly>(*this, m, moves[0], enqueue);
-                TryMove<kKnownOnly>(*this, m, moves[1], enqueue);
+                // Only the diagonal rule looks at the predecessor's heading.
+                const uint8_t p =
+                    turnCost < 0 && l > 0 ? DirMap[m + Delta(std::rotl(c, 2))] : heading;
+                const std::array<Move, 4> moves = MovesFrom<RotationTurn>(l, c, p, turnCost);
+                TryMove<kKnownOnly, RotationTurn>(*this, m, moves[0], enqueue);
+                TryMove<kKnownOnly, RotationTurn>(*this, m, moves[1], enqueue);
                 // Past the start, going back leads into the predecessor, whose value is lower:
                 // that move can never be made, and testing it changes nothing.
-                if (l == 0) TryMove<kKnownOnly>(*this, m, moves[2], enqueue);
-                TryMove<kKnownOnly>(*this, m, moves[3], enqueue);
+                if (l == 0) TryMove<kKnownOnly, RotationTurn>(*this, m, moves[2], enqueue);
+                TryMove<kKnownOnly, RotationTurn>(*this, m, moves[3], enqueue);
             }
         }
     }
