@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "ui/ApplicationForms.h"
 #include "ui/TFRun.h"
@@ -71,6 +72,7 @@ void QtRunHost::ShowMessageBox(const std::string& text, const std::string& capti
                         QString::fromStdString(text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    box->button(QMessageBox::Ok)->setIcon(QIcon());  // no picture, on the button either
     QEventLoop loop;
     QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);

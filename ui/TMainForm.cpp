@@ -72,7 +72,12 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
     ActionList1Update();
 }
 
-TMainForm::~TMainForm() = default;
+// Signals sent while the base classes tear the widgets down must not reach this half-destroyed
+// window.
+TMainForm::~TMainForm() {
+    disconnect(focusConnection_);
+    MdiArea->disconnect(this);
+}
 
 TAdachForm& TMainForm::AdachForm() {
     return *forms_.AdachForm;
@@ -197,7 +202,7 @@ void TMainForm::CreateActions() {
         const bool text = qobject_cast<QLineEdit*>(now) != nullptr;
         for (QAction* action : {EditCut1, EditCopy1, EditPaste1}) action->setEnabled(text);
     };
-    connect(qApp, &QApplication::focusChanged, this, updateEdits);
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this, updateEdits);
     updateEdits(nullptr, QApplication::focusWidget());
 }
 
@@ -352,6 +357,7 @@ TMDIChild* TMainForm::CreateMazeWindow() {
     auto* child = new TMDIChild(*this);
     MdiArea->addSubWindow(child);
     child->show();
+    MdiArea->setActiveSubWindow(child);
     ChildWindowsChanged();
     return child;
 }

@@ -129,6 +129,7 @@ private:
     QtRunHost host_;
     FileDialogRunner fileDialogRunner_;
     QList<QAction*> windowListActions_;
+    QMetaObject::Connection focusConnection_;
     bool shown_ = false;
     bool updateQueued_ = false;
 };
