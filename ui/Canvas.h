@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 namespace varnok {
 
@@ -34,14 +36,26 @@ public:
     // Draws text with its top-left corner at (x, y) on a box of the brush colour.
     void TextOut(int x, int y, const QString& text);
 
+    // The part of the image drawn on since the last call (empty when nothing was).
+    QRect TakeDirtyRect();
+
 private:
+    // One row of the pen's tip: columns from..to (inclusive) at row offset dy.
+    struct Span {
+        int dy;
+        int from;
+        int to;
+    };
+
     void Stamp(int x, int y);
-    void SetPixel(int x, int y, QRgb rgb);
+    void Fill(int x1, int y1, int x2, int y2, QRgb rgb);  // x2, y2 excluded; clipped
 
     QImage image_;
     QColor brush_ = Qt::white;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
+    std::vector<Span> tip_;
+    QRect dirty_;
     QPoint current_;
     QColor fontColor_ = Qt::black;
     int fontSize_ = 8;

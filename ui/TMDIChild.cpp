@@ -52,23 +52,29 @@ void TMDIChild::DrawMaze() {
     const TAdachForm& state = mainForm_.AdachForm();
     varnok::DrawMaze(Image1->canvas(), Maze, Marks,
                      {state.Goal1, state.Goal2, state.Goal3, state.Goal4});
-    Image1->update();
+    ShowDrawn();
 }
 
 void TMDIChild::DrawStepNumbers() {
     varnok::DrawStepNumbers(Image1->canvas(), StepNumbers);
-    Image1->update();
+    ShowDrawn();
 }
 
 void TMDIChild::DrawRoute(const RouteCodes& route, int index, int cell, uint8_t heading,
                           bool blue) {
     varnok::DrawRoute(Image1->canvas(), route, index, cell, heading, blue);
-    Image1->update();
+    ShowDrawn();
 }
 
 void TMDIChild::DrawMouse(int cell, uint8_t heading) {
     varnok::DrawMouse(Image1->canvas(), cell, heading);
-    Image1->update();
+    ShowDrawn();
+}
+
+// Only what was drawn is repainted: a mouse outline costs a few hundred pixels, not the square.
+void TMDIChild::ShowDrawn() {
+    const QRect drawn = Image1->canvas().TakeDirtyRect();
+    if (!drawn.isEmpty()) Image1->update(drawn);
 }
 
 void TMDIChild::Image1MouseDown(int x, int y) {

@@ -38,6 +38,7 @@ protected:
 
 private:
     void FormClose();
+    void ShowDrawn();
 
     TMainForm& mainForm_;
     bool closing_ = false;
