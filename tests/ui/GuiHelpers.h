@@ -23,7 +23,7 @@ inline void Settle() {
     QCoreApplication::processEvents();
 }
 
-// Watches for dialogs while it lives: each visible dialog is handed to the handler once.
+// Watches for dialogs while it lives: each dialog is handed to the handler once per showing.
 // Works for modal dialogs (their exec() loop runs our timer) and for boxes waited on locally.
 class DialogAnswerer {
 public:
@@ -35,6 +35,8 @@ public:
 
 private:
     void Poll() {
+        // A dialog hidden since it was handled is handled again at its next showing.
+        handled_.removeIf([](const QPointer<QDialog>& d) { return d.isNull() || !d->isVisible(); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(widget);
             if (dialog == nullptr || !dialog->isVisible() || handled_.contains(dialog)) continue;

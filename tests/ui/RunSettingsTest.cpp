@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+
+#include "GuiHelpers.h"
+#include "ui/TFRun.h"
+
+namespace varnok {
+namespace {
+
+using namespace varnok::testing;
+
+class RunSettingsTest : public ::testing::Test {
+protected:
+    StartedApplication app;
+    TMainForm& main = app.main();
+    TFRun& dialog = *app.forms().FRun;
+};
+
+TEST_F(RunSettingsTest, ChoicesAreStoredOnlyByTheRunButtonAndKeptBetweenShowings) {
+    dialog.ComboBox1->setCurrentIndex(0);
+    dialog.ComboBox2->setCurrentIndex(3);
+    dialog.UpDown1->setValue(3);
+    dialog.CheckBox1->setChecked(true);
+    dialog.Button2Click();
+    EXPECT_EQ(main.RunStrategy, 1);
+    EXPECT_EQ(main.SearchAlgorithm, 2);
+    EXPECT_EQ(main.RunSpeed, 8);
+    EXPECT_EQ(main.ShowStepMap, 0);
+    EXPECT_EQ(dialog.UpDown1->value(), 3);
+
+    dialog.Button1Click();
+    EXPECT_EQ(main.RunStrategy, -1);
+    EXPECT_EQ(main.SearchAlgorithm, 3);
+    EXPECT_EQ(main.RunSpeed, 3);
+    EXPECT_EQ(main.ShowStepMap, 1);
+}
+
+TEST_F(RunSettingsTest, AlgorithmExplanationShowsAtOnceAndTypedTextSelectsNothing) {
+    EXPECT_TRUE(main.StatusBar->currentMessage().isEmpty());  // not at loading
+    dialog.ComboBox2->setCurrentIndex(3);
+    EXPECT_EQ(
+        main.StatusBar->currentMessage(),
+        QStringLiteral(
+            "最初のゴール後スタートからゴールまでの最短コース上の未探査区画に向かって探索する"));
+
+    dialog.ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("fast"));
+    dialog.ComboBox2->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.ComboBox2->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(TFRun::ItemIndex(*dialog.ComboBox1), -1);
+    dialog.Button1Click();
+    EXPECT_EQ(main.RunStrategy, -2);
+    EXPECT_EQ(main.SearchAlgorithm, -1);
+}
+
+TEST_F(RunSettingsTest, SpeedStaysWithinOneToTen) {
+    dialog.Edit1->selectAll();
+    QTest::keyClicks(dialog.Edit1, QStringLiteral("42"));
+    dialog.UpDown1->interpretText();
+    dialog.Button1Click();
+    EXPECT_GE(main.RunSpeed, 1);
+    EXPECT_LE(main.RunSpeed, 10);
+}
+
+}  // namespace
+}  // namespace varnok

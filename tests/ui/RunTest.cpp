@@ -1,0 +1,267 @@
+// Runs through the GUI: the Run action, the run settings dialog, the info window, the final
+// message box, and whatever the user may do while the mouse is on its way.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <map>
+
+#include "GuiHelpers.h"
+#include "PixelProbe.h"
+#include "testsupport/Scenarios.h"
+#include "ui/TFRun.h"
+#include "ui/TFgoal.h"
+#include "ui/TMDIChild.h"
+
+namespace varnok {
+namespace {
+
+using namespace varnok::testing;
+
+// Calls each action once, as soon as the status bar shows at least its step count. Runs that
+// should meet it use a speed below 10, so that a cell lasts a timer tick.
+class StepActor {
+public:
+    StepActor(TMainForm& main, std::map<int, std::function<void()>> actions)
+        : main_(main), actions_(std::move(actions)) {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+private:
+    void Poll() {
+        const QString text = main_.StatusBar->currentMessage();
+        if (!text.endsWith(QStringLiteral("歩"))) return;
+        const int steps = text.chopped(1).toInt();
+        auto next = actions_.begin();
+        if (next == actions_.end() || next->first > steps) return;
+        const std::function<void()> action = std::move(next->second);
+        actions_.erase(next);
+        action();
+    }
+
+    TMainForm& main_;
+    std::map<int, std::function<void()>> actions_;
+    QTimer timer_;
+};
+
+class RunTest : public ::testing::Test {
+protected:
+    // The settings dialog is answered with "走行" (after choosing the algorithm and speed) and
+    // every message box with OK; both are recorded.
+    RunTest()
+        : answerer([this](QDialog& dialog) {
+              if (&dialog == &run) {
+                  ++settingsShown;
+                  run.ComboBox2->setCurrentIndex(algorithm);
+                  run.UpDown1->setValue(speed);
+                  (acceptSettings ? run.Button1 : run.Button2)->click();
+              } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                  messages.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+                  if (answerBoxes) box->done(QMessageBox::Ok);
+              } else {
+                  dialog.reject();  // About box, maze settings
+              }
+          }) {}
+
+    // A document holding a true maze, made the active window.
+    TMDIChild* Document(const WallMap& walls) {
+        TMDIChild* child = main.CreateMazeWindow();
+        child->SetCaption("NONAME");
+        child->FileKind = 1;
+        child->Maze = walls;
+        child->DrawMaze();
+        Settle();  // the Run action is enabled once the application is idle
+        return child;
+    }
+    void SetMaze(int width, int height, int goal) {
+        TAdachForm& search = main.AdachForm();
+        search.MazeWidth = width;
+        search.MazeHeight = height;
+        search.Goal1 = search.Goal2 = search.Goal3 = search.Goal4 = goal;
+    }
+    TMDIChild* InfoWindow() const { return static_cast<TMDIChild*>(main.InfoWindow.Get()); }
+
+    StartedApplication app;
+    TMainForm& main = app.main();
+    TFRun& run = *app.forms().FRun;
+    int algorithm = 2;
+    int speed = 10;
+    bool acceptSettings = true;
+    bool answerBoxes = true;
+    int settingsShown = 0;
+    QStringList messages;
+    DialogAnswerer answerer;
+};
+
+TEST_F(RunTest, WholeRunOnAMazeDrawnByPressesEndsWithTheReport) {
+    SetMaze(4, 4, CellIndex(3, 3));
+    main.FileNew1Execute();
+    TMDIChild* maze = main.MazeWindows().last();
+    Settle();
+    for (const QPoint press :
+         {QPoint(16, 459), QPoint(38, 451), QPoint(46, 429), QPoint(23, 466)}) {
+        QTest::mouseClick(maze->Image1, Qt::LeftButton, {}, press);
+    }
+    main.Run->trigger();
+
+    EXPECT_EQ(messages, QStringList{QStringLiteral("探索終了: 探索歩数 11歩\n\n最短経路 6歩2折")});
+    EXPECT_EQ(main.Running, 0);
+    EXPECT_EQ(main.StatusBar->currentMessage(), QStringLiteral("11歩"));
+    // The info window stands just right of the maze, showing what the mouse learnt.
+    TMDIChild* info = InfoWindow();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Caption(), "マウス内部情報");
+    EXPECT_EQ(info->Geometry().Left, maze->Geometry().Left + maze->Geometry().Width);
+    EXPECT_EQ(info->Geometry().Top, maze->Geometry().Top);
+    EXPECT_EQ(info->FileKind, 0);
+    EXPECT_GT(CountPixels(info->Image1->image(), info->Image1->image().rect(), kGreenPixel), 0);
+    // The final route in blue on the maze that was run.
+    EXPECT_EQ(main.ActiveMaze.Get(), maze);
+    EXPECT_GT(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), kBluePixel), 0);
+}
+
+class ThreeByThreeTest : public RunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThreeByThreeTest, OpenMazeIsDrivenNorthThenEast) {
+    algorithm = GetParam();
+    SetMaze(3, 3, 66);
+    Document(scenarios::OpenMaze(3, 3).walls);
+    main.RunExecute();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("探索終了: 探索歩数 4歩\n\n最短経路 4歩1折")});
+    EXPECT_EQ(main.AdachForm().Pos, 66);
+    EXPECT_EQ(main.AdachForm().Head, East);
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, ThreeByThreeTest, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "Algorithm" + std::to_string(info.param); });
+
+TEST_F(RunTest, CancelledSettingsStartNothing) {
+    Document(scenarios::OpenMaze(32, 32).walls);
+    acceptSettings = false;
+    main.RunExecute();
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(main.MazeWindows().size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(main.RunSpeed, 8);  // nothing stored
+}
+
+struct CloseCase {
+    const char* name;
+    enum Which { Info, RunMaze, Unrelated } which;
+};
+
+class CloseDuringRunTest : public RunTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseDuringRunTest, RunEndsSilentlyAndNoClosedWindowIsTouched) {
+    TMDIChild* unrelated = Document(scenarios::OpenMaze(32, 32).walls);
+    TMDIChild* maze = Document(scenarios::Serpentine().walls);
+    speed = 9;  // pauses on the timer, so the close lands inside a wait
+    TMDIChild* closed = nullptr;
+    StepActor actor(main, {{3, [&] {
+                                switch (GetParam().which) {
+                                    case CloseCase::Info:
+                                        closed = InfoWindow();
+                                        break;
+                                    case CloseCase::RunMaze:
+                                        closed = maze;
+                                        break;
+                                    case CloseCase::Unrelated:
+                                        closed = unrelated;
+                                        break;
+                                }
+                                closed->close();
+                            }}});
+    main.RunExecute();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(main.Running, 0);
+    EXPECT_LE(main.StatusBar->currentMessage().chopped(1).toInt(), 4);
+    Settle();
+    EXPECT_EQ(main.MazeWindows().size(), 2);
+    EXPECT_EQ(main.MdiArea->subWindowList().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringRunTest,
+                         ::testing::Values(CloseCase{"InfoWindow", CloseCase::Info},
+                                           CloseCase{"MazeBeingRun", CloseCase::RunMaze},
+                                           CloseCase{"UnrelatedWindow", CloseCase::Unrelated}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, SecondRunFromInsideTheFirstEndsTheFirstSilently) {
+    SetMaze(32, 32, CellIndex(3, 3));
+    Document(scenarios::OpenMaze(32, 32).walls);
+    speed = 9;
+    const MazeDocumentRef* firstInfo = nullptr;
+    MazeDocumentRef firstInfoRef;
+    StepActor actor(main, {{2, [&] {
+                                firstInfoRef = main.InfoWindow;
+                                firstInfo = &firstInfoRef;
+                                main.MdiArea->setActiveSubWindow(main.MazeWindows().first());
+                                main.Run->trigger();
+                            }}});
+    main.Run->trigger();
+    ASSERT_NE(firstInfo, nullptr);
+    EXPECT_FALSE(firstInfo->IsOpen());
+    EXPECT_EQ(settingsShown, 2);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("探索終了: ")))
+        << messages.first().toStdString();
+    Settle();
+    EXPECT_EQ(main.MazeWindows().size(), 2);  // the maze and the second run's info window
+}
+
+TEST_F(RunTest, CommandsDuringARunLeaveItGoingToItsEnd) {
+    SetMaze(32, 32, CellIndex(5, 5));
+    TMDIChild* maze = Document(scenarios::OpenMaze(32, 32).walls);
+    speed = 9;
+    StepActor actor(
+        main, {
+                  {1, [&] { main.HelpAbout1Execute(); }},
+                  {2, [&] { main.N5Click(); }},
+                  {3, [&] { QTest::mouseClick(maze->Image1, Qt::LeftButton, {}, QPoint(8, 459)); }},
+                  {4, [&] { main.FileNew1Execute(); }},
+                  {5, [&] { main.FileSave1Execute(); }},
+              });
+    main.SetFileDialogRunner([](QFileDialog&) { return std::nullopt; });
+    main.RunExecute();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(main.Running, 0);
+    // New made the fresh maze the one the run sensed and finished on.
+    EXPECT_EQ(main.ActiveMaze.Get(), main.MazeWindows().last());
+    EXPECT_NE(main.ActiveMaze.Get(), maze);
+}
+
+TEST_F(RunTest, ExitDuringARunEndsItAndClosesEverything) {
+    Document(scenarios::Serpentine().walls);
+    speed = 5;
+    StepActor actor(main, {{2, [&] { main.FileExit1->trigger(); }}});
+    main.RunExecute();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(main.Running, 0);
+    EXPECT_FALSE(main.isVisible());
+    Settle();
+    EXPECT_TRUE(main.MdiArea->subWindowList().isEmpty());
+}
+
+TEST_F(RunTest, ExitWhileTheFinalBoxIsUpClosesTheBox) {
+    SetMaze(3, 3, 66);
+    Document(scenarios::OpenMaze(3, 3).walls);
+    // The box is left up, and the main window closed behind it.
+    answerBoxes = false;
+    StepActor actor(
+        main, {{4, [&] { QTimer::singleShot(20, &main, [&] { main.FileExit1Execute(); }); }}});
+    main.RunExecute();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(main.Running, 0);
+    EXPECT_FALSE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace varnok
