@@ -12,6 +12,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFixedSize(177, 123);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -23,7 +26,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     ProductName->setFont(JapaneseGothic(13, true));
     ProductName->setGeometry(16, 12, 127, 16);
 
-    Version = new QLabel(QStringLiteral("Version %1  (%2)")
+    Version = new QLabel(QStringLiteral("Version %1 (%2)")
                              .arg(QStringLiteral(VARNOK_VERSION), QStringLiteral(VARNOK_RELEASE)),
                          Panel1);
     Version->setObjectName(QStringLiteral("Version"));
