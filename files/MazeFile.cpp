@@ -10,7 +10,10 @@
 #include <utility>
 
 #include "AtomicWrite.h"
+#include "ByteText.h"
+#include "ClassicMazeFile.h"
 #include "ErrnoText.h"
+#include "MazeDrawing.h"
 #include "MazeTextScanner.h"
 #include "ShiftJisText.h"
 
@@ -28,16 +31,6 @@ std::string Quoted(const std::string& path) {
 
 MazeFileError MakeError(MazeFileErrorKind kind, const std::string& path, std::string message) {
     return MazeFileError{kind, path, 0, 0, std::move(message)};
-}
-
-std::string DescribeByte(uint8_t ch) {
-    if (ch == ' ') return "空白";
-    if (ch == '\t') return "タブ";
-    if (ch == '\r' || ch == '\n') return "改行";
-    if (ch > 0x20 && ch < 0x7F) return std::string("「") + static_cast<char>(ch) + "」";
-    std::array<char, 16> code{};
-    std::snprintf(code.data(), code.size(), "バイト 0x%02X", ch);
-    return code.data();
 }
 
 std::string DescribeProblem(const MazeTextScanner& scanner, bool truncated) {
@@ -96,6 +89,7 @@ std::variant<MazeFileData, MazeFileError> ParseText(std::span<const uint8_t> byt
 
     MazeFileData data;
     data.fileKind = 2;
+    data.format = MazeFormat::Text;
     data.title = TitleFromWords({numbers[0], numbers[1], numbers[2], numbers[3]});
     // Data line k holds row y = 31 - k; its word j holds the cells x = 8j .. 8j + 7, the most
     // significant digit being the western cell.
@@ -138,6 +132,8 @@ std::variant<MazeFileData, MazeFileError> Parse(std::span<const uint8_t> bytes,
                          Quoted(path) + "は空です。迷路のデータがありません。");
     }
     if (bytes[0] == '0') return ParseText(bytes, path, truncated);
+    if (LooksLikeMazeDrawing(bytes)) return ParseMazeDrawing(bytes, path);
+    if (bytes.size() == kClassicMazeBytes) return ParseClassicMaze(bytes);
     return ParseBinary(bytes, path);
 }
 

@@ -2,6 +2,18 @@
 // The two maze file formats: binary (1024 wall bytes, in either of two bit orders) and text
 // (132 comma-terminated hexadecimal words: four title words, then one line per row, North first).
 // Both always cover the whole 32 x 32 grid.
+//
+// The reader also imports the community formats, recognised by content: the ASCII drawing of the
+// public maze archives (MazeDrawing.h) and the classic 256-byte binary of 16 x 16 mazes
+// (ClassicMazeFile.h). They are read only; an imported maze is saved in the binary format.
+//
+// Which format a file is, in this order:
+//   1. empty: an error;
+//   2. first byte '0': text;
+//   3. a drawing (LooksLikeMazeDrawing): its first non-blank line is a whole row of posts and
+//      walls, or it starts like one and the file holds nothing but printable ASCII text;
+//   4. exactly 256 bytes: the classic binary;
+//   5. anything else: binary (1024 bytes or more; shorter is an error).
 
 #include <cstdint>
 #include <optional>
@@ -14,28 +26,65 @@
 
 namespace varnok {
 
-struct MazeFileData {
-    WallMap maze{};
-    int32_t fileKind = 0;  // 1 binary, 2 text
-    std::string title;     // UTF-8 title (text files), empty otherwise
-    bool isText() const { return fileKind == 2; }
+// What a file was read as.
+enum class MazeFormat {
+    Binary,        // 1024 bytes or more, either bit order
+    Text,          // the hexadecimal text format
+    AsciiDrawing,  // the public archives' drawing (posts 'o' or '+', walls "---" and '|')
+    Classic256,    // the classic 256-byte binary of a 16 x 16 maze
 };
 
-enum class MazeFileErrorKind { CannotOpen, Empty, ShortBinary, MalformedText, CannotWrite };
+// Where MazeFileData::goals came from.
+enum class GoalOrigin {
+    None,      // the file says nothing about goals
+    Marked,    // the file marks them (the 'G' cells of a drawing)
+    Standard,  // the format implies them: the classic contest's four centre cells
+};
+
+struct MazeFileData {
+    WallMap maze{};
+    int32_t fileKind = 0;  // 1 binary, 2 text; an imported maze is 1, the format it is saved in
+    std::string title;     // UTF-8 title (text files), empty otherwise
+    MazeFormat format = MazeFormat::Binary;
+    // The maze size the file defines, or 0 when it gives none (the two own formats).
+    int32_t width = 0;
+    int32_t height = 0;
+    // The goal cells the file gives, as cell indices in increasing order; may be more than four
+    // (a goal area). SelectGoalCells (core/GoalCells.h) makes at most four of them.
+    std::vector<int32_t> goals;
+    GoalOrigin goalOrigin = GoalOrigin::None;
+
+    bool isText() const { return fileKind == 2; }
+    // Read from a community format: File Save must not write over the file in another format.
+    bool isImported() const {
+        return format == MazeFormat::AsciiDrawing || format == MazeFormat::Classic256;
+    }
+};
+
+enum class MazeFileErrorKind {
+    CannotOpen,
+    Empty,
+    ShortBinary,
+    MalformedText,
+    CannotWrite,
+    MalformedDrawing,
+};
 
 struct MazeFileError {
     MazeFileErrorKind kind;
     std::string path;
-    int line = 0;         // MalformedText: 1-based line of the fault
+    int line = 0;         // MalformedText, MalformedDrawing: 1-based line of the fault
     int number = 0;       // MalformedText: which of the 132 numbers (1-based)
     std::string message;  // full UTF-8 text naming the file and the problem
+    int column = 0;       // MalformedDrawing: 1-based column (byte) of the fault in its line
 };
 
 inline constexpr size_t kBinaryMazeBytes = 1024;
-inline constexpr size_t kTextMazeBytes = 1520;  // as written: 2 x 24 + 32 x 46
-inline constexpr int kTextMazeNumbers = 132;    // 4 title words + 32 rows x 4
+inline constexpr size_t kTextMazeBytes = 1520;    // as written: 2 x 24 + 32 x 46
+inline constexpr int kTextMazeNumbers = 132;      // 4 title words + 32 rows x 4
+inline constexpr size_t kClassicMazeBytes = 256;  // 16 x 16 cells, one byte each
 
-// Reads either format (both binary bit orders). No maze is produced on error.
+// Reads any format above (both binary bit orders). No maze is produced on error.
 std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path);
 
 // The reader on a file's content in memory; path only names the file in messages.

@@ -1,5 +1,6 @@
-// libFuzzer target for both maze file readers: any bytes must give a maze or a typed error, never
-// a crash, and every maze read must survive being written and read again.
+// libFuzzer target for the maze file readers (the own two formats and the imported drawing and
+// classic binary): any bytes must give a maze or a typed error, never a crash, and every maze
+// read must survive being written and read again.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,8 @@ void CheckError(const varnok::MazeFileError& error, const std::string& path) {
     if (error.kind == varnok::MazeFileErrorKind::MalformedText) {
         Check(error.number >= 1 && error.number <= varnok::kTextMazeNumbers);
         Check(error.line >= 1);
+    } else if (error.kind == varnok::MazeFileErrorKind::MalformedDrawing) {
+        Check(error.line >= 1 && error.column >= 1);
     } else {
         Check(error.kind != varnok::MazeFileErrorKind::CannotWrite);
     }
@@ -82,6 +85,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (uint8_t cell : maze.maze) Check((cell >> 4) == (cell & 0x0F));
     } else {
         Check(maze.title.empty());
+    }
+    if (maze.isImported()) {
+        // A drawing or a classic file: its size, walls in both nibbles and nothing outside it,
+        // goals inside it in increasing order.
+        Check(maze.fileKind == 1);
+        Check(maze.width >= 1 && maze.width <= 32 && maze.height >= 1 && maze.height <= 32);
+        for (int cell = 0; cell < 1024; ++cell) {
+            const uint8_t walls = maze.maze[static_cast<size_t>(cell)];
+            Check((walls >> 4) == (walls & 0x0F));
+            if (cell / 32 >= maze.width || cell % 32 >= maze.height) Check(walls == 0);
+        }
+        for (size_t i = 0; i < maze.goals.size(); ++i) {
+            Check(maze.goals[i] / 32 < maze.width && maze.goals[i] % 32 < maze.height);
+            if (i > 0) Check(maze.goals[i - 1] < maze.goals[i]);
+        }
+    } else {
+        Check(maze.width == 0 && maze.height == 0 && maze.goals.empty());
     }
 
     // Written again in its own format, the maze must read back the same. A binary maze whose start
