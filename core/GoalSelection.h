@@ -1,0 +1,35 @@
+#pragma once
+// The search state holds four goal cells. A contest goal area may be larger (3 x 3 in half-size
+// mazes): it is then represented by the cells through which it can be entered, since a mouse
+// that reaches any of them has reached the area.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "MazeModel.h"
+
+namespace varnok {
+
+struct GoalSelection {
+    std::vector<int32_t> cells;  // at most four, in increasing cell index; empty for no goals
+    bool entrances = false;      // the area had more than four cells; cells are its entrances
+    bool dropped = false;        // more than four candidates: only the first four were kept
+
+    // The four goals of the search state, the last cell repeated to fill them (as the headless
+    // runner's --goal does). Precondition: cells is not empty.
+    std::array<int32_t, 4> AsFour() const;
+};
+
+// Picks at most four goal cells for a goal area of a width x height maze (both 1..32):
+// - four cells or fewer: those;
+// - more: the entrances, that is the area's cells with an open side (no wall in either cell's
+//   byte) to a cell inside the maze that is not in the area;
+// - more than four entrances, or an area without any: the first four candidates in cell index
+//   order, with dropped set.
+// Cells outside the maze, or repeated, are left out first.
+GoalSelection SelectGoalCells(std::span<const int32_t> area, const WallMap& maze, int32_t width,
+                              int32_t height);
+
+}  // namespace varnok
