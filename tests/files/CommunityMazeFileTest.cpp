@@ -84,6 +84,10 @@ struct SpellingCase {
     std::string content;
 };
 
+void PrintTo(const SpellingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AsciiDrawingSpelling : public ::testing::TestWithParam<SpellingCase> {};
 
 TEST_P(AsciiDrawingSpelling, ReadsTheSameMaze) {
@@ -149,6 +153,10 @@ struct FaultCase {
     int column;
     const char* reason;  // a part of the message
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AsciiDrawingFault : public ::testing::TestWithParam<FaultCase> {};
 
