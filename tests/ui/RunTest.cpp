@@ -164,6 +164,7 @@ TEST_P(CloseDuringRunTest, RunEndsSilentlyAndNoClosedWindowIsTouched) {
     TMDIChild* maze = Document(scenarios::Serpentine().walls);
     speed = 9;  // pauses on the timer, so the close lands inside a wait
     TMDIChild* closed = nullptr;
+    QString stepsAtClose;
     StepActor actor(main, {{3, [&] {
                                 switch (GetParam().which) {
                                     case CloseCase::Info:
@@ -176,13 +177,15 @@ TEST_P(CloseDuringRunTest, RunEndsSilentlyAndNoClosedWindowIsTouched) {
                                         closed = unrelated;
                                         break;
                                 }
+                                stepsAtClose = main.StatusBar->currentMessage();
                                 closed->close();
                             }}});
     main.RunExecute();
     ASSERT_NE(closed, nullptr);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(main.Running, 0);
-    EXPECT_LE(main.StatusBar->currentMessage().chopped(1).toInt(), 4);
+    // Not one more cell after the close.
+    EXPECT_EQ(main.StatusBar->currentMessage(), stepsAtClose);
     Settle();
     EXPECT_EQ(main.MazeWindows().size(), 2);
     EXPECT_EQ(main.MdiArea->subWindowList().size(), 2);
@@ -195,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringRunTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, SecondRunFromInsideTheFirstEndsTheFirstSilently) {
-    SetMaze(32, 32, CellIndex(3, 3));
+    SetMaze(32, 32, CellIndex(8, 8));
     Document(scenarios::OpenMaze(32, 32).walls);
     speed = 9;
     const MazeDocumentRef* firstInfo = nullptr;
@@ -204,6 +207,7 @@ TEST_F(RunTest, SecondRunFromInsideTheFirstEndsTheFirstSilently) {
                                 firstInfoRef = main.InfoWindow;
                                 firstInfo = &firstInfoRef;
                                 main.MdiArea->setActiveSubWindow(main.MazeWindows().first());
+                                speed = 10;
                                 main.Run->trigger();
                             }}});
     main.Run->trigger();
