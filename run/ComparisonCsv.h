@@ -1,0 +1,26 @@
+#pragma once
+// The comparison as CSV (RFC 4180): a header row, then one row per run.
+//   file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven
+// route_steps, route_turns and proven are empty when the run has no final route; proven is
+// true or false.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "StrategyComparison.h"
+
+namespace varnok {
+
+// A field as RFC 4180 writes it: in double quotes, with its quotes doubled, when it holds a
+// comma, a double quote, a CR or an LF; as it is otherwise.
+std::string CsvField(std::string_view text);
+
+// The header row and one row, without a line end.
+std::string ComparisonCsvHeader();
+std::string ComparisonCsvRow(std::string_view file, const ComparisonRow& row);
+
+// A whole CSV file: header and rows, each line ending in CR LF as RFC 4180 has it.
+std::string ComparisonCsv(std::string_view file, std::span<const ComparisonRow> rows);
+
+}  // namespace varnok

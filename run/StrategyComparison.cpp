@@ -1,0 +1,29 @@
+#include "StrategyComparison.h"
+
+#include <memory>
+
+namespace varnok {
+
+ComparisonRow CompareOne(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
+                         TAdachForm& search) {
+    ComparisonRow row;
+    row.algorithm = algorithm;
+    row.strategy = strategy;
+    row.outcome = RunHeadless(setup, algorithm, strategy, search);
+    row.proven = ProvenShortest(search, row.outcome);
+    return row;
+}
+
+std::vector<ComparisonRow> CompareStrategies(const HeadlessRunSetup& setup) {
+    const auto search = std::make_unique<TAdachForm>();
+    std::vector<ComparisonRow> rows;
+    rows.reserve(kComparisonRuns);
+    for (int32_t algorithm = kFirstAlgorithm; algorithm <= kLastAlgorithm; ++algorithm) {
+        for (int32_t strategy = kFirstStrategy; strategy <= kLastStrategy; ++strategy) {
+            rows.push_back(CompareOne(setup, algorithm, strategy, *search));
+        }
+    }
+    return rows;
+}
+
+}  // namespace varnok

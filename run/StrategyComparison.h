@@ -1,0 +1,36 @@
+#pragma once
+// Every search algorithm 0..3 with every turn-cost strategy -1..5 on one maze, headless: the
+// comparison table of the Tools menu and of varnok-run --all.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "HeadlessRun.h"
+#include "RunOutcome.h"
+#include "core/TAdachForm.h"
+
+namespace varnok {
+
+inline constexpr int32_t kFirstAlgorithm = 0;
+inline constexpr int32_t kLastAlgorithm = 3;
+inline constexpr int32_t kFirstStrategy = -1;
+inline constexpr int32_t kLastStrategy = 5;
+inline constexpr int kComparisonRuns = 28;  // 4 algorithms x 7 strategies
+
+struct ComparisonRow {
+    int32_t algorithm = 0;
+    int32_t strategy = 0;
+    RunOutcome outcome;          // result, search steps, route steps and turns, plans, message
+    std::optional<bool> proven;  // final route proven shortest; nullopt without a final route
+};
+
+// One combination on search (reset first; left as the run ended).
+ComparisonRow CompareOne(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
+                         TAdachForm& search);
+
+// All 28 combinations, algorithm by algorithm, strategies -1..5 within each. Uses a search state
+// of its own, so the application's one search state is left alone.
+std::vector<ComparisonRow> CompareStrategies(const HeadlessRunSetup& setup);
+
+}  // namespace varnok
