@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include "run/HeadlessRun.h"
+
 namespace varnok {
 
 namespace {
@@ -34,19 +36,6 @@ size_t Utf8Length(std::string_view text, size_t i) {
         return 0;
     }
     return length;
-}
-
-const char* ResultName(RunOutcomeKind kind) {
-    switch (kind) {
-        case RunOutcomeKind::Finished:
-            return "finished";
-        case RunOutcomeKind::NoRoute:
-            return "no_route";
-        case RunOutcomeKind::Cycle:
-            return "cycle";
-        default:
-            return "stopped";
-    }
 }
 
 }  // namespace
@@ -84,17 +73,19 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strategy,
-                        const RunOutcome& outcome, const CellWords* stepMap) {
+                        const RunOutcome& outcome, std::optional<bool> proven,
+                        const CellWords* stepMap) {
     const auto optional = [&](int32_t value) {
         return outcome.hasRoute ? std::to_string(value) : std::string("null");
     };
     std::string line =
         "{\"file\":" + JsonString(file) + ",\"algorithm\":" + std::to_string(algorithm) +
-        ",\"strategy\":" + std::to_string(strategy) + ",\"result\":\"" + ResultName(outcome.kind) +
-        "\",\"search_steps\":" + std::to_string(outcome.searchSteps) +
+        ",\"strategy\":" + std::to_string(strategy) + ",\"result\":\"" +
+        RunResultName(outcome.kind) + "\",\"search_steps\":" + std::to_string(outcome.searchSteps) +
         ",\"route_steps\":" + optional(outcome.routeSteps) +
         ",\"route_turns\":" + optional(outcome.routeTurns) +
-        ",\"plans\":" + std::to_string(outcome.plans);
+        ",\"plans\":" + std::to_string(outcome.plans) +
+        ",\"proven\":" + (proven ? (*proven ? "true" : "false") : "null");
     if (stepMap != nullptr) {
         line += ",\"step_map\":[";
         for (size_t i = 0; i < stepMap->size(); ++i) {

@@ -2,6 +2,7 @@
 // The lines varnok-run prints for one run.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,11 @@ namespace varnok {
 std::string JsonString(std::string_view text);
 
 // {"file":…,"algorithm":…,"strategy":…,"result":…,"search_steps":…,"route_steps":…,
-//  "route_turns":…,"plans":…[,"step_map":[…]]}; stepMap may be null.
+//  "route_turns":…,"plans":…,"proven":…[,"step_map":[…]]}; proven is true, false or null (no
+// final route); stepMap may be null.
 std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strategy,
-                        const RunOutcome& outcome, const CellWords* stepMap);
+                        const RunOutcome& outcome, std::optional<bool> proven,
+                        const CellWords* stepMap);
 
 // FILE, algorithm, strategy, caption and text of the final message, tab-separated; the
 // message's line feeds become single spaces and control characters in the file name '?'.

@@ -1,5 +1,6 @@
 #include "RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -31,21 +32,27 @@ std::optional<std::pair<int32_t, int32_t>> ParsePair(std::string_view text, char
 
 std::string RunnerUsage() {
     return "Usage: varnok-run [--algorithm A] [--strategy S] [--size WxH] [--goal X,Y]...\n"
-           "                  [--all] [--json] [--stepmap] FILE...\n"
+           "                  [--all] [--json | --csv] [--stepmap] FILE... [--random SEED]...\n"
            "\n"
-           "Runs the mouse's search over each maze file (binary or text .maz) exactly as the\n"
-           "application does at speed 10, and prints one line per run.\n"
+           "Runs the mouse's search over each maze exactly as the application does at speed 10,\n"
+           "and prints one line per run. A maze file may be binary or text .maz, an ASCII\n"
+           "drawing of the public maze archives, or a classic 256-byte 16 x 16 file.\n"
            "\n"
            "  --algorithm A  search algorithm 0..3 (default 2)\n"
            "  --strategy S   turn-cost strategy -1..5: -1 diagonal priority, 0 fewest cells,\n"
            "                 1..5 straight priority 1..5 (default 1)\n"
            "  --size WxH     maze size, 1..32 each (default 32x32)\n"
            "  --goal X,Y     a goal cell inside the maze; up to four times, missing goals repeat\n"
-           "                 the last one given (default 16,16)\n"
-           "  --all          every algorithm 0..3 with every strategy -1..5 on each file\n"
+           "                 the last one given (default 16,16; a random maze's own goals)\n"
+           "  --random SEED  a random maze of the --size made from SEED (0..2^64-1) in place of\n"
+           "                 a file, named random:SEED in the output; may be given many times\n"
+           "  --all          every algorithm 0..3 with every strategy -1..5 on each maze\n"
            "  --json         one JSON object per run: file, algorithm, strategy, result\n"
            "                 (finished, no_route or cycle), search_steps, route_steps,\n"
-           "                 route_turns (null without a final route), plans\n"
+           "                 route_turns (null without a final route), plans, proven (the\n"
+           "                 final route is proven shortest; null without one)\n"
+           "  --csv          CSV instead: a header row, then file, algorithm, strategy,\n"
+           "                 result, search_steps, route_steps, route_turns, plans, proven\n"
            "  --stepmap      with --json, also step_map: the 1024 step values at the end\n"
            "  --help         this text\n"
            "\n"
@@ -65,7 +72,7 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            options.files.push_back(arg);
+            options.inputs.push_back(RunnerInput{arg});
             continue;
         }
         if (arg == "--") {
@@ -85,13 +92,15 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             return std::nullopt;
         };
 
-        if (name == "--all" || name == "--json" || name == "--stepmap" || name == "--help" ||
-            name == "-h") {
+        if (name == "--all" || name == "--json" || name == "--csv" || name == "--stepmap" ||
+            name == "--help" || name == "-h") {
             if (value) return name + " takes no value";
             if (name == "--all")
                 options.all = true;
             else if (name == "--json")
                 options.json = true;
+            else if (name == "--csv")
+                options.csv = true;
             else if (name == "--stepmap")
                 options.stepMap = true;
             else
@@ -120,6 +129,17 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             }
             options.width = size->first;
             options.height = size->second;
+        } else if (name == "--random") {
+            const auto text = needValue();
+            if (!text) return "--random needs a seed";
+            uint64_t seed = 0;
+            const char* end = text->data() + text->size();
+            const auto [stop, error] = std::from_chars(text->data(), end, seed);
+            if (text->empty() || error != std::errc() || stop != end) {
+                return "--random must be a seed from 0 to 18446744073709551615, not '" + *text +
+                       "'";
+            }
+            options.inputs.push_back(RunnerInput{"", true, seed});
         } else if (name == "--goal") {
             const auto text = needValue();
             if (!text) return "--goal needs a value";
@@ -136,8 +156,14 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     if (options.all && (algorithmGiven || strategyGiven)) {
         return "--all runs every algorithm and strategy; leave out --algorithm and --strategy";
     }
+    if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";
-    if (options.files.empty()) return "no maze file given";
+    if (options.inputs.empty()) return "no maze file given";
+    options.goalsGiven = !goals.empty();
+    // Without --goal a random maze brings its own goals; only files need the default one.
+    const bool anyFile = std::any_of(options.inputs.begin(), options.inputs.end(),
+                                     [](const RunnerInput& input) { return !input.random; });
+    if (goals.empty() && !anyFile) return options;
     if (goals.empty()) goals.emplace_back(16, 16);
     for (const auto& [x, y] : goals) {
         if (x < 0 || x >= options.width || y < 0 || y >= options.height) {

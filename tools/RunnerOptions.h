@@ -10,17 +10,29 @@
 
 namespace varnok {
 
+// A maze to run on: a file, or a random maze made from a seed (--random).
+struct RunnerInput {
+    std::string path;
+    bool random = false;
+    uint64_t seed = 0;
+
+    // What the output's file column shows: the path, or "random:SEED".
+    std::string Name() const { return random ? "random:" + std::to_string(seed) : path; }
+};
+
 struct RunnerOptions {
     int32_t algorithm = 2;  // the application's start-up settings
     int32_t strategy = 1;
     int32_t width = 32;
     int32_t height = 32;
     std::array<int32_t, 4> goals{};  // cell indices; default four times (16,16)
+    bool goalsGiven = false;         // --goal was given; else a random maze brings its own goals
     bool all = false;                // every algorithm 0..3 with every strategy -1..5
     bool json = false;
+    bool csv = false;
     bool stepMap = false;
     bool help = false;
-    std::vector<std::string> files;
+    std::vector<RunnerInput> inputs;  // in command-line order
 };
 
 // The usage text, ending in a line feed.

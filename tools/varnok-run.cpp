@@ -1,4 +1,5 @@
-// varnok-run: the search run of the application, without a window, over maze files.
+// varnok-run: the search run of the application, without a window, over maze files and random
+// mazes.
 
 #include <cstdio>
 #include <iostream>
@@ -9,39 +10,38 @@
 
 #include "RunReport.h"
 #include "RunnerOptions.h"
+#include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "files/MazeFile.h"
-#include "run/HeadlessHost.h"
-#include "run/RunDriver.h"
+#include "run/ComparisonCsv.h"
+#include "run/HeadlessRun.h"
+#include "run/StrategyComparison.h"
 
 namespace {
 
 using namespace varnok;
 
-// One run as the application makes it at speed 10 with no other input: the maze open as the
-// only, active window, then Run.
-RunOutcome RunOnce(const RunnerOptions& options, const std::string& path, const MazeFileData& file,
-                   int32_t algorithm, int32_t strategy, TAdachForm& search) {
-    search = TAdachForm();
-    search.MazeWidth = options.width;
-    search.MazeHeight = options.height;
-    search.Goal1 = options.goals[0];
-    search.Goal2 = options.goals[1];
-    search.Goal3 = options.goals[2];
-    search.Goal4 = options.goals[3];
-
-    RunState state;
-    state.SearchAlgorithm = algorithm;
-    state.RunStrategy = strategy;
-    state.RunSpeed = 10;
-    state.ShowStepMap = options.stepMap ? 1 : 0;
-    HeadlessHost host(state);
-    MazeDocument& document = host.AddDocument();
-    document.Maze = file.maze;
-    document.FileKind = file.fileKind;
-    document.SetCaption(path);
-    state.ActiveMaze = document.Ref();
-    return RunExecute(state, search, host);
+// The maze window and settings of the runs on one input, or the message why it cannot be read.
+std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& options,
+                                                      const RunnerInput& input) {
+    HeadlessRunSetup setup;
+    setup.caption = input.Name();
+    setup.width = options.width;
+    setup.height = options.height;
+    setup.goals = options.goals;
+    setup.showStepMap = options.stepMap;
+    if (input.random) {
+        const RandomMaze maze = GenerateRandomMaze(options.width, options.height, input.seed);
+        setup.maze = maze.maze;
+        if (!options.goalsGiven) setup.goals = maze.goals.AsFour();
+        return setup;
+    }
+    auto read = ReadMazeFile(input.path);
+    if (auto* error = std::get_if<MazeFileError>(&read)) return std::move(error->message);
+    const MazeFileData& file = std::get<MazeFileData>(read);
+    setup.maze = file.maze;
+    setup.fileKind = file.fileKind;
+    return setup;
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<int32_t, int32_t>> combinations;
     if (options.all) {
-        for (int32_t algorithm = 0; algorithm <= 3; ++algorithm) {
-            for (int32_t strategy = -1; strategy <= 5; ++strategy) {
+        for (int32_t algorithm = kFirstAlgorithm; algorithm <= kLastAlgorithm; ++algorithm) {
+            for (int32_t strategy = kFirstStrategy; strategy <= kLastStrategy; ++strategy) {
                 combinations.emplace_back(algorithm, strategy);
             }
         }
@@ -70,32 +70,37 @@ int main(int argc, char** argv) {
         combinations.emplace_back(options.algorithm, options.strategy);
     }
 
+    if (options.csv) std::cout << ComparisonCsvHeader() << '\n';
     const auto search = std::make_unique<TAdachForm>();
     int status = 0;
-    for (const std::string& path : options.files) {
-        const auto read = ReadMazeFile(path);
-        if (const auto* error = std::get_if<MazeFileError>(&read)) {
+    for (const RunnerInput& input : options.inputs) {
+        const std::string name = input.Name();
+        const auto loaded = LoadInput(options, input);
+        if (const auto* error = std::get_if<std::string>(&loaded)) {
             std::cout.flush();
-            std::cerr << "varnok-run: " << error->message << '\n';
+            std::cerr << "varnok-run: " << *error << '\n';
             status = 1;
             continue;
         }
-        const MazeFileData& file = std::get<MazeFileData>(read);
+        const HeadlessRunSetup& setup = std::get<HeadlessRunSetup>(loaded);
         for (const auto& [algorithm, strategy] : combinations) {
-            const RunOutcome outcome = RunOnce(options, path, file, algorithm, strategy, *search);
+            const ComparisonRow row = CompareOne(setup, algorithm, strategy, *search);
+            const RunOutcome& outcome = row.outcome;
             if (outcome.kind == RunOutcomeKind::NotStarted ||
                 outcome.kind == RunOutcomeKind::Stopped) {
                 // Nothing stops a headless run; this would be a fault of the driver.
-                std::cerr << "varnok-run: " << path << ": the run did not complete\n";
+                std::cerr << "varnok-run: " << name << ": the run did not complete\n";
                 status = 1;
                 continue;
             }
-            if (options.json) {
-                std::cout << RunJsonLine(path, algorithm, strategy, outcome,
+            if (options.csv) {
+                std::cout << ComparisonCsvRow(name, row) << '\n';
+            } else if (options.json) {
+                std::cout << RunJsonLine(name, algorithm, strategy, outcome, row.proven,
                                          options.stepMap ? &search->StepMap : nullptr)
                           << '\n';
             } else {
-                std::cout << RunTextLine(path, algorithm, strategy, outcome) << '\n';
+                std::cout << RunTextLine(name, algorithm, strategy, outcome) << '\n';
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ShuttlingMaze.h"
+#include "core/RandomMaze.h"
 #include "files/MazeFile.h"
 #include "testsupport/Scenarios.h"
 
@@ -92,11 +93,11 @@ TEST_F(VarnokRun, JsonLinesCarryExactlyTheDocumentedKeys) {
     EXPECT_EQ(all.lines[0], "{\"file\":\"" + maze +
                                 "\",\"algorithm\":0,\"strategy\":-1,\"result\":\"finished\","
                                 "\"search_steps\":4,\"route_steps\":4,\"route_turns\":1,"
-                                "\"plans\":2}");
+                                "\"plans\":2,\"proven\":true}");
     EXPECT_EQ(all.lines[27], "{\"file\":\"" + maze +
                                  "\",\"algorithm\":3,\"strategy\":5,\"result\":\"finished\","
                                  "\"search_steps\":4,\"route_steps\":4,\"route_turns\":1,"
-                                 "\"plans\":3}");
+                                 "\"plans\":3,\"proven\":true}");
 
     const ToolResult stepMap = Run(With(kThreeByThree, {"--json", "--stepmap", maze}));
     ASSERT_EQ(stepMap.lines.size(), 1u);
@@ -123,6 +124,56 @@ TEST_F(VarnokRun, TextMazeFilesRunAlike) {
     EXPECT_EQ(result.out, text + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
 }
 
+TEST_F(VarnokRun, ArchiveDrawingsRunAlike) {
+    const std::string drawing = (dir_ / "open.txt").string();
+    std::ofstream(drawing) << "o---o---o---o\n|           |\no   o   o   o\n|           |\n"
+                              "o   o   o   o\n|   |       |\no---o---o---o\n";
+    const ToolResult result = Run(With(kThreeByThree, {drawing}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, drawing + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
+}
+
+TEST_F(VarnokRun, CsvGivesTheComparisonWithAFileColumn) {
+    const std::string maze = WriteMaze("a,b.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult all = Run(With(kThreeByThree, {"--all", "--csv", maze}));
+    EXPECT_EQ(all.status, 0) << all.err;
+    ASSERT_EQ(all.lines.size(), 29u);
+    EXPECT_EQ(all.lines[0],
+              "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven");
+    EXPECT_EQ(all.lines[1], "\"" + maze + "\",0,-1,finished,4,4,1,2,true");
+    EXPECT_EQ(all.lines[28], "\"" + maze + "\",3,5,finished,4,4,1,3,true");
+
+    auto walled = scenarios::OpenMaze(3, 3);
+    scenarios::SetWall(walled, 2, 2, West, true);
+    scenarios::SetWall(walled, 2, 2, South, true);
+    const std::string noRoute = WriteMaze("walled.maz", walled);
+    const ToolResult one = Run(With(kThreeByThree, {"--csv", "--algorithm", "1", noRoute}));
+    ASSERT_EQ(one.lines.size(), 2u);
+    EXPECT_EQ(one.lines[1], noRoute + ",1,1,no_route,5,,,6,");
+}
+
+TEST_F(VarnokRun, RandomMazesRunInPlaceOfFilesWithTheirOwnGoals) {
+    const ToolResult random = Run(
+        {"--size", "16x16", "--all", "--csv", "--random", "7", "--random=18446744073709551615"});
+    EXPECT_EQ(random.status, 0) << random.err;
+    ASSERT_EQ(random.lines.size(), 1u + 2 * 28);
+    EXPECT_TRUE(random.lines[1].starts_with("random:7,0,-1,")) << random.lines[1];
+    EXPECT_TRUE(random.lines[29].starts_with("random:18446744073709551615,0,-1,"));
+
+    // The same maze as a file, with the centre goals it was made with: the same figures.
+    const RandomMaze maze = GenerateRandomMaze(16, 16, 7);
+    ASSERT_EQ(maze.goals.cells.size(), 4u);
+    scenarios::TrueMaze file;
+    file.walls = maze.maze;
+    const std::string path = WriteMaze("random7.maz", file);
+    const ToolResult same = Run({"--size", "16x16", "--all", "--csv", "--goal", "7,7", "--goal",
+                                 "7,8", "--goal", "8,7", "--goal", "8,8", path});
+    ASSERT_EQ(same.lines.size(), 29u);
+    for (size_t i = 1; i < same.lines.size(); ++i) {
+        EXPECT_EQ(same.lines[i].substr(path.size()), random.lines[i].substr(8)) << i;
+    }
+}
+
 TEST_F(VarnokRun, NoRouteAndCycleResults) {
     auto walled = scenarios::OpenMaze(3, 3);
     scenarios::SetWall(walled, 2, 2, West, true);
@@ -132,6 +183,7 @@ TEST_F(VarnokRun, NoRouteAndCycleResults) {
     ASSERT_EQ(result.lines.size(), 1u);
     EXPECT_NE(result.lines[0].find("\"result\":\"no_route\""), std::string::npos);
     EXPECT_NE(result.lines[0].find("\"route_steps\":null,\"route_turns\":null"), std::string::npos);
+    EXPECT_TRUE(result.lines[0].ends_with(",\"proven\":null}")) << result.lines[0];
 }
 
 TEST_F(VarnokRun, FileNamesAreEscapedInJson) {
@@ -190,6 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
         UsageCase{"AllWithAnAlgorithm", {"--all", "--algorithm", "1"}, "--all runs every"},
         UsageCase{"StepMapWithoutJson", {"--stepmap"}, "--stepmap needs --json"},
+        UsageCase{"JsonAndCsv", {"--json", "--csv"}, "--json and --csv exclude each other"},
+        UsageCase{"RandomSeedNotANumber", {"--random", "-3"}, "--random must be a seed"},
+        UsageCase{
+            "RandomSeedTooLarge", {"--random", "18446744073709551616"}, "--random must be a seed"},
+        UsageCase{"DefaultGoalOutsideASmallMazeWithAFile",
+                  {"--size", "8x8", "--random", "1"},
+                  "goal 16,16 lies outside"},
         UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

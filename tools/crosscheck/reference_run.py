@@ -320,7 +320,8 @@ def run(maze, algorithm, strategy, width, height, goals):
                 break
             idx -= 1
     result = {"algorithm": algorithm, "strategy": strategy, "result": outcome,
-              "search_steps": steps, "route_steps": None, "route_turns": None, "plans": plans}
+              "search_steps": steps, "route_steps": None, "route_turns": None, "plans": plans,
+              "proven": None}
     if outcome in ("finished", "cycle"):
         r = e.final_route()
         if r[0] == "leg":
@@ -333,6 +334,8 @@ def run(maze, algorithm, strategy, width, height, goals):
                     turns += 1
                 i -= 1
             result["route_steps"], result["route_turns"] = straight, turns
+            # Proven shortest: the optimistic search reaches the goals at the known level.
+            result["proven"] = e.explore_done() == 0
     return result
 
 
