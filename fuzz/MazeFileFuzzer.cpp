@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "files/MazeDrawing.h"
 #include "files/MazeFile.h"
 
 namespace {
@@ -104,10 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(maze.width == 0 && maze.height == 0 && maze.goals.empty());
     }
 
-    // Written again in its own format, the maze must read back the same. A binary maze whose start
-    // cell has a North wall is read back in the other bit order by design, so it is left out.
-    if (maze.isText() || (maze.maze[0] & varnok::North) == 0) {
-        const auto bytes = varnok::FormatMazeFile(maze.maze, maze.fileKind);
+    // Written again in its own format, the maze must read back the same. Left out by design:
+    // a binary maze whose start cell has a North wall (read back in the other bit order), and
+    // one whose 1024 bytes are plain text starting like a drawing (read back as a drawing; only
+    // a start cell byte with unlike nibbles, never one of a maze made here, can begin so).
+    const auto bytes = varnok::FormatMazeFile(maze.maze, maze.fileKind);
+    if (maze.isText() ||
+        ((maze.maze[0] & varnok::North) == 0 && !varnok::LooksLikeMazeDrawing(bytes))) {
         const auto again = varnok::ParseMazeBytes(bytes, path);
         const auto* reread = std::get_if<varnok::MazeFileData>(&again);
         Check(reread != nullptr);
