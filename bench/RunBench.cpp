@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "core/TAdachForm.h"
-#include "run/HeadlessHost.h"
-#include "run/RunDriver.h"
+#include "run/HeadlessRun.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {
@@ -19,43 +18,24 @@ namespace {
 constexpr int kMazes = 8;
 
 struct Combination {
-    const WallMap* maze;
+    HeadlessRunSetup setup;
     int32_t algorithm;
     int32_t strategy;
 };
 
-const std::vector<scenarios::TrueMaze>& Mazes() {
-    static const std::vector<scenarios::TrueMaze> mazes = [] {
-        std::vector<scenarios::TrueMaze> made;
-        for (int seed = 1; seed <= kMazes; ++seed) {
-            made.push_back(scenarios::RandomPerfect(32, 32, static_cast<uint64_t>(seed)));
-        }
-        return made;
-    }();
-    return mazes;
-}
-
 RunOutcome RunOnce(TAdachForm& search, const Combination& c, RepeatCheck check) {
-    search.MazeWidth = search.MazeHeight = 32;
-    search.Goal1 = CellIndex(15, 15);
-    search.Goal2 = CellIndex(15, 16);
-    search.Goal3 = CellIndex(16, 15);
-    search.Goal4 = CellIndex(16, 16);
-    RunState state;
-    state.SearchAlgorithm = c.algorithm;
-    state.RunStrategy = c.strategy;
-    state.RunSpeed = 10;
-    HeadlessHost host(state);
-    host.AddDocument().Maze = *c.maze;
-    return RunExecute(state, search, host, check);
+    return RunHeadless(c.setup, c.algorithm, c.strategy, search, check);
 }
 
 void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check) {
     std::vector<Combination> combinations;
-    for (const auto& maze : Mazes()) {
+    for (int seed = 1; seed <= kMazes; ++seed) {
+        HeadlessRunSetup setup;
+        setup.maze = scenarios::RandomPerfect(32, 32, static_cast<uint64_t>(seed)).walls;
+        setup.goals = {CellIndex(15, 15), CellIndex(15, 16), CellIndex(16, 15), CellIndex(16, 16)};
         for (int32_t algorithm = 0; algorithm <= 3; ++algorithm) {
             for (int32_t strategy = -1; strategy <= 5; ++strategy) {
-                combinations.push_back({&maze.walls, algorithm, strategy});
+                combinations.push_back({setup, algorithm, strategy});
             }
         }
     }
