@@ -1,8 +1,10 @@
 // Varnok: start-up. Says how to run without a display instead of aborting, speaks Japanese in
 // the standard dialogs, creates the application-wide forms in their order and runs the loop.
+// `varnok FILE...` opens the named maze files once the main window is up.
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
@@ -43,5 +45,12 @@ int main(int argc, char** argv) {
 
     varnok::ApplicationForms forms;
     forms.MainForm->show();
+    // Qt has taken its own options out of the arguments; the rest name maze files.
+    QStringList files = QApplication::arguments();
+    files.removeFirst();
+    if (!files.isEmpty()) {
+        QTimer::singleShot(0, forms.MainForm.get(),
+                           [&forms, files] { forms.MainForm->OpenMazeFiles(files); });
+    }
     return QApplication::exec();
 }

@@ -19,6 +19,9 @@ public:
     explicit TMDIChild(TMainForm& mainForm);
 
     MazeSurface* Image1 = nullptr;
+    // Read from a community format: File Save asks for a name instead of writing over that file
+    // in the binary format. Cleared once Save As has saved it under a name.
+    bool Imported = false;
 
     std::string Caption() const override;
     void SetCaption(const std::string& caption) override;

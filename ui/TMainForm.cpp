@@ -4,24 +4,31 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
+#include <algorithm>
 
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
 #include "ui/ActionIcons.h"
 #include "ui/ApplicationForms.h"
 #include "ui/GoalSettings.h"
+#include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
 
 namespace varnok {
@@ -30,6 +37,15 @@ namespace {
 
 const QString kNoName = QStringLiteral("NONAME");
 const QString kInfoCaption = QStringLiteral("マウス内部情報");
+
+// The name offered for an imported file: its name with the extension maz beside it, never the
+// imported file itself (a classic file may be called .maz already).
+QString ImportedSaveName(const QString& path) {
+    const QFileInfo file(path);
+    const QString base = file.completeBaseName();
+    const QString name = file.dir().filePath(base + QStringLiteral(".maz"));
+    return QFileInfo(name) == file ? file.dir().filePath(base + QStringLiteral("-1.maz")) : name;
+}
 
 // A two-part hint "short|long": the tooltip, then the status bar text. Without a bar the
 // hint serves as both.
@@ -68,6 +84,9 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
     // Timer1Timer belongs to the run state, which is no QObject.
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
+
+    // Maze files dropped anywhere on the frame are opened.
+    setAcceptDrops(true);
 
     ActionList1Update();
 }
@@ -333,8 +352,12 @@ void TMainForm::CreateDialogs() {
     OpenDialog->setFileMode(QFileDialog::AnyFile);
     // Each filter shows its name only; "(*.*)" names every file, with or without a dot.
     OpenDialog->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog->setNameFilters({QStringLiteral("迷路データファイル(*.maz) (*.maz)"),
-                                QStringLiteral("すべてのファイル(*.*) (*)")});
+    // The community formats come third, after the two filters of old.
+    OpenDialog->setNameFilters(
+        {QStringLiteral("迷路データファイル(*.maz) (*.maz)"),
+         QStringLiteral("すべてのファイル(*.*) (*)"),
+         QStringLiteral("迷路図テキスト・256バイト迷路(*.txt *.maze *.maz *.bin) "
+                        "(*.txt *.maze *.maz *.bin)")});
 
     SaveDialog = new QFileDialog(this, QString(), QStringLiteral("."));
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -557,20 +580,69 @@ void TMainForm::FileOpen1Execute() {
     if (!choice) return;
     // A name that is no existing file ends the command without a word, as a cancel would.
     if (!QFileInfo(choice->path).isFile()) return;
+    OpenMazeFile(choice->path);
+}
+
+TMDIChild* TMainForm::OpenMazeFile(const QString& path) {
     // Read first: a file that cannot be read leaves no window behind.
-    auto result = ReadMazeFile(choice->path.toStdString());
+    auto result = ReadMazeFile(path.toStdString());
     if (const auto* error = std::get_if<MazeFileError>(&result)) {
         ShowFileError(QString::fromStdString(error->message));
-        return;
+        return nullptr;
     }
     const MazeFileData& data = std::get<MazeFileData>(result);
     TMDIChild* child = CreateMazeWindow();
     ActiveMaze = child->Ref();
-    child->SetCaption(choice->path.toStdString());
+    child->SetCaption(path.toStdString());
     child->Maze = data.maze;
     child->FileKind = data.fileKind;
+    child->Imported = data.isImported();
     if (data.isText()) SetStatusText(QString::fromStdString(data.title));
     child->DrawMaze();
+    OfferFileSettings(data, *child);
+    return child;
+}
+
+// Asked once per file, with the maze already in view; the goal labels move on a yes.
+void TMainForm::OfferFileSettings(const MazeFileData& data, TMDIChild& child) {
+    const std::optional<MazeSettingsOffer> offer = OfferForFile(data, AdachForm());
+    if (!offer) return;
+    const MazeDocumentRef document = child.Ref();
+    if (!AskQuestion(QStringLiteral("迷路設定"), OfferQuestion(*offer))) return;
+    ApplyOffer(*offer, *forms_.Fgoal, AdachForm());
+    if (auto* still = static_cast<TMDIChild*>(document.Get())) still->DrawMaze();
+}
+
+void TMainForm::OpenMazeFiles(const QStringList& paths) {
+    for (const QString& path : paths) OpenMazeFile(QFileInfo(path).absoluteFilePath());
+}
+
+bool TMainForm::AskQuestion(const QString& caption, const QString& text) {
+    if (questionRunner_) return questionRunner_(caption, text);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    const bool local =
+        std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+    if (local) event->acceptProposedAction();
+}
+
+// Opened once the drop is over, so that no question box runs inside the drag and drop.
+void TMainForm::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, paths] { OpenMazeFiles(paths); }, Qt::QueuedConnection);
 }
 
 void TMainForm::FileSave1Execute() {
@@ -578,7 +650,8 @@ void TMainForm::FileSave1Execute() {
     ActiveMaze = child != nullptr ? child->Ref() : MazeDocumentRef();
     if (child == nullptr) return;
     const QString caption = child->windowTitle();
-    if (caption == kNoName || caption == kInfoCaption) {
+    // An imported file is never written over in another format.
+    if (caption == kNoName || caption == kInfoCaption || child->Imported) {
         FileSaveAs1Execute();
         return;
     }
@@ -592,7 +665,8 @@ void TMainForm::FileSaveAs1Execute() {
     const MazeDocumentRef document = child->Ref();
 
     const QStringList filters = SaveDialog->nameFilters();
-    SaveDialog->selectFile(child->windowTitle());
+    SaveDialog->selectFile(child->Imported ? ImportedSaveName(child->windowTitle())
+                                           : child->windowTitle());
     // FileKind numbers the filters from 1; 0 (an info window) shows the first one.
     const int kind = child->FileKind;
     SaveDialog->selectNameFilter(kind >= 1 && kind <= filters.size() ? filters[kind - 1]
@@ -611,7 +685,10 @@ void TMainForm::FileSaveAs1Execute() {
         if (MazeDocument* still = document.Get()) still->FileKind = previousKind;
         return;
     }
-    if (MazeDocument* still = document.Get()) still->SetCaption(choice->path.toStdString());
+    if (auto* still = static_cast<TMDIChild*>(document.Get())) {
+        still->SetCaption(choice->path.toStdString());
+        still->Imported = false;
+    }
 }
 
 bool TMainForm::SaveMazeFile(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,7 @@ namespace varnok {
 class ApplicationForms;
 class TAdachForm;
 class TMDIChild;
+struct MazeFileData;
 
 // What a file dialog answered: the chosen path and the 1-based index of the chosen filter.
 struct FileChoice {
@@ -36,6 +38,8 @@ struct FileChoice {
 using FileDialogRunner = std::function<std::optional<FileChoice>(QFileDialog&)>;
 // The 1-based index of the dialog's chosen filter (0 when none matches).
 int SelectedFilterIndex(const QFileDialog& dialog);
+// Asks a yes/no question (caption, text); true for yes. Replaceable for tests.
+using QuestionRunner = std::function<bool(const QString&, const QString&)>;
 
 class TMainForm : public QMainWindow, public RunState {
     Q_OBJECT
@@ -92,6 +96,13 @@ public:
     // A maze window came or went: the actions are updated once the application is idle.
     void ChildWindowsChanged();
     void SetFileDialogRunner(FileDialogRunner runner) { fileDialogRunner_ = std::move(runner); }
+    // Shows a file dialog through the runner set for tests, or for real.
+    std::optional<FileChoice> RunFileDialog(QFileDialog& dialog);
+    void SetQuestionRunner(QuestionRunner runner) { questionRunner_ = std::move(runner); }
+    // A question box with はい and いいえ, "はい" preselected.
+    bool AskQuestion(const QString& caption, const QString& text);
+    // Reports a file that could not be read or written.
+    void ShowFileError(const QString& text);
     // Writes ActiveMaze in its FileKind; a failure is reported and leaves the old file intact.
     bool SaveMazeFile(const QString& path);
 
@@ -107,9 +118,21 @@ public:
     void N5Click();
     void RunExecute();
 
+    // --- Opening files beyond the Open dialog. ------------------------------------------------
+    // The rest of File Open for a chosen path: read, refuse with a message (no window), or open
+    // a document captioned path; a community file's size and goals are offered for the maze
+    // settings. Returns the new window, or null.
+    TMDIChild* OpenMazeFile(const QString& path);
+    // Files named on the command line or dropped on the window, one after the other, each
+    // failure reported; paths are made absolute for the captions.
+    void OpenMazeFiles(const QStringList& paths);
+
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
@@ -122,12 +145,12 @@ private:
     void TileVertically();
     void ArrangeIcons();
     void EditCommand(void (*command)(QWidget*));
-    std::optional<FileChoice> RunFileDialog(QFileDialog& dialog);
-    void ShowFileError(const QString& text);
+    void OfferFileSettings(const MazeFileData& data, TMDIChild& child);
 
     ApplicationForms& forms_;
     QtRunHost host_;
     FileDialogRunner fileDialogRunner_;
+    QuestionRunner questionRunner_;
     QList<QAction*> windowListActions_;
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
