@@ -18,6 +18,10 @@ TMDIChild& QtRunHost::Child(MazeDocument& window) {
 }
 
 bool QtRunHost::ShowRunSettings() {
+    if (skipRunSettings_) {
+        skipRunSettings_ = false;
+        return true;
+    }
     return mainForm_.Forms().FRun->exec() == QDialog::Accepted;
 }
 

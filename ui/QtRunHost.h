@@ -35,6 +35,9 @@ public:
 
     // Closes the message boxes still up (their callers go on); used when the application ends.
     void CloseMessageBoxes();
+    // The next run starts with the run settings as they stand, without showing the dialog (a
+    // combination chosen in the comparison window).
+    void SkipRunSettingsOnce() { skipRunSettings_ = true; }
 
 private:
     // Every document the driver is handed is one of our windows.
@@ -42,6 +45,7 @@ private:
 
     TMainForm& mainForm_;
     QList<QPointer<QMessageBox>> boxes_;
+    bool skipRunSettings_ = false;
 };
 
 }  // namespace varnok

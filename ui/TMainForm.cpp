@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -30,6 +31,7 @@
 #include "ui/GoalSettings.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
+#include "ui/ToolCommands.h"
 
 namespace varnok {
 
@@ -287,6 +289,9 @@ void TMainForm::CreateMenus() {
     n5->setObjectName(QStringLiteral("N5"));
     connect(n5, &QAction::triggered, this, &TMainForm::N5Click);
 
+    Tools = new ToolCommands(*this);
+    MainMenu1->addMenu(Tools->Menu);
+
     Window1 = MainMenu1->addMenu(QStringLiteral("ウィンドウ(&W)"));
     Window1->setObjectName(QStringLiteral("Window1"));
     Window1->menuAction()->setStatusTip(QStringLiteral("ウィンドウ操作の機能"));
@@ -536,6 +541,30 @@ void TMainForm::N5Click() {
 
 void TMainForm::RunExecute() {
     varnok::RunExecute(*this, AdachForm(), host_);
+}
+
+void TMainForm::RunCombination(const MazeDocumentRef& maze, int32_t algorithm, int32_t strategy) {
+    auto* child = static_cast<TMDIChild*>(maze.Get());
+    if (child == nullptr) {
+        QMessageBox::information(this, QStringLiteral("戦略比較"),
+                                 QStringLiteral("比較した迷路ウインドはもう閉じられています。"));
+        return;
+    }
+    RunStrategy = strategy;
+    SearchAlgorithm = algorithm;
+    // The dialog shows what ran, as after its own "走行"; set by program, so no explanation.
+    {
+        TFRun& settings = *forms_.FRun;
+        const QSignalBlocker blockStrategy(settings.ComboBox1);
+        const QSignalBlocker blockAlgorithm(settings.ComboBox2);
+        settings.ComboBox1->setCurrentIndex(strategy + 1);
+        settings.ComboBox2->setCurrentIndex(algorithm);
+    }
+    MdiArea->setActiveSubWindow(child);
+    activateWindow();
+    raise();
+    host_.SkipRunSettingsOnce();
+    RunExecute();
 }
 
 // --- File commands. ------------------------------------------------------------------------

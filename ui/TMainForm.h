@@ -27,6 +27,7 @@ namespace varnok {
 class ApplicationForms;
 class TAdachForm;
 class TMDIChild;
+class ToolCommands;
 struct MazeFileData;
 
 // What a file dialog answered: the chosen path and the 1-based index of the chosen filter.
@@ -84,6 +85,8 @@ public:
     QMenu* N4 = nullptr;
     QMenu* Window1 = nullptr;
     QMenu* Help1 = nullptr;
+    // The "ツール" menu between 設定 and ウィンドウ, with its commands.
+    ToolCommands* Tools = nullptr;
 
     // --- What the other parts use. -----------------------------------------------------------
     void SetStatusText(const QString& text);
@@ -127,6 +130,9 @@ public:
     // failure reported; paths are made absolute for the captions.
     void OpenMazeFiles(const QStringList& paths);
 
+    // Runs one algorithm and strategy live on maze, as Run does but without the run settings
+    // dialog: the settings and the dialog's lists take the combination, the speed stays.
+    void RunCombination(const MazeDocumentRef& maze, int32_t algorithm, int32_t strategy);
 
 protected:
     void showEvent(QShowEvent* event) override;

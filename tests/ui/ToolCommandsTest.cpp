@@ -1,0 +1,333 @@
+// The ツール menu: the strategy comparison window, random mazes and pictures of maze windows.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <climits>
+
+#include "GuiHelpers.h"
+#include "core/RandomMaze.h"
+#include "core/TAdachForm.h"
+#include "run/ComparisonCsv.h"
+#include "ui/RandomMazeDialog.h"
+#include "ui/StrategyComparisonWindow.h"
+#include "ui/TFRun.h"
+#include "ui/TFgoal.h"
+#include "ui/TMDIChild.h"
+#include "ui/TMainForm.h"
+#include "ui/ToolCommands.h"
+
+namespace varnok {
+namespace {
+
+using namespace varnok::testing;
+using Window = StrategyComparisonWindow;
+
+class ToolCommandsTest : public ::testing::Test {
+protected:
+    ToolCommandsTest() {
+        main.SetFileDialogRunner([this](QFileDialog& dialog) -> std::optional<FileChoice> {
+            offeredPath = dialog.selectedFiles().value(0);
+            return answer;
+        });
+    }
+
+    // A 16 x 16 contest maze of a fixed seed, its goals in the maze settings, as the active
+    // document.
+    TMDIChild* ContestMaze() {
+        const RandomMaze maze = GenerateRandomMaze(16, 16, 2024);
+        TAdachForm& search = main.AdachForm();
+        search.MazeWidth = 16;
+        search.MazeHeight = 16;
+        const std::array<int32_t, 4> goals = maze.goals.AsFour();
+        search.Goal1 = goals[0];
+        search.Goal2 = goals[1];
+        search.Goal3 = goals[2];
+        search.Goal4 = goals[3];
+        TMDIChild* child = main.CreateMazeWindow();
+        child->SetCaption(dir.filePath(QStringLiteral("contest.maz")).toStdString());
+        child->FileKind = 1;
+        child->Maze = maze.maze;
+        child->DrawMaze();
+        return child;
+    }
+    Window& Compare() {
+        main.Tools->CompareStrategiesExecute();
+        Window* window = main.Tools->ComparisonWindow();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    static int Number(const QTableWidget& table, int row, int column) {
+        return table.item(row, column)->text().toInt();
+    }
+
+    QTemporaryDir dir;
+    StartedApplication app;
+    TMainForm& main = app.main();
+    std::optional<FileChoice> answer;
+    QString offeredPath;
+};
+
+TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
+    QStringList titles;
+    for (QAction* menu : main.MainMenu1->actions()) titles.append(menu->text());
+    EXPECT_EQ(titles,
+              QStringList({"ファイル(&F)", "設定", "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+    QStringList items;
+    for (QAction* item : main.Tools->Menu->actions()) {
+        if (!item->isSeparator()) items.append(item->text());
+    }
+    EXPECT_EQ(items,
+              QStringList({"戦略比較(&C)...", "ランダム迷路(&R)...", "画像として保存(&P)..."}));
+}
+
+TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonAndPictureSaySo) {
+    const QStringList messages = AnswerMessageBoxes([&] {
+        main.Tools->CompareStrategiesExecute();
+        main.Tools->SavePictureExecute();
+    });
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("戦略比較: 比較する迷路ウインドがありません")));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("画像として保存: ")));
+    EXPECT_EQ(main.Tools->ComparisonWindow(), nullptr);
+}
+
+TEST_F(ToolCommandsTest, ComparisonFillsTwentyEightRowsAndMarksTheBestOfEachColumn) {
+    ContestMaze();
+    Window& window = Compare();
+    EXPECT_TRUE(window.isVisible());
+    const QTableWidget& table = *window.Table;
+    ASSERT_EQ(table.rowCount(), kComparisonRuns);
+    ASSERT_EQ(window.Rows().size(), static_cast<size_t>(kComparisonRuns));
+    EXPECT_EQ(table.item(0, Window::AlgorithmColumn)->text(), QStringLiteral("探索アルゴリズム０"));
+    EXPECT_EQ(table.item(0, Window::StrategyColumn)->text(), QStringLiteral("斜め優先"));
+    EXPECT_EQ(table.item(27, Window::AlgorithmColumn)->text(),
+              QStringLiteral("探索アルゴリズム３"));
+    EXPECT_EQ(table.item(27, Window::StrategyColumn)->text(), QStringLiteral("直線優先５"));
+    EXPECT_TRUE(window.Summary->text().contains(QStringLiteral("16 × 16")));
+
+    // Each row shows its run's figures; the marks sit exactly on the lowest finished figures.
+    for (const int column : {Window::SearchStepsColumn, Window::RouteStepsColumn,
+                             Window::RouteTurnsColumn, Window::PlansColumn}) {
+        int best = INT_MAX;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (window.Rows()[r].outcome.kind == RunOutcomeKind::Finished) {
+                best = std::min(best, Number(table, r, column));
+            }
+        }
+        int marked = 0;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const bool finished = window.Rows()[r].outcome.kind == RunOutcomeKind::Finished;
+            const bool isBest = finished && Number(table, r, column) == best;
+            EXPECT_EQ(Window::IsMarkedBest(*table.item(r, column)), isBest) << r << "/" << column;
+            EXPECT_EQ(table.item(r, column)->font().bold(), isBest);
+            marked += isBest ? 1 : 0;
+        }
+        EXPECT_GE(marked, 1) << column;
+    }
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const ComparisonRow& row = window.Rows()[r];
+        EXPECT_EQ(Number(table, r, Window::SearchStepsColumn), row.outcome.searchSteps);
+        EXPECT_EQ(Window::IsMarkedBest(*table.item(r, Window::ProvenColumn)),
+                  row.proven.value_or(false));
+        EXPECT_EQ(table.item(r, Window::ProvenColumn)->text(),
+                  !row.proven ? QString() : (*row.proven ? "証明済み" : "未証明"));
+    }
+}
+
+TEST_F(ToolCommandsTest, ComparisonSortsNumbersAsNumbers) {
+    ContestMaze();
+    QTableWidget& table = *Compare().Table;
+    table.sortByColumn(Window::SearchStepsColumn, Qt::AscendingOrder);
+    for (int r = 1; r < table.rowCount(); ++r) {
+        EXPECT_LE(Number(table, r - 1, Window::SearchStepsColumn),
+                  Number(table, r, Window::SearchStepsColumn));
+    }
+    table.sortByColumn(Window::AlgorithmColumn, Qt::AscendingOrder);
+    EXPECT_EQ(table.item(0, Window::StrategyColumn)->text(), QStringLiteral("斜め優先"));
+    EXPECT_EQ(table.item(1, Window::StrategyColumn)->text(), QStringLiteral("区画数優先"));
+}
+
+TEST_F(ToolCommandsTest, ComparisonSavesItsTableAsCsv) {
+    ContestMaze();
+    Window& window = Compare();
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    answer = FileChoice{path, 1};
+    window.SaveCsvExecute();
+    EXPECT_EQ(QFileInfo(offeredPath).fileName(), QStringLiteral("contest-comparison.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string caption = dir.filePath(QStringLiteral("contest.maz")).toStdString();
+    EXPECT_EQ(file.readAll().toStdString(), ComparisonCsv(caption, window.Rows()));
+
+    const QStringList messages = AnswerMessageBoxes(
+        [&] { EXPECT_FALSE(window.SaveCsv(dir.filePath(QStringLiteral("no/such/t.csv")))); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("t.csv")));
+}
+
+TEST_F(ToolCommandsTest, DoubleClickRunsThatCombinationLiveWithoutTheSettingsDialog) {
+    TMDIChild* maze = ContestMaze();
+    main.RunSpeed = 10;
+    Window& window = Compare();
+    // Sorted by search steps, the first finished row from the top.
+    window.Table->sortByColumn(Window::SearchStepsColumn, Qt::DescendingOrder);
+    const TFRun& names = *app.forms().FRun;
+    int tableRow = -1;
+    const ComparisonRow* chosen = nullptr;
+    for (int r = 0; r < window.Table->rowCount() && chosen == nullptr; ++r) {
+        for (const ComparisonRow& row : window.Rows()) {
+            if (window.Table->item(r, Window::AlgorithmColumn)->text() ==
+                    names.ComboBox2->itemText(row.algorithm) &&
+                window.Table->item(r, Window::StrategyColumn)->text() ==
+                    names.ComboBox1->itemText(row.strategy + 1) &&
+                row.outcome.kind == RunOutcomeKind::Finished) {
+                tableRow = r;
+                chosen = &row;
+            }
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+
+    int settingsShown = 0;
+    QStringList messages;
+    DialogAnswerer answerer([&](QDialog& dialog) {
+        if (&dialog == app.forms().FRun.get()) {
+            ++settingsShown;
+            dialog.reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            messages.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    main.SetStatusText(QString());
+    window.RunRow(tableRow);
+    Settle();
+
+    EXPECT_EQ(settingsShown, 0);
+    EXPECT_EQ(main.RunStrategy, chosen->strategy);
+    EXPECT_EQ(main.SearchAlgorithm, chosen->algorithm);
+    EXPECT_EQ(main.RunSpeed, 10);
+    EXPECT_EQ(app.forms().FRun->ComboBox1->currentIndex(), chosen->strategy + 1);
+    EXPECT_EQ(app.forms().FRun->ComboBox2->currentIndex(), chosen->algorithm);
+    EXPECT_EQ(main.ActiveMaze.Get(), maze);
+    EXPECT_TRUE(main.InfoWindow.IsOpen());
+    // The live run ends with the figures the table showed.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("探索終了: 探索歩数 %1歩\n\n最短経路 %2歩%3折")
+                               .arg(chosen->outcome.searchSteps)
+                               .arg(chosen->outcome.routeSteps)
+                               .arg(chosen->outcome.routeTurns));
+}
+
+TEST_F(ToolCommandsTest, DoubleClickAfterTheMazeClosedSaysSo) {
+    TMDIChild* maze = ContestMaze();
+    Window& window = Compare();
+    maze->close();
+    Settle();
+    const QStringList messages = AnswerMessageBoxes([&] {
+        window.RunRow(0);
+        Settle();
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("閉じられています")));
+    EXPECT_EQ(main.Running, 0);
+}
+
+TEST_F(ToolCommandsTest, RandomMazeIsANonameDocumentOfTheSeedAndApplyingItsGoalsIsAChoice) {
+    TMDIChild* child = main.Tools->NewRandomMaze(12345, 10, true);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Caption(), "NONAME");
+    EXPECT_EQ(child->FileKind, 1);
+    EXPECT_FALSE(child->Imported);
+    EXPECT_EQ(main.ActiveMaze.Get(), child);
+    EXPECT_EQ(child->Maze, GenerateRandomMaze(32, 32, 12345, 10).maze);
+    EXPECT_EQ(main.StatusBar->currentMessage(), QStringLiteral("乱数迷路 シード 12345 ループ 10%"));
+    const TAdachForm& search = main.AdachForm();
+    EXPECT_EQ((std::array<int32_t, 4>{search.Goal1, search.Goal2, search.Goal3, search.Goal4}),
+              (std::array<int32_t, 4>{495, 496, 527, 528}));
+    EXPECT_EQ(app.forms().Fgoal->Edit[1]->text(), QStringLiteral("15"));
+    EXPECT_EQ(app.forms().Fgoal->Edit[8]->text(), QStringLiteral("16"));
+
+    // The same seed makes the same walls; another seed others. Goals left alone on request.
+    main.AdachForm().Goal1 = 0;
+    EXPECT_EQ(main.Tools->NewRandomMaze(12345, 10, false)->Maze, child->Maze);
+    EXPECT_EQ(main.AdachForm().Goal1, 0);
+    EXPECT_NE(main.Tools->NewRandomMaze(12346, 10, false)->Maze, child->Maze);
+}
+
+TEST_F(ToolCommandsTest, RandomMazeDialogTakesSeedLoopShareAndGoalChoice) {
+    main.AdachForm().MazeWidth = 16;
+    main.AdachForm().MazeHeight = 8;
+    RandomMazeDialog& dialog = *main.Tools->RandomDialog;
+    QString offeredSeed;
+    DialogAnswerer answerer([&](QDialog& shown) {
+        if (&shown != &dialog) return;
+        offeredSeed = dialog.SeedEdit->text();
+        EXPECT_TRUE(dialog.SizeLabel->text().startsWith(QStringLiteral("16 × 8")));
+        EXPECT_EQ(dialog.LoopShare(), kDefaultLoopShare);
+        dialog.SeedEdit->setText(QStringLiteral("x"));
+        EXPECT_FALSE(dialog.OkButton->isEnabled());
+        dialog.SeedEdit->setText(QStringLiteral("18446744073709551615"));
+        dialog.LoopShareBox->setValue(0);
+        dialog.ApplyGoalsBox->setChecked(false);
+        dialog.OkButton->click();
+    });
+    main.Tools->RandomMazeExecute();
+    EXPECT_FALSE(offeredSeed.isEmpty());
+    ASSERT_EQ(main.MazeWindows().size(), 1);
+    EXPECT_EQ(main.MazeWindows()[0]->Maze,
+              GenerateRandomMaze(16, 8, 18446744073709551615ULL, 0).maze);
+    EXPECT_EQ(main.StatusBar->currentMessage(),
+              QStringLiteral("乱数迷路 シード 18446744073709551615 ループ 0%"));
+    EXPECT_EQ(main.AdachForm().Goal1, 528);
+}
+
+TEST_F(ToolCommandsTest, PictureIsTheWindowsSurfaceAtOneOrTwiceItsSize) {
+    TMDIChild* child = ContestMaze();
+    const QImage surface = child->Image1->image().convertToFormat(QImage::Format_RGB32);
+    for (const int scale : {1, 2}) {
+        const QString path = dir.filePath(QStringLiteral("maze%1.png").arg(scale));
+        answer = FileChoice{path, scale};
+        main.Tools->SavePictureExecute();
+        EXPECT_EQ(QFileInfo(offeredPath).fileName(), QStringLiteral("contest.png"));
+        QImage saved(path);
+        ASSERT_FALSE(saved.isNull()) << scale;
+        saved = saved.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(saved.size(), QSize(483 * scale, 483 * scale));
+        int differing = 0;
+        for (int y = 0; y < saved.height(); ++y) {
+            for (int x = 0; x < saved.width(); ++x) {
+                if (saved.pixel(x, y) != surface.pixel(x / scale, y / scale)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << scale;
+    }
+}
+
+TEST_F(ToolCommandsTest, PictureThatCannotBeWrittenIsReportedAndNothingIsLeft) {
+    TMDIChild* child = ContestMaze();
+    const QString path = dir.filePath(QStringLiteral("no/such/folder/m.png"));
+    const QStringList messages =
+        AnswerMessageBoxes([&] { EXPECT_FALSE(main.Tools->SavePicture(*child, path, 1)); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("m.png"))) << messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+}  // namespace
+}  // namespace varnok

@@ -1,0 +1,29 @@
+#include "ui/MazePicture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <span>
+
+#include "files/AtomicWrite.h"
+
+namespace varnok {
+
+QImage MazePicture(const QImage& surface, int scale) {
+    if (scale <= 1) return surface;
+    return surface.scaled(surface.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+std::optional<QString> WritePng(const QString& path, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return QStringLiteral("PNG 形式に変換できません");
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                        static_cast<size_t>(bytes.size()));
+    if (const std::optional<std::string> reason = WriteAtomically(path.toStdString(), data)) {
+        return QString::fromStdString(*reason);
+    }
+    return std::nullopt;
+}
+
+}  // namespace varnok

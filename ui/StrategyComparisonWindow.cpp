@@ -1,0 +1,318 @@
+#include "ui/StrategyComparisonWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+
+#include "files/AtomicWrite.h"
+#include "run/ComparisonCsv.h"
+#include "ui/ApplicationForms.h"
+#include "ui/MazeSettingsOffer.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr int kSortRole = Qt::UserRole;
+constexpr int kAlgorithmRole = Qt::UserRole + 1;
+constexpr int kStrategyRole = Qt::UserRole + 2;
+constexpr int kBestRole = Qt::UserRole + 3;
+
+// Figures a run does not have sort after every figure.
+constexpr qlonglong kMissing = qlonglong{1} << 40;
+const QColor kBestBackground(198, 239, 206);
+
+// Sorts by a key of its own: numbers as numbers, and rows that tie keep the order of the
+// combinations.
+class SortItem : public QTableWidgetItem {
+public:
+    SortItem(const QString& text, qlonglong key, int combination) : QTableWidgetItem(text) {
+        setData(kSortRole, key * kComparisonRuns + combination);
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        return data(kSortRole).toLongLong() < other.data(kSortRole).toLongLong();
+    }
+};
+
+QString ResultText(const RunOutcome& outcome) {
+    if (!outcome.caption.empty()) return QString::fromStdString(outcome.caption);
+    return outcome.kind == RunOutcomeKind::Stopped ? QStringLiteral("中断")
+                                                   : QStringLiteral("未実行");
+}
+
+qlonglong ResultKey(RunOutcomeKind kind) {
+    switch (kind) {
+        case RunOutcomeKind::Finished:
+            return 0;
+        case RunOutcomeKind::Cycle:
+            return 1;
+        case RunOutcomeKind::NoRoute:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+// A figure, or an empty cell when the run has none.
+SortItem* NumberItem(std::optional<int32_t> value, int combination) {
+    auto* item = new SortItem(value ? QString::number(*value) : QString(),
+                              value ? *value : kMissing, combination);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+std::optional<int32_t> RouteFigure(const ComparisonRow& row, int32_t value) {
+    return row.outcome.hasRoute ? std::optional<int32_t>(value) : std::nullopt;
+}
+
+void MarkItem(QTableWidgetItem& item) {
+    QFont font = item.font();
+    font.setBold(true);
+    item.setFont(font);
+    item.setBackground(kBestBackground);
+    item.setData(kBestRole, true);
+}
+
+QString SiblingFile(const QString& caption, const QString& suffix) {
+    const QFileInfo file(caption);
+    return file.dir().filePath(file.completeBaseName() + suffix);
+}
+
+}  // namespace
+
+StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
+    : QDialog(&mainForm), mainForm_(mainForm) {
+    setObjectName(QStringLiteral("StrategyComparisonWindow"));
+    setWindowTitle(QStringLiteral("戦略比較"));
+    setSizeGripEnabled(true);
+
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+
+    Table = new QTableWidget(0, ColumnCount, this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setHorizontalHeaderLabels({
+        QStringLiteral("アルゴリズム"),
+        QStringLiteral("戦略"),
+        QStringLiteral("結果"),
+        QStringLiteral("探索歩数"),
+        QStringLiteral("最短経路 歩"),
+        QStringLiteral("最短経路 折"),
+        QStringLiteral("計画回数"),
+        QStringLiteral("最短の証明"),
+    });
+    Table->horizontalHeaderItem(RouteStepsColumn)
+        ->setToolTip(QStringLiteral("探索後の最短経路の区画数"));
+    Table->horizontalHeaderItem(RouteTurnsColumn)
+        ->setToolTip(QStringLiteral("探索後の最短経路の曲がりの数"));
+    Table->horizontalHeaderItem(ProvenColumn)
+        ->setToolTip(
+            QStringLiteral("未知の壁をすべて無いものとしても、それより短い経路がないこと"));
+    Table->verticalHeader()->setVisible(false);
+    // The size hint covers every row and column, so the window can open showing all of them.
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setAlternatingRowColors(false);
+    Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    auto* hint =
+        new QLabel(QStringLiteral("行をダブルクリックすると、その組み合わせで迷路を走行します"
+                                  "（速度は走行設定のまま）。太字は各列の最良値です。"),
+                   this);
+    hint->setWordWrap(true);
+    SaveCsvButton = new QPushButton(QStringLiteral("CSVで保存..."), this);
+    SaveCsvButton->setObjectName(QStringLiteral("SaveCsvButton"));
+    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    // Return in the table starts nothing by surprise: only a double click runs a row.
+    SaveCsvButton->setAutoDefault(false);
+    CloseButton->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(hint, 1);
+    buttons->addWidget(SaveCsvButton);
+    buttons->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(Table, 1);
+    layout->addLayout(buttons);
+
+    CsvDialog = new QFileDialog(this, QString(), QStringLiteral("."));
+    CsvDialog->setObjectName(QStringLiteral("CsvDialog"));
+    CsvDialog->setOption(QFileDialog::DontUseNativeDialog);
+    CsvDialog->setAcceptMode(QFileDialog::AcceptSave);
+    CsvDialog->setFileMode(QFileDialog::AnyFile);
+    CsvDialog->setDefaultSuffix(QStringLiteral("csv"));
+    CsvDialog->setOption(QFileDialog::HideNameFilterDetails);
+    CsvDialog->setNameFilters({QStringLiteral("CSVファイル(*.csv) (*.csv)"),
+                               QStringLiteral("すべてのファイル(*.*) (*)")});
+
+    connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunRow(row); });
+    connect(SaveCsvButton, &QPushButton::clicked, this, &StrategyComparisonWindow::SaveCsvExecute);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
+                                       const HeadlessRunSetup& setup) {
+    document_ = document;
+    caption_ = QString::fromStdString(setup.caption);
+    QElapsedTimer clock;
+    clock.start();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    rows_ = CompareStrategies(setup);
+    QApplication::restoreOverrideCursor();
+    const qint64 elapsed = clock.elapsed();
+
+    setWindowTitle(QStringLiteral("戦略比較 - %1").arg(QFileInfo(caption_).fileName()));
+    Summary->setText(QStringLiteral("迷路「%1」　サイズ %2 × %3　ゴール %4　"
+                                    "%5 通りの探索を %6 ミリ秒で比較しました。")
+                         .arg(caption_)
+                         .arg(setup.width)
+                         .arg(setup.height)
+                         .arg(GoalCellsText(setup.goals))
+                         .arg(rows_.size())
+                         .arg(elapsed));
+    Fill();
+    if (!isVisible()) FitToTable();
+}
+
+// Opens large enough for the whole table where the screen has room for it.
+void StrategyComparisonWindow::FitToTable() {
+    QSize wanted = layout()->sizeHint();
+    if (const QScreen* screen = this->screen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(wanted.expandedTo(QSize(560, 400)));
+}
+
+void StrategyComparisonWindow::Fill() {
+    const TFRun& names = *mainForm_.Forms().FRun;
+    Table->setSortingEnabled(false);
+    Table->clearContents();
+    Table->setRowCount(static_cast<int>(rows_.size()));
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const ComparisonRow& row = rows_[i];
+        const int r = static_cast<int>(i);
+        const int combination = static_cast<int>(i);
+        const RunOutcome& outcome = row.outcome;
+
+        auto* algorithm = new SortItem(names.ComboBox2->itemText(row.algorithm),
+                                       row.algorithm * 8 + row.strategy + 1, combination);
+        algorithm->setData(kAlgorithmRole, row.algorithm);
+        algorithm->setData(kStrategyRole, row.strategy);
+        Table->setItem(r, AlgorithmColumn, algorithm);
+        Table->setItem(r, StrategyColumn,
+                       new SortItem(names.ComboBox1->itemText(row.strategy + 1),
+                                    (row.strategy + 1) * 8 + row.algorithm, combination));
+        Table->setItem(r, ResultColumn,
+                       new SortItem(ResultText(outcome), ResultKey(outcome.kind), combination));
+        Table->setItem(r, SearchStepsColumn, NumberItem(outcome.searchSteps, combination));
+        Table->setItem(r, RouteStepsColumn,
+                       NumberItem(RouteFigure(row, outcome.routeSteps), combination));
+        Table->setItem(r, RouteTurnsColumn,
+                       NumberItem(RouteFigure(row, outcome.routeTurns), combination));
+        Table->setItem(r, PlansColumn, NumberItem(outcome.plans, combination));
+        const QString proven = !row.proven   ? QString()
+                               : *row.proven ? QStringLiteral("証明済み")
+                                             : QStringLiteral("未証明");
+        Table->setItem(r, ProvenColumn,
+                       new SortItem(proven, !row.proven ? 2 : (*row.proven ? 0 : 1), combination));
+    }
+    MarkBest();
+    Table->resizeColumnsToContents();
+    // Sorted by the first column, the table shows the combinations in their order.
+    Table->horizontalHeader()->setSortIndicator(AlgorithmColumn, Qt::AscendingOrder);
+    Table->setSortingEnabled(true);
+}
+
+// Among the runs that finished: the lowest figure of each numeric column, and every proven
+// route. Ties are all marked.
+void StrategyComparisonWindow::MarkBest() {
+    struct Figure {
+        Column column;
+        int32_t (*value)(const ComparisonRow&);
+    };
+    static constexpr std::array<Figure, 4> kFigures{{
+        {SearchStepsColumn, [](const ComparisonRow& row) { return row.outcome.searchSteps; }},
+        {RouteStepsColumn, [](const ComparisonRow& row) { return row.outcome.routeSteps; }},
+        {RouteTurnsColumn, [](const ComparisonRow& row) { return row.outcome.routeTurns; }},
+        {PlansColumn, [](const ComparisonRow& row) { return row.outcome.plans; }},
+    }};
+    const auto finished = [](const ComparisonRow& row) {
+        return row.outcome.kind == RunOutcomeKind::Finished && row.outcome.hasRoute;
+    };
+    for (const Figure& figure : kFigures) {
+        int32_t best = std::numeric_limits<int32_t>::max();
+        for (const ComparisonRow& row : rows_) {
+            if (finished(row)) best = std::min(best, figure.value(row));
+        }
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (finished(rows_[i]) && figure.value(rows_[i]) == best) {
+                MarkItem(*Table->item(static_cast<int>(i), figure.column));
+            }
+        }
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].proven.value_or(false)) {
+            MarkItem(*Table->item(static_cast<int>(i), ProvenColumn));
+        }
+    }
+}
+
+bool StrategyComparisonWindow::IsMarkedBest(const QTableWidgetItem& item) {
+    return item.data(kBestRole).toBool();
+}
+
+void StrategyComparisonWindow::SaveCsvExecute() {
+    if (rows_.empty()) return;
+    CsvDialog->selectFile(SiblingFile(caption_, QStringLiteral("-comparison.csv")));
+    const std::optional<FileChoice> choice = mainForm_.RunFileDialog(*CsvDialog);
+    if (!choice) return;
+    SaveCsv(choice->path);
+}
+
+bool StrategyComparisonWindow::SaveCsv(const QString& path) {
+    const std::string csv = ComparisonCsv(caption_.toStdString(), rows_);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(csv.data()), csv.size());
+    if (const std::optional<std::string> reason = WriteAtomically(path.toStdString(), bytes)) {
+        mainForm_.ShowFileError(QStringLiteral("CSVファイル「%1」を保存できません: %2。")
+                                    .arg(path, QString::fromStdString(*reason)));
+        return false;
+    }
+    return true;
+}
+
+void StrategyComparisonWindow::RunRow(int row) {
+    const QTableWidgetItem* item = Table->item(row, AlgorithmColumn);
+    if (item == nullptr) return;
+    const int32_t algorithm = item->data(kAlgorithmRole).toInt();
+    const int32_t strategy = item->data(kStrategyRole).toInt();
+    TMainForm* main = &mainForm_;
+    const MazeDocumentRef document = document_;
+    // After the double click's own handling, so that the run does not go on inside it.
+    QMetaObject::invokeMethod(
+        main,
+        [main, document, algorithm, strategy] {
+            main->RunCombination(document, algorithm, strategy);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace varnok

@@ -1,0 +1,72 @@
+#pragma once
+// The strategy comparison of the Tools menu: every search algorithm with every turn-cost
+// strategy run headless on one maze, with the maze settings of the moment, in a sortable table.
+// The best figure of each column is marked, a double click runs that row live in the maze
+// windows, and the table can be saved as CSV. One window, refilled at each comparison; it lives
+// beside the maze windows, outside the frame.
+
+#include <QDialog>
+#include <vector>
+
+#include "run/HeadlessRun.h"
+#include "run/MazeDocument.h"
+#include "run/StrategyComparison.h"
+
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace varnok {
+
+class TMainForm;
+
+class StrategyComparisonWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum Column {
+        AlgorithmColumn,
+        StrategyColumn,
+        ResultColumn,
+        SearchStepsColumn,
+        RouteStepsColumn,
+        RouteTurnsColumn,
+        PlansColumn,
+        ProvenColumn,
+        ColumnCount,
+    };
+
+    explicit StrategyComparisonWindow(TMainForm& mainForm);
+
+    QLabel* Summary = nullptr;
+    QTableWidget* Table = nullptr;
+    QPushButton* SaveCsvButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QFileDialog* CsvDialog = nullptr;
+
+    // Runs the 28 combinations on setup, the maze of document, and shows them in the order
+    // algorithm by algorithm, strategy by strategy.
+    void Compare(const MazeDocumentRef& document, const HeadlessRunSetup& setup);
+    const std::vector<ComparisonRow>& Rows() const { return rows_; }
+    // Whether the cell holds the best figure of its column.
+    static bool IsMarkedBest(const QTableWidgetItem& item);
+
+    // Asks for a file name, then writes the table there; a failure is reported.
+    void SaveCsvExecute();
+    bool SaveCsv(const QString& path);
+    // The double click: the table row's combination runs live on the compared maze.
+    void RunRow(int row);
+
+private:
+    void Fill();
+    void FitToTable();
+    void MarkBest();
+
+    TMainForm& mainForm_;
+    MazeDocumentRef document_;
+    QString caption_;
+    std::vector<ComparisonRow> rows_;
+};
+
+}  // namespace varnok

@@ -1,0 +1,143 @@
+#include "ui/ToolCommands.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRandomGenerator>
+
+#include "core/RandomMaze.h"
+#include "ui/ApplicationForms.h"
+#include "ui/MazePicture.h"
+#include "ui/MazeSettingsOffer.h"
+#include "ui/RandomMazeDialog.h"
+#include "ui/StrategyComparisonWindow.h"
+#include "ui/TMDIChild.h"
+
+namespace varnok {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QString& tip) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromUtf8(name));
+    item->setStatusTip(tip);
+    return item;
+}
+
+}  // namespace
+
+ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(mainForm) {
+    setObjectName(QStringLiteral("Tools"));
+    Menu = new QMenu(QStringLiteral("ツール(&T)"), &mainForm);
+    Menu->setObjectName(QStringLiteral("ToolsMenu"));
+    Menu->menuAction()->setStatusTip(QStringLiteral("迷路を調べる道具"));
+    CompareStrategiesItem =
+        AddItem(Menu, "CompareStrategiesItem", QStringLiteral("戦略比較(&C)..."),
+                QStringLiteral("すべての探索アルゴリズムと戦略をこの迷路で試して表にする"));
+    RandomMazeItem = AddItem(Menu, "RandomMazeItem", QStringLiteral("ランダム迷路(&R)..."),
+                             QStringLiteral("シードから迷路を作って新しい迷路ウインドに開く"));
+    Menu->addSeparator();
+    SavePictureItem = AddItem(Menu, "SavePictureItem", QStringLiteral("画像として保存(&P)..."),
+                              QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
+    connect(CompareStrategiesItem, &QAction::triggered, this,
+            &ToolCommands::CompareStrategiesExecute);
+    connect(RandomMazeItem, &QAction::triggered, this, &ToolCommands::RandomMazeExecute);
+    connect(SavePictureItem, &QAction::triggered, this, &ToolCommands::SavePictureExecute);
+
+    RandomDialog = new RandomMazeDialog(&mainForm);
+
+    PictureDialog = new QFileDialog(&mainForm, QString(), QStringLiteral("."));
+    PictureDialog->setObjectName(QStringLiteral("PictureDialog"));
+    PictureDialog->setOption(QFileDialog::DontUseNativeDialog);
+    PictureDialog->setAcceptMode(QFileDialog::AcceptSave);
+    PictureDialog->setFileMode(QFileDialog::AnyFile);
+    PictureDialog->setDefaultSuffix(QStringLiteral("png"));
+    PictureDialog->setOption(QFileDialog::HideNameFilterDetails);
+    PictureDialog->setNameFilters({QStringLiteral("PNG画像 等倍(483×483) (*.png)"),
+                                   QStringLiteral("PNG画像 2倍(966×966) (*.png)")});
+}
+
+StrategyComparisonWindow* ToolCommands::ComparisonWindow() const {
+    return comparison_;
+}
+
+void ToolCommands::CompareStrategiesExecute() {
+    TMDIChild* child = mainForm_.ActiveMazeWindow();
+    if (child == nullptr) {
+        QMessageBox::information(&mainForm_, QStringLiteral("戦略比較"),
+                                 QStringLiteral("比較する迷路ウインドがありません。迷路を開くか"
+                                                "新規作成してから選んでください。"));
+        return;
+    }
+    const TAdachForm& search = mainForm_.AdachForm();
+    HeadlessRunSetup setup;
+    setup.maze = child->Maze;
+    setup.fileKind = child->FileKind;
+    setup.caption = child->Caption();
+    setup.width = search.MazeWidth;
+    setup.height = search.MazeHeight;
+    setup.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
+    if (comparison_ == nullptr) comparison_ = new StrategyComparisonWindow(mainForm_);
+    comparison_->Compare(child->Ref(), setup);
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
+void ToolCommands::RandomMazeExecute() {
+    const TAdachForm& search = mainForm_.AdachForm();
+    RandomDialog->Prepare(search.MazeWidth, search.MazeHeight,
+                          QRandomGenerator::global()->bounded(1U, 1000000U));
+    if (RandomDialog->exec() != QDialog::Accepted) return;
+    const std::optional<uint64_t> seed = RandomDialog->Seed();
+    if (!seed) return;
+    NewRandomMaze(*seed, RandomDialog->LoopShare(), RandomDialog->ApplyGoals());
+}
+
+TMDIChild* ToolCommands::NewRandomMaze(uint64_t seed, int32_t loopShare, bool applyGoals) {
+    TAdachForm& search = mainForm_.AdachForm();
+    const RandomMaze maze =
+        GenerateRandomMaze(search.MazeWidth, search.MazeHeight, seed, loopShare);
+    if (applyGoals) ApplyOffer(OfferForRandomMaze(maze), *mainForm_.Forms().Fgoal, search);
+    TMDIChild* child = mainForm_.CreateMazeWindow();
+    mainForm_.ActiveMaze = child->Ref();
+    child->SetCaption("NONAME");
+    child->Maze = maze.maze;
+    child->FileKind = 1;
+    child->DrawMaze();
+    mainForm_.SetStatusText(
+        QStringLiteral("乱数迷路 シード %1 ループ %2%").arg(maze.seed).arg(maze.loopShare));
+    return child;
+}
+
+void ToolCommands::SavePictureExecute() {
+    TMDIChild* child = mainForm_.ActiveMazeWindow();
+    if (child == nullptr) {
+        QMessageBox::information(&mainForm_, QStringLiteral("画像として保存"),
+                                 QStringLiteral("画像にする迷路ウインドがありません。"));
+        return;
+    }
+    const MazeDocumentRef document = child->Ref();
+    const QFileInfo file(QString::fromStdString(child->Caption()));
+    PictureDialog->selectFile(
+        file.dir().filePath(file.completeBaseName() + QStringLiteral(".png")));
+    const std::optional<FileChoice> choice = mainForm_.RunFileDialog(*PictureDialog);
+    // The dialog ran an event loop: the window may have gone meanwhile.
+    const auto* still = static_cast<const TMDIChild*>(document.Get());
+    if (!choice || still == nullptr) return;
+    SavePicture(*still, choice->path, choice->filterIndex == 2 ? 2 : 1);
+}
+
+bool ToolCommands::SavePicture(const TMDIChild& child, const QString& path, int scale) {
+    const QImage picture = MazePicture(child.Image1->image(), scale);
+    if (const std::optional<QString> reason = WritePng(path, picture)) {
+        mainForm_.ShowFileError(
+            QStringLiteral("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace varnok

@@ -1,0 +1,56 @@
+#pragma once
+// The "ツール" menu: the strategy comparison, random mazes and pictures of maze windows. None of
+// them changes what the other menus do; they work on the active maze window and the maze
+// settings of the moment.
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+
+class QAction;
+class QFileDialog;
+class QMenu;
+
+namespace varnok {
+
+class RandomMazeDialog;
+class StrategyComparisonWindow;
+class TMainForm;
+class TMDIChild;
+
+class ToolCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ToolCommands(TMainForm& mainForm);
+
+    QMenu* Menu = nullptr;
+    QAction* CompareStrategiesItem = nullptr;
+    QAction* RandomMazeItem = nullptr;
+    QAction* SavePictureItem = nullptr;
+    RandomMazeDialog* RandomDialog = nullptr;
+    QFileDialog* PictureDialog = nullptr;
+
+    // The comparison window, once a comparison has been made.
+    StrategyComparisonWindow* ComparisonWindow() const;
+
+    // Compares every algorithm and strategy on the active maze window with the current maze
+    // size and goals; says so when no maze window is open.
+    void CompareStrategiesExecute();
+    // Asks for seed and loop share, then makes the maze (NewRandomMaze).
+    void RandomMazeExecute();
+    // A new "NONAME" document holding the random maze of the current maze size; the seed and
+    // loop share go to the status bar. applyGoals puts the maze's centre goals into the maze
+    // settings first, so the window shows them.
+    TMDIChild* NewRandomMaze(uint64_t seed, int32_t loopShare, bool applyGoals);
+    // Asks for a file and a scale (the dialog's two filters: 1x, 2x), then writes the active
+    // maze window's picture as PNG.
+    void SavePictureExecute();
+    // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
+    bool SavePicture(const TMDIChild& child, const QString& path, int scale);
+
+private:
+    TMainForm& mainForm_;
+    QPointer<StrategyComparisonWindow> comparison_;
+};
+
+}  // namespace varnok
