@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -237,6 +238,11 @@ void StrategyComparisonWindow::Fill() {
     }
     MarkBest();
     Table->resizeColumnsToContents();
+    // Room for the sort indicator, which the contents leave out.
+    const int indicator = Table->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+    for (int column = 0; column < ColumnCount; ++column) {
+        Table->setColumnWidth(column, Table->columnWidth(column) + indicator);
+    }
     // Sorted by the first column, the table shows the combinations in their order.
     Table->horizontalHeader()->setSortIndicator(AlgorithmColumn, Qt::AscendingOrder);
     Table->setSortingEnabled(true);
