@@ -193,6 +193,16 @@ TEST_F(CommunityFilesTest, LargeGoalAreaIsOfferedByFourOfItsEntrancesAndSaysSo) 
                                                CellIndex(2, 3)}));
 }
 
+TEST_F(CommunityFilesTest, DrawingWithoutGoalMarksOffersItsCentreWhenTheGoalsFallOutside) {
+    QByteArray unmarked(kSmallDrawing);
+    unmarked.replace('G', ' ');
+    ASSERT_NE(Open(Write(QStringLiteral("plain.txt"), unmarked)), nullptr);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("中央")))
+        << questions[0].text.toStdString();
+    EXPECT_EQ(Goals(), (std::array<int32_t, 4>{33, 34, 65, 66}));
+}
+
 TEST_F(CommunityFilesTest, OwnFormatsAskNothing) {
     QByteArray binary(1024, '\0');
     binary[0] = static_cast<char>(0xDD);
