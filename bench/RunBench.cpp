@@ -1,7 +1,7 @@
 // Whole search runs as varnok-run makes them: RunExecute at speed 10 on the headless host, over
 // seeded random perfect 32 x 32 mazes, goals on the four centre cells (15,15), (15,16), (16,15)
-// and (16,16). Each iteration is one run; the runs cycle through every maze with all 28
-// combinations of algorithm 0..3 and strategy -1..5. Items per second = runs per second.
+// and (16,16). Each iteration runs every maze with all 28 combinations of algorithm 0..3 and
+// strategy -1..5 (224 runs). Items per second = runs per second.
 
 #include <benchmark/benchmark.h>
 
@@ -50,29 +50,31 @@ void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check) {
             }
         }
     }
-    size_t next = 0;
+    // Every iteration runs the whole set, so each form is timed on the same mix of runs.
     int64_t steps = 0;
     for (auto _ : state) {
-        const RunOutcome outcome = RunOnce(*search, combinations[next], check);
-        benchmark::DoNotOptimize(outcome.searchSteps);
-        steps += outcome.searchSteps;
-        next = (next + 1) % combinations.size();
+        for (const Combination& c : combinations) {
+            const RunOutcome outcome = RunOnce(*search, c, check);
+            benchmark::DoNotOptimize(outcome.searchSteps);
+            steps += outcome.searchSteps;
+        }
     }
-    state.SetItemsProcessed(state.iterations());
+    const auto runs = state.iterations() * static_cast<int64_t>(combinations.size());
+    state.SetItemsProcessed(runs);
     state.counters["cells/run"] =
-        benchmark::Counter(static_cast<double>(steps) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(steps) / static_cast<double>(runs));
 }
 
 BENCHMARK_CAPTURE(Runs, random32 / fast, StepMapForm::Fast, RepeatCheck::On)
     ->Name("Run/random32/fast")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runs, random32 / literal, StepMapForm::Literal, RepeatCheck::On)
     ->Name("Run/random32/literal")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMillisecond);
 // What the repeat check costs: the fast case without it.
 BENCHMARK_CAPTURE(Runs, random32 / fast / no - repeat - check, StepMapForm::Fast, RepeatCheck::Off)
     ->Name("Run/random32/fast/no-repeat-check")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnok

@@ -8,7 +8,13 @@ namespace varnok {
 
 RunOutcome RunHeadless(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
                        TAdachForm& search, RepeatCheck repeatCheck) {
+    // A fresh search state, as at start-up, but the wiring (which step map form, which course
+    // view) is the caller's.
+    const StepMapForm form = search.stepMapForm;
+    CourseView* const view = search.courseView;
     search = TAdachForm();
+    search.stepMapForm = form;
+    search.courseView = view;
     search.MazeWidth = setup.width;
     search.MazeHeight = setup.height;
     search.Goal1 = setup.goals[0];
