@@ -26,8 +26,7 @@ constexpr int MaxMoveCost(int32_t turnCost) {
     return turnCost + 2;
 }
 
-// The four moves from a cell entered with heading c, in the order straight, right, back, left,
-// each with its cost from a cell of value l whose predecessor was entered with heading p.
+// A move leaves a cell in a new heading at a cost (the value it offers the cell it enters).
 struct Move {
     uint8_t heading;
     int32_t cost;
@@ -42,6 +41,8 @@ struct RotationTurn {
     static uint8_t By(uint8_t h, int k) { return std::rotl(h, k); }
 };
 
+// The four moves from a cell entered with heading c, in the order straight, right, back, left,
+// each with its cost from a cell of value l whose predecessor was entered with heading p.
 template <class Turning>
 inline std::array<Move, 4> MovesFrom(int32_t l, uint8_t c, uint8_t p, int32_t turnCost) {
     const uint8_t right = Turning::By(c, 1);
