@@ -111,6 +111,35 @@ TEST_F(MainFormTest, WindowMenuListsTheOpenMazeWindows) {
     EXPECT_TRUE(listed.contains(QStringLiteral("&2 二つ目")));
 }
 
+TEST_F(MainFormTest, WindowCommandsTileMinimiseAndLineUpTheMazeWindows) {
+    main.FileNew1Execute();
+    main.FileNew1Execute();
+    Settle();
+    const QList<TMDIChild*> windows = main.MazeWindows();
+    const QRect area = main.MdiArea->viewport()->rect();
+
+    main.WindowTileHorizontal1->trigger();
+    EXPECT_EQ(windows[0]->geometry().width(), area.width());
+    EXPECT_EQ(windows[1]->geometry().width(), area.width());
+    EXPECT_NE(windows[0]->geometry().top(), windows[1]->geometry().top());
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+
+    main.WindowTileVertical1->trigger();
+    EXPECT_EQ(windows[0]->geometry().height(), area.height());
+    EXPECT_EQ(windows[1]->geometry().height(), area.height());
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+
+    main.WindowMinimizeAll1->trigger();
+    EXPECT_TRUE(windows[0]->isMinimized());
+    EXPECT_TRUE(windows[1]->isMinimized());
+    main.WindowArrangeAll1->trigger();
+    // Side by side along the bottom edge, in creation order.
+    EXPECT_EQ(windows[0]->geometry().bottom(), area.bottom());
+    EXPECT_EQ(windows[1]->geometry().bottom(), area.bottom());
+    EXPECT_EQ(windows[0]->geometry().left(), 0);
+    EXPECT_EQ(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
+}
+
 TEST_F(MainFormTest, MazeWindowShowsTheWholeWhiteSurfaceBeforeItIsFilled) {
     TMDIChild* child = main.CreateMazeWindow();
     Settle();
