@@ -32,6 +32,7 @@
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
 #include "ui/ToolCommands.h"
+#include "ui/WindowArrangement.h"
 
 namespace varnok {
 
@@ -206,12 +207,13 @@ void TMainForm::CreateActions() {
         if (QMdiSubWindow* current = MdiArea->currentSubWindow()) current->close();
     });
     connect(WindowCascade1, &QAction::triggered, MdiArea, &QMdiArea::cascadeSubWindows);
-    connect(WindowTileHorizontal1, &QAction::triggered, this, &TMainForm::TileHorizontally);
-    connect(WindowTileVertical1, &QAction::triggered, this, &TMainForm::TileVertically);
-    connect(WindowMinimizeAll1, &QAction::triggered, this, [this] {
-        for (QMdiSubWindow* window : MdiArea->subWindowList()) window->showMinimized();
-    });
-    connect(WindowArrangeAll1, &QAction::triggered, this, &TMainForm::ArrangeIcons);
+    connect(WindowTileHorizontal1, &QAction::triggered, this,
+            [this] { TileSubWindows(*MdiArea, Qt::Horizontal); });
+    connect(WindowTileVertical1, &QAction::triggered, this,
+            [this] { TileSubWindows(*MdiArea, Qt::Vertical); });
+    connect(WindowMinimizeAll1, &QAction::triggered, this,
+            [this] { MinimizeSubWindows(*MdiArea); });
+    connect(WindowArrangeAll1, &QAction::triggered, this, [this] { ArrangeIcons(*MdiArea); });
     connect(EditCut1, &QAction::triggered, this,
             [this] { EditCommand([](QWidget* w) { static_cast<QLineEdit*>(w)->cut(); }); });
     connect(EditCopy1, &QAction::triggered, this,
@@ -446,51 +448,6 @@ void TMainForm::UpdateWindowMenu() {
             if (target) MdiArea->setActiveSubWindow(target);
         });
         windowListActions_.append(entry);
-    }
-}
-
-void TMainForm::TileHorizontally() {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
-        if (window->isVisible() && !window->isMinimized()) windows.append(window);
-    }
-    if (windows.isEmpty()) return;
-    const QRect area = MdiArea->viewport()->rect();
-    const int height = area.height() / static_cast<int>(windows.size());
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(0, static_cast<int>(i) * height, area.width(), height);
-    }
-}
-
-void TMainForm::TileVertically() {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
-        if (window->isVisible() && !window->isMinimized()) windows.append(window);
-    }
-    if (windows.isEmpty()) return;
-    const QRect area = MdiArea->viewport()->rect();
-    const int width = area.width() / static_cast<int>(windows.size());
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(static_cast<int>(i) * width, 0, width, area.height());
-    }
-}
-
-// Lines the minimised windows up along the bottom edge, left to right.
-void TMainForm::ArrangeIcons() {
-    const QRect area = MdiArea->viewport()->rect();
-    int x = 0;
-    int y = area.bottom();
-    for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isMinimized()) continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > area.width()) {
-            x = 0;
-            y -= size.height();
-        }
-        window->move(x, y - size.height() + 1);
-        x += size.width();
     }
 }
 

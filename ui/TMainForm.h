@@ -147,9 +147,6 @@ private:
     void CreateStatusBar();
     void CreateDialogs();
     void UpdateWindowMenu();
-    void TileHorizontally();
-    void TileVertically();
-    void ArrangeIcons();
     void EditCommand(void (*command)(QWidget*));
     void OfferFileSettings(const MazeFileData& data, TMDIChild& child);
 
