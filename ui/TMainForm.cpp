@@ -38,7 +38,6 @@ namespace varnok {
 
 namespace {
 
-const QString kNoName = QStringLiteral("NONAME");
 const QString kInfoCaption = QStringLiteral("マウス内部情報");
 
 // The name offered for an imported file: its name with the extension maz beside it, never the
@@ -392,6 +391,13 @@ TMDIChild* TMainForm::CreateMazeWindow() {
     return child;
 }
 
+TMDIChild* TMainForm::CreateDocument(const QString& caption) {
+    TMDIChild* child = CreateMazeWindow();
+    ActiveMaze = child->Ref();
+    child->SetCaption(caption.toStdString());
+    return child;
+}
+
 TMDIChild* TMainForm::ActiveMazeWindow() const {
     auto* child = qobject_cast<TMDIChild*>(MdiArea->currentSubWindow());
     return child != nullptr && child->IsOpen() ? child : nullptr;
@@ -551,9 +557,7 @@ void TMainForm::ShowFileError(const QString& text) {
 }
 
 void TMainForm::FileNew1Execute() {
-    TMDIChild* child = CreateMazeWindow();
-    ActiveMaze = child->Ref();
-    child->SetCaption(kNoName.toStdString());
+    TMDIChild* child = CreateDocument(NoNameCaption());
     TAdachForm& search = AdachForm();
     search.ResetState(2);
     child->Maze = search.KnownMap;
@@ -577,9 +581,7 @@ TMDIChild* TMainForm::OpenMazeFile(const QString& path) {
         return nullptr;
     }
     const MazeFileData& data = std::get<MazeFileData>(result);
-    TMDIChild* child = CreateMazeWindow();
-    ActiveMaze = child->Ref();
-    child->SetCaption(path.toStdString());
+    TMDIChild* child = CreateDocument(path);
     child->Maze = data.maze;
     child->FileKind = data.fileKind;
     child->Imported = data.isImported();
@@ -637,7 +639,7 @@ void TMainForm::FileSave1Execute() {
     if (child == nullptr) return;
     const QString caption = child->windowTitle();
     // An imported file is never written over in another format.
-    if (caption == kNoName || caption == kInfoCaption || child->Imported) {
+    if (caption == NoNameCaption() || caption == kInfoCaption || child->Imported) {
         FileSaveAs1Execute();
         return;
     }

@@ -92,6 +92,10 @@ public:
     void SetStatusText(const QString& text);
     // A new maze window in the frame, shown, all arrays zero, FileKind 0.
     TMDIChild* CreateMazeWindow();
+    // A new maze window made ActiveMaze and captioned: NoNameCaption, or a file's full path.
+    TMDIChild* CreateDocument(const QString& caption);
+    // The caption of a document that has no file yet: File Save asks for a name.
+    static QString NoNameCaption() { return QStringLiteral("NONAME"); }
     // The frame's current maze window (kept while a dialog has the focus), or null.
     TMDIChild* ActiveMazeWindow() const;
     // The open maze windows, in the frame's creation order.

@@ -101,9 +101,7 @@ TMDIChild* ToolCommands::NewRandomMaze(uint64_t seed, int32_t loopShare, bool ap
     const RandomMaze maze =
         GenerateRandomMaze(search.MazeWidth, search.MazeHeight, seed, loopShare);
     if (applyGoals) ApplyOffer(OfferForRandomMaze(maze), *mainForm_.Forms().Fgoal, search);
-    TMDIChild* child = mainForm_.CreateMazeWindow();
-    mainForm_.ActiveMaze = child->Ref();
-    child->SetCaption("NONAME");
+    TMDIChild* child = mainForm_.CreateDocument(TMainForm::NoNameCaption());
     child->Maze = maze.maze;
     child->FileKind = 1;
     child->DrawMaze();
