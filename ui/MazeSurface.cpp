@@ -20,7 +20,8 @@ QSize MazeSurface::sizeHint() const {
 void MazeSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, palette().window());
+    // Opaque painting: only a widget grown beyond the bitmap has a margin to fill.
+    if (!canvas_.Image().rect().contains(dirty)) painter.fillRect(dirty, palette().window());
     painter.drawImage(dirty.topLeft(), canvas_.Image(), dirty);
 }
 
