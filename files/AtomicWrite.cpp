@@ -105,6 +105,9 @@ std::optional<std::string> WriteAtomically(const std::string& path,
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return ErrnoText(EISDIR);
+    // The rename needs no write permission on the old file itself: a file the user made
+    // read-only is refused here, as writing it in place would be.
+    if (exists && ::access(target.c_str(), W_OK) != 0) return ErrnoText(errno);
 
     TempFile temp;
     if (!temp.Create(target)) return ErrnoText(errno);

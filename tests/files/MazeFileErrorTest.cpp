@@ -223,6 +223,17 @@ TEST_F(MazeFileSave, ReadOnlyFolderLeavesTheOldFile) {
     ExpectOldFileIntact();
 }
 
+TEST_F(MazeFileSave, ReadOnlyFileIsRefusedAndKept) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    ::chmod(old_.c_str(), 0444);
+    const std::optional<MazeFileError> error = WriteMazeFile(old_, other_, 1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, MazeFileErrorKind::CannotWrite);
+    EXPECT_NE(error->message.find("アクセスが許可されていません"), std::string::npos)
+        << error->message;
+    ExpectOldFileIntact();
+}
+
 TEST_F(MazeFileSave, ReplacesALongerFileAndKeepsItsPermissionBits) {
     ::chmod(old_.c_str(), 0640);
     ASSERT_FALSE(WriteMazeFile(old_, other_, 1));
