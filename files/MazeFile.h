@@ -50,7 +50,7 @@ struct MazeFileData {
     int32_t width = 0;
     int32_t height = 0;
     // The goal cells the file gives, as cell indices in increasing order; may be more than four
-    // (a goal area). SelectGoalCells (core/GoalCells.h) makes at most four of them.
+    // (a goal area). SelectGoalCells (core/GoalSelection.h) makes at most four of them.
     std::vector<int32_t> goals;
     GoalOrigin goalOrigin = GoalOrigin::None;
 
