@@ -39,6 +39,9 @@ private:
     void Pause();
     RunOutcome EndNoRoute();
     RunOutcome EndSearch(RunOutcomeKind kind);
+    std::string SearchStepsText() const {
+        return "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩";
+    }
     RunOutcome Stopped() {
         outcome_.kind = RunOutcomeKind::Stopped;
         return outcome_;
@@ -76,7 +79,7 @@ RunOutcome RunDriver::Execute() {
     search_.Algorithm = state_.SearchAlgorithm;
     state_.Running = 1;
 
-    const InfoCourseView courseView(search_, host_, state_.InfoWindow);
+    InfoCourseView courseView(search_, host_, state_.InfoWindow);
     return LegLoop();
 }
 
@@ -161,7 +164,7 @@ void RunDriver::Pause() {
 RunOutcome RunDriver::EndNoRoute() {
     outcome_.kind = RunOutcomeKind::NoRoute;
     outcome_.caption = "探索不能";
-    outcome_.text = "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩";
+    outcome_.text = SearchStepsText();
     host_.ShowMessageBox(outcome_.text, outcome_.caption);
     state_.Running = 0;
     return outcome_;
@@ -185,12 +188,11 @@ RunOutcome RunDriver::EndSearch(RunOutcomeKind kind) {
                 ++outcome_.routeTurns;
         }
         outcome_.hasRoute = true;
-        text = "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩\n\n最短経路 " +
-               std::to_string(outcome_.routeSteps) + "歩" + std::to_string(outcome_.routeTurns) +
-               "折";
+        text = SearchStepsText() + "\n\n最短経路 " + std::to_string(outcome_.routeSteps) + "歩" +
+               std::to_string(outcome_.routeTurns) + "折";
         if (cutOff) text += std::string("\n\n") + kRepeatNote;
     } else if (cutOff) {
-        text = "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩\n\n" + kRepeatNote;
+        text = SearchStepsText() + "\n\n" + kRepeatNote;
     }
     if (state_.ShowStepMap != 0 && maze != nullptr) {
         maze->StepNumbers = search_.StepMap;
