@@ -32,7 +32,6 @@ RunOutcome RunHeadless(const HeadlessRunSetup& setup, int32_t algorithm, int32_t
     document.Maze = setup.maze;
     document.FileKind = setup.fileKind;
     document.SetCaption(setup.caption);
-    state.ActiveMaze = document.Ref();
     return RunExecute(state, search, host, repeatCheck);
 }
 
