@@ -18,10 +18,8 @@ std::vector<ComparisonRow> CompareStrategies(const HeadlessRunSetup& setup) {
     const auto search = std::make_unique<TAdachForm>();
     std::vector<ComparisonRow> rows;
     rows.reserve(kComparisonRuns);
-    for (int32_t algorithm = kFirstAlgorithm; algorithm <= kLastAlgorithm; ++algorithm) {
-        for (int32_t strategy = kFirstStrategy; strategy <= kLastStrategy; ++strategy) {
-            rows.push_back(CompareOne(setup, algorithm, strategy, *search));
-        }
+    for (const auto& [algorithm, strategy] : kComparisonOrder) {
+        rows.push_back(CompareOne(setup, algorithm, strategy, *search));
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 // Every search algorithm 0..3 with every turn-cost strategy -1..5 on one maze, headless: the
 // comparison table of the Tools menu and of varnok-run --all.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +19,24 @@ inline constexpr int32_t kFirstStrategy = -1;
 inline constexpr int32_t kLastStrategy = 5;
 inline constexpr int kComparisonRuns = 28;  // 4 algorithms x 7 strategies
 
+struct StrategyCombination {
+    int32_t algorithm = 0;
+    int32_t strategy = 0;
+};
+
+// The order of every comparison table, in the window and in varnok-run: algorithm by algorithm,
+// strategies -1..5 within each.
+inline constexpr std::array<StrategyCombination, kComparisonRuns> kComparisonOrder = [] {
+    std::array<StrategyCombination, kComparisonRuns> order{};
+    size_t next = 0;
+    for (int32_t algorithm = kFirstAlgorithm; algorithm <= kLastAlgorithm; ++algorithm) {
+        for (int32_t strategy = kFirstStrategy; strategy <= kLastStrategy; ++strategy) {
+            order[next++] = {algorithm, strategy};
+        }
+    }
+    return order;
+}();
+
 struct ComparisonRow {
     int32_t algorithm = 0;
     int32_t strategy = 0;
@@ -29,7 +48,7 @@ struct ComparisonRow {
 ComparisonRow CompareOne(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
                          TAdachForm& search);
 
-// All 28 combinations, algorithm by algorithm, strategies -1..5 within each. Uses a search state
+// All 28 combinations in kComparisonOrder. Uses a search state
 // of its own, so the application's one search state is left alone.
 std::vector<ComparisonRow> CompareStrategies(const HeadlessRunSetup& setup);
 

@@ -59,16 +59,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::vector<std::pair<int32_t, int32_t>> combinations;
-    if (options.all) {
-        for (int32_t algorithm = kFirstAlgorithm; algorithm <= kLastAlgorithm; ++algorithm) {
-            for (int32_t strategy = kFirstStrategy; strategy <= kLastStrategy; ++strategy) {
-                combinations.emplace_back(algorithm, strategy);
-            }
-        }
-    } else {
-        combinations.emplace_back(options.algorithm, options.strategy);
-    }
+    std::vector<StrategyCombination> combinations{{options.algorithm, options.strategy}};
+    if (options.all) combinations.assign(kComparisonOrder.begin(), kComparisonOrder.end());
 
     if (options.csv) std::cout << ComparisonCsvHeader() << '\n';
     const auto search = std::make_unique<TAdachForm>();
