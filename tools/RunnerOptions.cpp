@@ -129,6 +129,7 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             }
             options.width = size->first;
             options.height = size->second;
+            options.sizeGiven = true;
         } else if (name == "--random") {
             const auto text = needValue();
             if (!text) return "--random needs a seed";

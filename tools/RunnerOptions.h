@@ -26,7 +26,9 @@ struct RunnerOptions {
     int32_t width = 32;
     int32_t height = 32;
     std::array<int32_t, 4> goals{};  // cell indices; default four times (16,16)
-    bool goalsGiven = false;         // --goal was given; else a random maze brings its own goals
+    bool sizeGiven = false;          // --size was given; else an archive drawing brings its own
+    bool goalsGiven = false;         // --goal was given; else a random maze or a drawing with
+                                     // goal marks brings its own goals
     bool all = false;                // every algorithm 0..3 with every strategy -1..5
     bool json = false;
     bool csv = false;

@@ -10,6 +10,7 @@
 
 #include "RunReport.h"
 #include "RunnerOptions.h"
+#include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "files/MazeFile.h"
@@ -41,6 +42,25 @@ std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& optio
     const MazeFileData& file = std::get<MazeFileData>(read);
     setup.maze = file.maze;
     setup.fileKind = file.fileKind;
+    // An archive drawing or a classic binary knows its size and goals: they stand in for the
+    // defaults, never for what the command line gives.
+    if (file.isImported()) {
+        if (!options.sizeGiven && file.width > 0) {
+            setup.width = file.width;
+            setup.height = file.height;
+        }
+        if (!options.goalsGiven && !file.goals.empty()) {
+            setup.goals = SelectGoalCells(file.goals, file.maze, setup.width, setup.height).AsFour();
+        }
+        for (const int32_t goal : setup.goals) {
+            if (CellX(goal) >= setup.width || CellY(goal) >= setup.height) {
+                return input.path + ": goal " + std::to_string(CellX(goal)) + "," +
+                       std::to_string(CellY(goal)) + " lies outside its " +
+                       std::to_string(setup.width) + "x" + std::to_string(setup.height) +
+                       " maze; give --goal";
+            }
+        }
+    }
     return setup;
 }
 

@@ -133,6 +133,27 @@ TEST_F(VarnokRun, ArchiveDrawingsRunAlike) {
     EXPECT_EQ(result.out, drawing + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
 }
 
+TEST_F(VarnokRun, ArchiveDrawingsBringTheirOwnSizeAndGoals) {
+    const std::string drawing = (dir_ / "marked.txt").string();
+    std::ofstream(drawing) << "o---o---o---o\n|         G |\no   o   o   o\n|           |\n"
+                              "o   o   o   o\n| S |       |\no---o---o---o\n";
+    const ToolResult own = Run({drawing});
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(own.out, drawing + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
+
+    // What the command line gives wins: here a goal the mouse reaches in two cells.
+    const ToolResult given = Run({"--goal", "0,2", drawing});
+    EXPECT_EQ(given.out, drawing + "\t2\t1\t探索終了\t探索歩数 2歩 最短経路 2歩0折\n");
+
+    // A default goal outside the drawing's own size is refused for that file only.
+    const std::string unmarked = (dir_ / "unmarked.txt").string();
+    std::ofstream(unmarked) << "o---o---o\n|       |\no   o   o\n|   |   |\no---o---o\n";
+    const ToolResult outside = Run({unmarked, drawing});
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_NE(outside.err.find("lies outside its 2x2 maze"), std::string::npos) << outside.err;
+    EXPECT_EQ(outside.lines.size(), 1u);
+}
+
 TEST_F(VarnokRun, CsvGivesTheComparisonWithAFileColumn) {
     const std::string maze = WriteMaze("a,b.maz", scenarios::OpenMaze(3, 3));
     const ToolResult all = Run(With(kThreeByThree, {"--all", "--csv", maze}));
