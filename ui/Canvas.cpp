@@ -42,14 +42,10 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     Fill(x1, y1, x2, y2, brush_.rgb());
 }
 
-// The pen's round tip: a disc penWidth_ pixels across. Odd widths centre on the point; even
+// The pen's round tip: a disc `width` pixels across. Odd widths centre on the point; even
 // widths reach one pixel further right and down, as a GDI pen does.
-void Canvas::SetPen(QColor color, int width) {
-    penColor_ = color;
-    width = std::max(width, 1);
-    if (width == penWidth_ && !tip_.empty()) return;
-    penWidth_ = width;
-    tip_.clear();
+std::vector<Canvas::Span> Canvas::TipOfWidth(int width) {
+    std::vector<Span> tip;
     const int lo = -((width - 1) / 2);
     const int hi = width / 2;
     const double centre = (lo + hi) / 2.0;
@@ -65,13 +61,23 @@ void Canvas::SetPen(QColor color, int width) {
                 to = std::max(to, dx);
             }
         }
-        if (from <= to) tip_.push_back({dy, from, to});
+        if (from <= to) tip.push_back({dy, from, to});
     }
+    return tip;
+}
+
+// The maze drawing switches between a few widths for every marked cell, so each tip is made once.
+void Canvas::SetPen(QColor color, int width) {
+    penColor_ = color;
+    penWidth_ = std::max(width, 1);
+    auto found = tips_.find(penWidth_);
+    if (found == tips_.end()) found = tips_.emplace(penWidth_, TipOfWidth(penWidth_)).first;
+    tip_ = &found->second;
 }
 
 void Canvas::Stamp(int x, int y) {
     const QRgb rgb = penColor_.rgb();
-    for (const Span& span : tip_)
+    for (const Span& span : *tip_)
         Fill(x + span.from, y + span.dy, x + span.to + 1, y + span.dy + 1, rgb);
 }
 

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace varnok {
@@ -16,6 +17,8 @@ namespace varnok {
 class Canvas {
 public:
     Canvas(int width, int height);
+    Canvas(const Canvas&) = delete;  // tip_ points into this canvas's own tips_
+    Canvas& operator=(const Canvas&) = delete;
 
     const QImage& Image() const { return image_; }
 
@@ -47,6 +50,7 @@ private:
         int to;
     };
 
+    static std::vector<Span> TipOfWidth(int width);
     void Stamp(int x, int y);
     void Fill(int x1, int y1, int x2, int y2, QRgb rgb);  // x2, y2 excluded; clipped
 
@@ -54,7 +58,8 @@ private:
     QColor brush_ = Qt::white;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
-    std::vector<Span> tip_;
+    std::map<int, std::vector<Span>> tips_;  // by pen width; map nodes keep tip_ valid
+    const std::vector<Span>* tip_ = nullptr;
     QRect dirty_;
     QPoint current_;
     QColor fontColor_ = Qt::black;

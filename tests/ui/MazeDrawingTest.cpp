@@ -45,7 +45,9 @@ TEST_F(MazeDrawingTest, EmptyMazeShowsOnlyPostsAndLabels) {
     // Nothing red between the corners: no lines.
     for (int y = 0; y < kSurfaceSize; ++y) {
         for (int x = 0; x < kSurfaceSize; ++x) {
-            if (!onAPost(x, y)) ASSERT_NE(PixelAt(image(), x, y), kRedPixel) << x << "," << y;
+            if (!onAPost(x, y)) {
+                ASSERT_NE(PixelAt(image(), x, y), kRedPixel) << x << "," << y;
+            }
         }
     }
     EXPECT_GT(CountPixels(image(), kStartLabel, kWhitePixel), 0);
@@ -57,10 +59,12 @@ TEST_F(MazeDrawingTest, NewMazeDrawsOuterLinesAndTheStartCellsEastWall) {
     DrawMaze(canvas, maze, marks, kStartUpGoals);
     for (int p = 0; p < kSurfaceSize; ++p) {
         for (const int band : {0, 1, 2, 480, 481, 482}) {
-            if (!UnderALabel(band, p))
+            if (!UnderALabel(band, p)) {
                 EXPECT_EQ(PixelAt(image(), band, p), kRedPixel) << band << "," << p;
-            if (!UnderALabel(p, band))
+            }
+            if (!UnderALabel(p, band)) {
                 EXPECT_EQ(PixelAt(image(), p, band), kRedPixel) << p << "," << band;
+            }
         }
     }
     // The short line between cells (0,0) and (1,0): X = 16 from Y = 481 up to 466.
