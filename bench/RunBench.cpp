@@ -10,6 +10,7 @@
 
 #include "core/TAdachForm.h"
 #include "run/HeadlessRun.h"
+#include "run/StrategyComparison.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {
@@ -33,10 +34,8 @@ void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check) {
         HeadlessRunSetup setup;
         setup.maze = scenarios::RandomPerfect(32, 32, static_cast<uint64_t>(seed)).walls;
         setup.goals = {CellIndex(15, 15), CellIndex(15, 16), CellIndex(16, 15), CellIndex(16, 16)};
-        for (int32_t algorithm = 0; algorithm <= 3; ++algorithm) {
-            for (int32_t strategy = -1; strategy <= 5; ++strategy) {
-                combinations.push_back({setup, algorithm, strategy});
-            }
+        for (const auto& [algorithm, strategy] : kComparisonOrder) {
+            combinations.push_back({setup, algorithm, strategy});
         }
     }
     const auto search = std::make_unique<TAdachForm>();
