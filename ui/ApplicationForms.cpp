@@ -1,5 +1,9 @@
 #include "ui/ApplicationForms.h"
 
+#include <QApplication>
+
+#include "ui/DialogHousekeeper.h"
+
 namespace varnok {
 
 ApplicationForms::ApplicationForms()
@@ -7,7 +11,10 @@ ApplicationForms::ApplicationForms()
       AboutBox(std::make_unique<TAboutBox>(MainForm.get())),
       AdachForm(std::make_unique<TAdachForm>()),
       Fgoal(std::make_unique<TFgoal>(MainForm.get())),
-      FRun(std::make_unique<TFRun>(*MainForm)) {}
+      FRun(std::make_unique<TFRun>(*MainForm)) {
+    // Owned by the main window, so the filter goes with it.
+    qApp->installEventFilter(new DialogHousekeeper(MainForm.get()));
+}
 
 ApplicationForms::~ApplicationForms() = default;
 

@@ -68,12 +68,13 @@ void QtRunHost::SetStatusText(const std::string& text) {
     mainForm_.SetStatusText(QString::fromStdString(text));
 }
 
-// No owner and not modal: the main window and the maze windows stay usable while it is up.
-// The caller waits in a local loop, which also ends when the application quits.
+// Not modal: the main window and the maze windows stay usable while it is up. A transient
+// child of the main window, so a click on the main window cannot bury it behind. The caller
+// waits in a local loop, which also ends when the application quits.
 void QtRunHost::ShowMessageBox(const std::string& text, const std::string& caption) {
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(caption),
-                        QString::fromStdString(text), QMessageBox::Ok);
+                        QString::fromStdString(text), QMessageBox::Ok, &mainForm_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->button(QMessageBox::Ok)->setIcon(QIcon());  // no picture, on the button either

@@ -22,6 +22,8 @@
 #include "run/ComparisonCsv.h"
 #include "ui/ApplicationForms.h"
 #include "ui/MazeSettingsOffer.h"
+#include "ui/TMDIChild.h"
+#include "ui/WindowPlacement.h"
 
 namespace varnok {
 
@@ -101,9 +103,10 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     setWindowTitle(QStringLiteral("戦略比較"));
     setSizeGripEnabled(true);
 
+    // Line by line, never wrapped: a wrap could fall in the middle of a word.
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
-    Summary->setWordWrap(true);
+    Summary->setWordWrap(false);
 
     Table = new QTableWidget(0, ColumnCount, this);
     Table->setObjectName(QStringLiteral("Table"));
@@ -135,9 +138,9 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
 
     auto* hint =
         new QLabel(QStringLiteral("行をダブルクリックすると、その組み合わせで迷路を走行します"
-                                  "（速度は走行設定のまま）。太字は各列の最良値です。"),
+                                  "（速度は走行設定のまま）。\n太字は各列の最良値です。"),
                    this);
-    hint->setWordWrap(true);
+    hint->setWordWrap(false);
     SaveCsvButton = new QPushButton(QStringLiteral("CSVで保存..."), this);
     SaveCsvButton->setObjectName(QStringLiteral("SaveCsvButton"));
     CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
@@ -182,16 +185,45 @@ void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
     const qint64 elapsed = clock.elapsed();
 
     setWindowTitle(QStringLiteral("戦略比較 - %1").arg(QFileInfo(caption_).fileName()));
-    Summary->setText(QStringLiteral("迷路「%1」　サイズ %2 × %3　ゴール %4　"
+    // A long path is shortened in the middle; the whole path is in the tooltip.
+    const QString maze = fontMetrics().elidedText(caption_, Qt::ElideMiddle, 560);
+    Summary->setText(QStringLiteral("迷路「%1」\nサイズ %2 × %3　ゴール %4\n"
                                     "%5 通りの探索を %6 ミリ秒で比較しました。")
-                         .arg(caption_)
+                         .arg(maze)
                          .arg(setup.width)
                          .arg(setup.height)
                          .arg(GoalCellsText(setup.goals))
                          .arg(rows_.size())
                          .arg(elapsed));
+    Summary->setToolTip(caption_);
     Fill();
-    if (!isVisible()) FitToTable();
+    if (!isVisible()) {
+        FitToTable();
+        KeepClearOfMaze();
+    }
+}
+
+// The compared maze window and the place beside it where a run opens its info window.
+QRect StrategyComparisonWindow::MazeAndInfoArea() const {
+    const auto* child = static_cast<const TMDIChild*>(document_.Get());
+    if (child == nullptr || !child->isVisible()) return {};
+    const QRect maze(child->mapToGlobal(QPoint(0, 0)), child->size());
+    return maze.united(maze.translated(maze.width(), 0));
+}
+
+// Moves the window aside when it would cover the compared maze or its info window, so a live
+// run is seen; a place the user chose that covers neither is kept.
+void StrategyComparisonWindow::KeepClearOfMaze() {
+    const QRect avoid = MazeAndInfoArea();
+    if (avoid.isEmpty()) return;
+    // Before the first showing the frame is not known yet: allow for a title bar and borders.
+    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
+    // Never placed yet, a dialog would open centred over the main window, over the maze.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    if (placed && !QRect(frameGeometry().topLeft(), frame).intersects(avoid)) return;
+    const QScreen* screen = mainForm_.screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    move(PlaceClearOf(avoid, frame, available));
 }
 
 // Opens large enough for the whole table where the screen has room for it.
@@ -310,6 +342,7 @@ void StrategyComparisonWindow::RunRow(int row) {
     if (item == nullptr) return;
     const int32_t algorithm = item->data(kAlgorithmRole).toInt();
     const int32_t strategy = item->data(kStrategyRole).toInt();
+    KeepClearOfMaze();
     TMainForm* main = &mainForm_;
     const MazeDocumentRef document = document_;
     // After the double click's own handling, so that the run does not go on inside it.

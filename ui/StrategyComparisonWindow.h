@@ -62,6 +62,8 @@ private:
     void Fill();
     void FitToTable();
     void MarkBest();
+    QRect MazeAndInfoArea() const;
+    void KeepClearOfMaze();
 
     TMainForm& mainForm_;
     MazeDocumentRef document_;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include "ui/FormFonts.h"
 
@@ -43,6 +44,11 @@ TFgoal::TFgoal(QWidget* owner) : QDialog(owner) {
     }
     // Tab order: Edit1 to Edit8, then Edit9, then Edit10.
     for (int i = 1; i < 10; ++i) setTabOrder(Edit[i], Edit[i + 1]);
+}
+
+void TFgoal::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit[1]->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace varnok

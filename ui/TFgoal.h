@@ -19,6 +19,10 @@ public:
     // Edit[1] .. Edit[10] and Label[1] .. Label[10]; index 0 is unused.
     std::array<QLineEdit*, 11> Edit{};
     std::array<QLabel*, 11> Label{};
+
+protected:
+    // Each opening starts where the tab order starts: Edit1, the first goal's X.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace varnok

@@ -69,6 +69,9 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
     MdiArea->setBackground(palette().brush(QPalette::Dark));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed window hands the activation back to the one active before it (the info window
+    // closed by the next run gives it back to the maze that was run), not to the oldest one.
+    MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(MdiArea);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::ChildWindowsChanged);
 

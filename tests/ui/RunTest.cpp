@@ -221,6 +221,34 @@ TEST_F(RunTest, SecondRunFromInsideTheFirstEndsTheFirstSilently) {
     EXPECT_EQ(main.MazeWindows().size(), 2);  // the maze and the second run's info window
 }
 
+// Closing the previous info window gives the activation back to the window that had it
+// before, never to the first one created: each run explores the maze the user ran.
+TEST_F(RunTest, RepeatedRunsKeepExploringTheWindowThatWasRun) {
+    SetMaze(3, 3, 66);
+    Document(scenarios::OpenMaze(3, 3).walls);
+    TMDIChild* second = Document(scenarios::OpenMaze(3, 3).walls);
+    Document(scenarios::OpenMaze(3, 3).walls);
+    main.MdiArea->setActiveSubWindow(second);
+
+    QList<MazeDocument*> runMazes;
+    main.RunExecute();
+    runMazes.append(main.ActiveMaze.Get());
+    main.RunExecute();
+    runMazes.append(main.ActiveMaze.Get());
+    // A second run started from inside a run, without a click on any window.
+    speed = 9;
+    SetMaze(32, 32, CellIndex(8, 8));
+    second->Maze = scenarios::OpenMaze(32, 32).walls;
+    StepActor actor(main, {{2, [&] {
+                                speed = 10;
+                                main.Run->trigger();
+                                runMazes.append(main.ActiveMaze.Get());
+                            }}});
+    main.RunExecute();
+    EXPECT_EQ(runMazes, (QList<MazeDocument*>{second, second, second}));
+    EXPECT_EQ(main.ActiveMaze.Get(), second);
+}
+
 TEST_F(RunTest, CommandsDuringARunLeaveItGoingToItsEnd) {
     SetMaze(32, 32, CellIndex(5, 5));
     TMDIChild* maze = Document(scenarios::OpenMaze(32, 32).walls);

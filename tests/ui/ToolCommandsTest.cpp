@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -232,6 +233,40 @@ TEST_F(ToolCommandsTest, DoubleClickRunsThatCombinationLiveWithoutTheSettingsDia
                                .arg(chosen->outcome.searchSteps)
                                .arg(chosen->outcome.routeSteps)
                                .arg(chosen->outcome.routeTurns));
+}
+
+// A double click while another window's run goes on ends that run and explores the compared
+// maze, whichever window was created first or had the focus last.
+TEST_F(ToolCommandsTest, DoubleClickDuringARunRunsTheComparedMaze) {
+    main.CreateMazeWindow()->SetCaption("first");
+    TMDIChild* maze = ContestMaze();
+    Window& window = Compare();
+    TMDIChild* other = main.CreateMazeWindow();
+    other->SetCaption("other");
+    other->Maze = maze->Maze;
+    main.MdiArea->setActiveSubWindow(other);
+
+    QStringList messages;
+    DialogAnswerer answerer([&](QDialog& dialog) {
+        if (&dialog == app.forms().FRun.get()) {
+            app.forms().FRun->UpDown1->setValue(9);
+            app.forms().FRun->Button1->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            messages.append(box->windowTitle());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    QList<MazeDocument*> runMazes;
+    QTimer::singleShot(150, &main, [&] {
+        runMazes.append(main.ActiveMaze.Get());
+        main.RunSpeed = 10;
+        window.RunRow(0);
+    });
+    main.RunExecute();
+    Settle();
+    runMazes.append(main.ActiveMaze.Get());
+    EXPECT_EQ(runMazes, (QList<MazeDocument*>{other, maze}));
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(ToolCommandsTest, DoubleClickAfterTheMazeClosedSaysSo) {

@@ -1,0 +1,75 @@
+#include "ui/CaptionFit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
+
+namespace varnok {
+
+namespace {
+
+const char* const kStrutWidth = "varnokCaptionStrut";
+
+// Title bars usually show the caption in a bold face a little larger than the dialog text.
+QFontMetrics TitleMetrics() {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 1.15);
+    return QFontMetrics(font);
+}
+
+// A message box recomputes its fixed size from its layout at every showing: a spacer row as
+// wide as the caption needs keeps it from shrinking below that.
+void FitMessageBox(QMessageBox& box, int needed) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        box.setMinimumWidth(needed);
+        return;
+    }
+    const int strut = needed - grid->contentsMargins().left() - grid->contentsMargins().right();
+    if (box.property(kStrutWidth).toInt() >= strut) return;
+    box.setProperty(kStrutWidth, strut);
+    grid->addItem(new QSpacerItem(strut, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+}
+
+}  // namespace
+
+int CaptionAllowance() {
+    // Icon, minimise, maximise and close, each about a title bar's height, and the frame.
+    const int bar = TitleMetrics().height() + 10;
+    return 4 * bar + 24;
+}
+
+int CaptionWidth(const QString& caption) {
+    return TitleMetrics().horizontalAdvance(caption) + CaptionAllowance();
+}
+
+void FitCaption(QWidget& window) {
+    const int needed = CaptionWidth(window.windowTitle());
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        FitMessageBox(*box, needed);
+        return;
+    }
+    const int width = window.width();
+    if (width >= needed && window.minimumWidth() >= needed) return;
+    if (window.minimumWidth() == window.maximumWidth()) {
+        // Laid out by hand at a fixed size: widen it and shift the contents to the middle.
+        const int shift = (needed - width) / 2;
+        for (QObject* child : window.children()) {
+            if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+                widget->move(widget->x() + shift, widget->y());
+            }
+        }
+        window.setFixedWidth(needed);
+        return;
+    }
+    window.setMinimumWidth(std::max(window.minimumWidth(), needed));
+    if (width < needed) window.resize(needed, window.height());
+}
+
+}  // namespace varnok
