@@ -31,8 +31,9 @@ void FitMessageBox(QMessageBox& box, int needed) {
         return;
     }
     const int strut = needed - grid->contentsMargins().left() - grid->contentsMargins().right();
-    if (box.property(kStrutWidth).toInt() >= strut) return;
-    box.setProperty(kStrutWidth, strut);
+    // The box rebuilds its layout when its contents change: the mark lives on the layout.
+    if (grid->property(kStrutWidth).toInt() >= strut) return;
+    grid->setProperty(kStrutWidth, strut);
     grid->addItem(new QSpacerItem(strut, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
 }
