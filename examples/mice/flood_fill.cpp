@@ -132,9 +132,9 @@ struct Mouse {
 }  // namespace
 
 int main() {
-    const int width = std::atoi(ask("mazeWidth").c_str());
-    const int height = std::atoi(ask("mazeHeight").c_str());
-    if (width < 1 || height < 1) fail("the maze size must be at least 1 x 1");
+    const long width = std::strtol(ask("mazeWidth").c_str(), nullptr, 10);
+    const long height = std::strtol(ask("mazeHeight").c_str(), nullptr, 10);
+    if (width < 1 || height < 1 || width > 1000 || height > 1000) fail("bad maze size");
     Mouse mouse(width, height);
     std::vector<int> goal;  // the centre: 2 cells across an even size, 1 across an odd size
     for (int gx = (width - 1) / 2; gx <= width / 2; ++gx)

@@ -130,8 +130,8 @@ class Mouse:
 
 def main():
     sizes = ask("mazeWidth"), ask("mazeHeight")
-    if not all(size.isdigit() and int(size) > 0 for size in sizes):
-        fail(f"the maze size must be at least 1 x 1, got {sizes}")
+    if not all(size.isdigit() and 0 < int(size) <= 1000 for size in sizes):
+        fail(f"bad maze size {sizes}")
     width, height = int(sizes[0]), int(sizes[1])
     mouse = Mouse(width, height)
     # The centre: two cells across an even size, the middle one across an odd size.

@@ -28,7 +28,7 @@ def ask(command):
 
 def ask_size(command):
     answer = ask(command)
-    if not answer.isdigit() or int(answer) < 1:
+    if not answer.isdigit() or not 0 < int(answer) <= 1000:
         fail(f"'{command}' answered '{answer}'")
     return int(answer)
 
