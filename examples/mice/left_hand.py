@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Left-hand wall follower for the stdin/stdout mouse protocol.
+
+It keeps a hand on the left wall until it enters a goal cell in the centre, then exits 0.
+A wall follower never finds a goal that stands on an island of walls, so it gives up after
+4 x width x height moves. Commands go to stdout, answers come from stdin, debug prints to stderr.
+"""
+import sys
+
+# Headings: 0 north, 1 east, 2 south, 3 west; (0, 0) is the start cell in the South-West.
+DX = (0, 1, 0, -1)
+DY = (1, 0, -1, 0)
+
+
+def fail(why):
+    print("left-hand:", why, file=sys.stderr)
+    sys.exit(1)
+
+
+def ask(command):
+    """Sends one command and returns the answer without trailing blanks or '\\r'."""
+    print(command, flush=True)  # the simulator waits for the whole line
+    line = sys.stdin.readline()
+    if not line:
+        fail(f"no answer to '{command}'")
+    return line.rstrip()
+
+
+def ask_size(command):
+    answer = ask(command)
+    if not answer.isdigit() or not 0 < int(answer) <= 1000:
+        fail(f"'{command}' answered '{answer}'")
+    return int(answer)
+
+
+def is_centre(pos, size):
+    """Two cells across an even size, the middle one across an odd size."""
+    return pos in ((size - 1) // 2, size // 2)
+
+
+def main():
+    width, height = ask_size("mazeWidth"), ask_size("mazeHeight")
+    limit = 4 * width * height
+    x = y = heading = moves = 0
+
+    while not (is_centre(x, width) and is_centre(y, height)):
+        if moves == limit:
+            fail(f"no goal after {limit} moves, giving up")
+        if ask("wallLeft") != "true":
+            ask("turnLeft")
+            heading = (heading + 3) % 4
+        else:
+            turns = 0
+            while ask("wallFront") == "true":
+                if turns == 3:
+                    fail("walled in on every side")
+                ask("turnRight")
+                heading = (heading + 1) % 4
+                turns += 1
+        if ask("moveForward") != "ack":
+            fail("crashed into a wall")
+        x, y, moves = x + DX[heading], y + DY[heading], moves + 1
+
+    print(f"left-hand: reached the goal at ({x}, {y})", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
