@@ -271,6 +271,10 @@ struct UsageCase {
     bool withFile = true;  // a readable maze file after the arguments
 };
 
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class VarnokRunUsage : public VarnokRun, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(VarnokRunUsage, IsRefusedWithTheUsageText) {
