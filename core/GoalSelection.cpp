@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "RandomMaze.h"
+
 namespace varnok {
 
 namespace {
@@ -63,6 +65,15 @@ GoalSelection SelectGoalCells(std::span<const int32_t> area, const WallMap& maze
     }
     selection.cells = std::move(candidates);
     return selection;
+}
+
+std::array<int32_t, 4> GoalsForUnmarkedMaze(const std::array<int32_t, 4>& current, int32_t width,
+                                            int32_t height) {
+    const bool fit = std::all_of(current.begin(), current.end(), [&](int32_t cell) {
+        return cell >= 0 && cell < kCellCount && CellX(cell) < width && CellY(cell) < height;
+    });
+    if (fit) return current;
+    return GoalSelection{CentreGoalArea(width, height), false, false}.AsFour();
 }
 
 }  // namespace varnok

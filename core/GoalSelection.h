@@ -32,4 +32,10 @@ struct GoalSelection {
 GoalSelection SelectGoalCells(std::span<const int32_t> area, const WallMap& maze, int32_t width,
                               int32_t height);
 
+// The four goals for a width x height maze (both 1..32) that gives none of its own: the current
+// goals while all four lie inside it, else its centre goal area (CentreGoalArea, RandomMaze.h).
+// The result differs from current exactly when the centre was taken.
+std::array<int32_t, 4> GoalsForUnmarkedMaze(const std::array<int32_t, 4>& current, int32_t width,
+                                            int32_t height);
+
 }  // namespace varnok

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -180,10 +181,17 @@ std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path) 
     if (::fstat(file.get(), &info) != 0) return cannotRead("を開けません: ", errno);
     if (S_ISDIR(info.st_mode)) return cannotRead("を開けません: ", EISDIR);
 
-    // One byte past the limit tells whether the file goes on beyond it.
-    std::vector<uint8_t> bytes(kReadLimit + 1);
+    // One byte past the limit tells whether the file goes on beyond it. The buffer holds what
+    // the file holds: a regular file's size plus the byte that finds its end, else a page that
+    // doubles while reads fill it (a pipe or a device has no size; a file may grow meanwhile).
+    const size_t limit = kReadLimit + 1;
+    const size_t expected = S_ISREG(info.st_mode) && info.st_size >= 0
+                                ? std::min(static_cast<size_t>(info.st_size), kReadLimit) + 1
+                                : size_t{4096};
+    std::vector<uint8_t> bytes(expected);
     size_t filled = 0;
-    while (filled < bytes.size()) {
+    while (filled < limit) {
+        if (filled == bytes.size()) bytes.resize(std::min(2 * bytes.size(), limit));
         const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;

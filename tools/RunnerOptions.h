@@ -28,7 +28,8 @@ struct RunnerOptions {
     std::array<int32_t, 4> goals{};  // cell indices; default four times (16,16)
     bool sizeGiven = false;          // --size was given; else an archive drawing brings its own
     bool goalsGiven = false;         // --goal was given; else a random maze or a drawing with
-                                     // goal marks brings its own goals
+                                     // goal marks brings its own goals, and a drawing without
+                                     // takes its centre when the default goal lies outside it
     bool all = false;                // every algorithm 0..3 with every strategy -1..5
     bool json = false;
     bool csv = false;

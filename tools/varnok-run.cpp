@@ -43,14 +43,19 @@ std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& optio
     setup.maze = file.maze;
     setup.fileKind = file.fileKind;
     // An archive drawing or a classic binary knows its size and goals: they stand in for the
-    // defaults, never for what the command line gives.
+    // defaults, never for what the command line gives. A drawing without goal marks gets the
+    // goals the application would choose for it.
     if (file.isImported()) {
         if (!options.sizeGiven && file.width > 0) {
             setup.width = file.width;
             setup.height = file.height;
         }
-        if (!options.goalsGiven && !file.goals.empty()) {
-            setup.goals = SelectGoalCells(file.goals, file.maze, setup.width, setup.height).AsFour();
+        if (!options.goalsGiven) {
+            const GoalSelection own =
+                SelectGoalCells(file.goals, file.maze, setup.width, setup.height);
+            setup.goals = own.cells.empty()
+                              ? GoalsForUnmarkedMaze(setup.goals, setup.width, setup.height)
+                              : own.AsFour();
         }
         for (const int32_t goal : setup.goals) {
             if (CellX(goal) >= setup.width || CellY(goal) >= setup.height) {

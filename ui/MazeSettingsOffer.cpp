@@ -16,23 +16,12 @@ std::array<int32_t, 4> CurrentGoals(const TAdachForm& search) {
     return {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
 }
 
-bool Inside(int32_t cell, int32_t width, int32_t height) {
-    return cell >= 0 && cell < kCellCount && CellX(cell) < width && CellY(cell) < height;
-}
-
 // For a maze without goals of its own: the current goals while they fit, else its centre.
 void ChooseGoalsWithoutMarks(MazeSettingsOffer& offer, const TAdachForm& search) {
     const std::array<int32_t, 4> current = CurrentGoals(search);
-    bool fit = true;
-    for (const int32_t goal : current) fit = fit && Inside(goal, offer.width, offer.height);
-    if (fit) {
-        offer.goals = current;
-        offer.goalSource = MazeSettingsOffer::Goals::Kept;
-        return;
-    }
-    const std::vector<int32_t> centre = CentreGoalArea(offer.width, offer.height);
-    offer.goals = GoalSelection{centre, false, false}.AsFour();
-    offer.goalSource = MazeSettingsOffer::Goals::Centre;
+    offer.goals = GoalsForUnmarkedMaze(current, offer.width, offer.height);
+    offer.goalSource =
+        offer.goals == current ? MazeSettingsOffer::Goals::Kept : MazeSettingsOffer::Goals::Centre;
 }
 
 }  // namespace

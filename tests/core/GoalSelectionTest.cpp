@@ -88,5 +88,18 @@ TEST(GoalSelection, CellsOutsideTheMazeAreLeftOut) {
     EXPECT_TRUE(SelectGoalCells({}, OpenMaze(4, 4).walls, 4, 4).cells.empty());
 }
 
+TEST(GoalSelection, MazeWithoutGoalsKeepsTheCurrentOnesOnlyWhileAllFourFit) {
+    const std::array<int32_t, 4> current{CellIndex(3, 3), CellIndex(3, 3), CellIndex(3, 3),
+                                         CellIndex(16, 16)};
+    EXPECT_EQ(GoalsForUnmarkedMaze(current, 17, 17), current);
+    // One goal outside is enough to take the centre.
+    EXPECT_EQ(GoalsForUnmarkedMaze(current, 16, 16),
+              (std::array<int32_t, 4>{CellIndex(7, 7), CellIndex(7, 8), CellIndex(8, 7),
+                                      CellIndex(8, 8)}));
+    EXPECT_EQ(GoalsForUnmarkedMaze(current, 17, 3),
+              (std::array<int32_t, 4>{CellIndex(8, 1), CellIndex(8, 1), CellIndex(8, 1),
+                                      CellIndex(8, 1)}));
+}
+
 }  // namespace
 }  // namespace varnok

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "TempFolder.h"
@@ -130,6 +131,42 @@ TEST(MazeFileSize, OnlyTheFirstMebibyteOfATextFileIsLookedAt) {
     const std::string trailing = folder.File("trailing.maz");
     WriteText(trailing, NewMazeText() + std::string(2 << 20, 'x'));
     EXPECT_TRUE(std::holds_alternative<MazeFileData>(ReadMazeFile(trailing)));
+}
+
+TEST(MazeFileSize, AFileOfExactlyOneMebibyteIsReadWhole) {
+    TempFolder folder;
+    const std::string start = "0x0,";
+    const std::string whole = folder.File("whole.maz");
+    WriteText(whole, start + std::string((1 << 20) - start.size(), ' '));
+    const MazeFileError ended = ReadFails(whole);
+    EXPECT_EQ(ended.number, 2);
+    EXPECT_NE(ended.message.find("数値がないままファイルが終わっています"), std::string::npos)
+        << ended.message;
+
+    // One byte more and the reader stops short of the end.
+    const std::string longer = folder.File("longer.maz");
+    WriteText(longer, start + std::string((1 << 20) - start.size() + 1, ' '));
+    EXPECT_NE(ReadFails(longer).message.find("先頭 1 MiB"), std::string::npos);
+}
+
+TEST(MazeFileSize, SourcesWithoutASizeAreReadUpToTheEnd) {
+    // A pipe: a text maze with many blanks after its first number, so that it arrives in pieces.
+    TempFolder folder;
+    const std::string pipe = folder.File("pipe.maz");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string text = NewMazeText();
+    text.insert(text.find(',') + 1, std::string(100000, ' '));
+    std::thread writer([&pipe, &text] { WriteText(pipe, text); });
+    const auto read = ReadMazeFile(pipe);
+    writer.join();
+    ASSERT_TRUE(std::holds_alternative<MazeFileData>(read));
+    EXPECT_EQ(std::get<MazeFileData>(read).maze, OpenMaze(32, 32).walls);
+
+    // A device without end: read up to the limit, then taken for the binary it starts with.
+    if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    const auto zeros = ReadMazeFile("/dev/zero");
+    ASSERT_TRUE(std::holds_alternative<MazeFileData>(zeros));
+    EXPECT_EQ(std::get<MazeFileData>(zeros).maze, WallMap{});
 }
 
 TEST(MazeFileOpen, MissingFileAndFolderCannotBeOpened) {

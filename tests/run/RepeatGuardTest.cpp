@@ -14,6 +14,10 @@ struct Change {
     std::function<void(TAdachForm&, WallMap&)> apply;
 };
 
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RepeatGuardState : public ::testing::TestWithParam<Change> {};
 
 // Every part of the state that decides the rest of a run makes a state of its own.

@@ -29,6 +29,10 @@ struct ThreeByThreeCase {
     std::vector<std::string> legs;  // white routes on the info window, in travel order
 };
 
+void PrintTo(const ThreeByThreeCase& c, std::ostream* os) {
+    *os << "algorithm " << c.algorithm;
+}
+
 class ThreeByThree : public ::testing::TestWithParam<std::tuple<ThreeByThreeCase, int32_t>> {};
 
 TEST_P(ThreeByThree, DrivesNorthThenEastAndReportsTheRoute) {
@@ -231,6 +235,10 @@ struct PauseCase {
     int pumpsPerCell;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RunPause : public ::testing::TestWithParam<PauseCase> {};
 
 TEST_P(RunPause, LastsTenMinusSpeedTicks) {
@@ -257,6 +265,10 @@ struct CloseCase {
     const char* name;
     int window;  // 0 the maze being run, 1 the info window, 2 a window taking no part
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CloseDuringPause : public ::testing::TestWithParam<CloseCase> {};
 

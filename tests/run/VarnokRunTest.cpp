@@ -145,13 +145,51 @@ TEST_F(VarnokRun, ArchiveDrawingsBringTheirOwnSizeAndGoals) {
     const ToolResult given = Run({"--goal", "0,2", drawing});
     EXPECT_EQ(given.out, drawing + "\t2\t1\t探索終了\t探索歩数 2歩 最短経路 2歩0折\n");
 
-    // A default goal outside the drawing's own size is refused for that file only.
-    const std::string unmarked = (dir_ / "unmarked.txt").string();
-    std::ofstream(unmarked) << "o---o---o\n|       |\no   o   o\n|   |   |\no---o---o\n";
-    const ToolResult outside = Run({unmarked, drawing});
+    // A goal given outside the drawing's own size is refused for that file only.
+    const std::string small = (dir_ / "small.txt").string();
+    std::ofstream(small) << "o---o---o\n|       |\no   o   o\n|   |   |\no---o---o\n";
+    const ToolResult outside = Run({"--goal", "2,2", small, drawing});
     EXPECT_EQ(outside.status, 1);
-    EXPECT_NE(outside.err.find("lies outside its 2x2 maze"), std::string::npos) << outside.err;
-    EXPECT_EQ(outside.lines.size(), 1u);
+    EXPECT_NE(outside.err.find("goal 2,2 lies outside its 2x2 maze"), std::string::npos)
+        << outside.err;
+    ASSERT_EQ(outside.lines.size(), 1u);
+    EXPECT_TRUE(outside.lines[0].starts_with(drawing + "\t"));
+}
+
+// An open width x height drawing without goal marks, the start cell walled East.
+std::string OpenDrawing(int width, int height) {
+    std::string walls = "o";
+    std::string posts = "o";
+    std::string open = "|";
+    for (int x = 0; x < width; ++x) {
+        walls += "---o";
+        posts += "   o";
+        open += x + 1 < width ? "    " : "   |";
+    }
+    std::string drawing = walls + "\n";
+    for (int y = height - 1; y >= 0; --y) {
+        drawing += (y == 0 ? "|   |" + open.substr(5) : open) + "\n";
+        drawing += (y == 0 ? walls : posts) + "\n";
+    }
+    return drawing;
+}
+
+TEST_F(VarnokRun, DrawingsWithoutGoalMarksGetTheGoalsTheApplicationChooses) {
+    // The default goal 16,16 lies outside a 2 x 2 drawing: its centre (1,1) stands in.
+    const std::string small = (dir_ / "small.txt").string();
+    std::ofstream(small) << OpenDrawing(2, 2);
+    const ToolResult centre = Run({small});
+    EXPECT_EQ(centre.status, 0) << centre.err;
+    EXPECT_EQ(centre.out, Run({"--goal", "1,1", small}).out);
+    EXPECT_EQ(centre.out, small + "\t2\t1\t探索終了\t探索歩数 2歩 最短経路 2歩1折\n");
+
+    // Inside a 17 x 17 drawing the default goal stays; its centre would be (8,8).
+    const std::string large = (dir_ / "large.txt").string();
+    std::ofstream(large) << OpenDrawing(17, 17);
+    const ToolResult kept = Run({large});
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, Run({"--goal", "16,16", large}).out);
+    EXPECT_NE(kept.out, Run({"--goal", "8,8", large}).out);
 }
 
 TEST_F(VarnokRun, CsvGivesTheComparisonWithAFileColumn) {
@@ -232,6 +270,10 @@ struct UsageCase {
     const char* says;
     bool withFile = true;  // a readable maze file after the arguments
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VarnokRunUsage : public VarnokRun, public ::testing::WithParamInterface<UsageCase> {};
 

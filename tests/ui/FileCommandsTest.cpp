@@ -71,6 +71,10 @@ struct FormatCase {
     qint64 fileSize;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FileRoundTripTest : public FileCommandsTest,
                           public ::testing::WithParamInterface<FormatCase> {};
 
@@ -119,6 +123,10 @@ struct SaveAsCase {
     int32_t kindAfter;
     qint64 fileSize;
 };
+
+void PrintTo(const SaveAsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveAsFilterTest : public FileCommandsTest,
                          public ::testing::WithParamInterface<SaveAsCase> {};

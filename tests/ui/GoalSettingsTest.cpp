@@ -22,6 +22,10 @@ struct SettingsCase {
     const char* message;  // nullptr: applied without a message; else a part of the message
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GoalSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(GoalSettingsTest, AppliesInOrderAndStopsAtTheFirstBadText) {

@@ -157,6 +157,10 @@ struct CloseCase {
     enum Which { Info, RunMaze, Unrelated } which;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CloseDuringRunTest : public RunTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseDuringRunTest, RunEndsSilentlyAndNoClosedWindowIsTouched) {

@@ -22,6 +22,10 @@ struct EditCase {
     std::map<int, uint8_t> before = {};  // bytes set on the new maze first
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WallEditingTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(WallEditingTest, PressesOnANewMaze) {
