@@ -31,6 +31,8 @@ struct CaptionCase {
     std::function<void(TMainForm&)> open;  // shows the window; an answerer closes it
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.name; }
+
 class CaptionWidthTest : public ::testing::TestWithParam<CaptionCase> {};
 
 // The box or dialog, once on screen, is at least as wide as its caption needs.

@@ -13,6 +13,8 @@ struct PlacementCase {
     QPoint expected;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
 class PlaceClearOfTest : public ::testing::TestWithParam<PlacementCase> {};
 
 const QRect kScreen(0, 0, 1280, 1024);
