@@ -149,13 +149,14 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     SaveCsvButton->setAutoDefault(false);
     CloseButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(hint, 1);
+    buttons->addStretch(1);
     buttons->addWidget(SaveCsvButton);
     buttons->addWidget(CloseButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
     layout->addWidget(Table, 1);
+    layout->addWidget(hint);
     layout->addLayout(buttons);
 
     CsvDialog = new QFileDialog(this, QString(), QStringLiteral("."));
@@ -223,7 +224,11 @@ void StrategyComparisonWindow::KeepClearOfMaze() {
     if (placed && !QRect(frameGeometry().topLeft(), frame).intersects(avoid)) return;
     const QScreen* screen = mainForm_.screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    move(PlaceClearOf(avoid, frame, available));
+    // A table of a few rows and columns still serves; it scrolls for the rest.
+    const QRect place = PlaceClearOf(avoid, frame, QSize(360, 240), available);
+    const QSize decoration = frame - size();
+    resize(place.size() - decoration);
+    move(place.topLeft());
 }
 
 // Opens large enough for the whole table where the screen has room for it.

@@ -7,37 +7,64 @@ namespace varnok {
 
 namespace {
 
-// Moves a window's top-left corner so that as much of the window as possible is on screen.
-QPoint Clamp(QPoint corner, const QSize& size, const QRect& screen) {
-    corner.setX(std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - size.width())));
-    corner.setY(std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - size.height())));
-    return corner;
+// Moves a window so that as much of it as possible is on screen.
+QRect Clamp(QRect window, const QRect& screen) {
+    window.moveLeft(
+        std::max(screen.left(), std::min(window.left(), screen.right() + 1 - window.width())));
+    window.moveTop(
+        std::max(screen.top(), std::min(window.top(), screen.bottom() + 1 - window.height())));
+    return window;
 }
 
-qint64 Overlap(const QRect& a, const QRect& b) {
-    const QRect common = a.intersected(b);
-    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
-}
+qint64 Area(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
 
 }  // namespace
 
-QPoint PlaceClearOf(const QRect& avoid, const QSize& size, const QRect& screen) {
-    const std::array<QPoint, 4> candidates{
-        QPoint(avoid.right() + 1, avoid.top()),
-        QPoint(avoid.left() - size.width(), avoid.top()),
-        QPoint(avoid.left(), avoid.bottom() + 1),
-        QPoint(avoid.left(), avoid.top() - size.height()),
+QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
+                   const QRect& screen) {
+    // The free band of the screen on each side of avoid, and the window's place in it.
+    const std::array<QRect, 4> bands{
+        QRect(QPoint(avoid.right() + 1, screen.top()), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(avoid.left() - 1, screen.bottom())),
+        QRect(QPoint(screen.left(), avoid.bottom() + 1), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(screen.right(), avoid.top() - 1)),
     };
-    QPoint best = Clamp(candidates[0], size, screen);
-    qint64 bestOverlap = Overlap(QRect(best, size), avoid);
-    for (const QPoint& candidate : candidates) {
-        const QPoint corner = Clamp(candidate, size, screen);
-        const qint64 overlap = Overlap(QRect(corner, size), avoid);
-        if (overlap < bestOverlap) {
-            best = corner;
+    auto inBand = [&](int side, const QSize& wanted) {
+        const QRect& band = bands[static_cast<size_t>(side)];
+        const QSize fitted = wanted.boundedTo(band.size());
+        const QPoint corner = side == 0   ? QPoint(band.left(), avoid.top())
+                              : side == 1 ? QPoint(band.right() + 1 - fitted.width(), avoid.top())
+                              : side == 2 ? QPoint(avoid.left(), band.top())
+                                          : QPoint(avoid.left(), band.bottom() + 1 - fitted.height());
+        return Clamp(QRect(corner, fitted), band);
+    };
+    for (int side = 0; side < 4; ++side) {
+        if (bands[static_cast<size_t>(side)].width() >= size.width() &&
+            bands[static_cast<size_t>(side)].height() >= size.height()) {
+            return inBand(side, size);
+        }
+    }
+    QRect roomiest;
+    for (int side = 0; side < 4; ++side) {
+        const QRect shrunk = inBand(side, size);
+        if (shrunk.width() >= minimum.width() && shrunk.height() >= minimum.height() &&
+            Area(shrunk) > Area(roomiest)) {
+            roomiest = shrunk;
+        }
+    }
+    if (!roomiest.isEmpty()) return roomiest;
+    QRect best;
+    qint64 bestOverlap = -1;
+    for (const QPoint& corner : {QPoint(avoid.right() + 1, avoid.top()),
+                                 QPoint(avoid.left() - size.width(), avoid.top()),
+                                 QPoint(avoid.left(), avoid.bottom() + 1),
+                                 QPoint(avoid.left(), avoid.top() - size.height())}) {
+        const QRect window = Clamp(QRect(corner, size), screen);
+        const qint64 overlap = Area(window.intersected(avoid));
+        if (bestOverlap < 0 || overlap < bestOverlap) {
+            best = window;
             bestOverlap = overlap;
         }
-        if (overlap == 0) return corner;
     }
     return best;
 }

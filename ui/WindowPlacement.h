@@ -1,16 +1,17 @@
 #pragma once
 // Where to open a tool window so that it leaves given windows in view.
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace varnok {
 
-// The top-left corner for a window of size (frame included) on screen that covers as little of
-// avoid as possible: right of it, left of it, below or above it when the window fits there
-// whole (in that order of preference, each as close to avoid as the screen allows), otherwise
-// the place on screen with the least overlap. The window stays on screen where it fits at all.
-QPoint PlaceClearOf(const QRect& avoid, const QSize& size, const QRect& screen);
+// The frame rectangle for a window that wants size on screen without covering avoid: right of
+// avoid, left of it, below or above it, as close to it as the screen allows. A side where the
+// whole window fits is taken first (in that order); otherwise the side with the most room,
+// the window shrunk to it, as long as that leaves at least minimum; otherwise the wanted size
+// where it covers avoid least. The result lies on screen wherever the window fits on it.
+QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
+                   const QRect& screen);
 
 }  // namespace varnok
