@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -11,6 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "SigpipeBlock.h"
 
 extern char** environ;
 
@@ -82,8 +83,8 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     FdPair output;
     FdPair errors;
     if (mode == Mode::Mouse) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input.fd) != 0) {
-            return "could not make the program's input: " + ErrnoText(errno);
+        if (::pipe2(input.fd, O_CLOEXEC) != 0) {
+            return "could not make the program's input pipe: " + ErrnoText(errno);
         }
         if (::pipe2(errors.fd, O_CLOEXEC) != 0) {
             return "could not make the program's error pipe: " + ErrnoText(errno);
@@ -95,7 +96,7 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
 
     SpawnSetup spawn;
     if (mode == Mode::Mouse) {
-        posix_spawn_file_actions_adddup2(&spawn.actions, input.fd[1], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&spawn.actions, input.fd[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&spawn.actions, errors.fd[1], STDERR_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&spawn.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -132,7 +133,7 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     reaped_ = false;
     // Our ends stay; the program's ends close here.
     if (mode == Mode::Mouse) {
-        std::swap(input_, input.fd[0]);
+        std::swap(input_, input.fd[1]);
         std::swap(errors_, errors.fd[0]);
         SetNonBlocking(input_);
         SetNonBlocking(errors_);
@@ -162,10 +163,13 @@ PipeRead MouseProcess::Read(int& fd, std::span<char> buffer, size_t& bytes) {
 }
 
 size_t MouseProcess::Write(std::string_view bytes) {
+    if (input_ < 0 || bytes.empty()) return 0;
+    // A write to a pipe nobody reads raises SIGPIPE in this thread.
+    std::optional<SigpipeBlock> block;
+    if (!SigpipeBlock::Active()) block.emplace();
     size_t written = 0;
     while (input_ >= 0 && written < bytes.size()) {
-        const ssize_t sent = ::send(input_, bytes.data() + written, bytes.size() - written,
-                                    MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t sent = ::write(input_, bytes.data() + written, bytes.size() - written);
         if (sent > 0) {
             written += static_cast<size_t>(sent);
         } else if (sent < 0 && errno == EINTR) {
@@ -173,7 +177,8 @@ size_t MouseProcess::Write(std::string_view bytes) {
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             break;
         } else {
-            // EPIPE or ECONNRESET: nobody reads the other end any more.
+            // EPIPE: nobody reads the other end any more.
+            if (sent < 0 && errno == EPIPE) SigpipeBlock::NoteBrokenPipe();
             inputClosed_ = true;
             CloseFd(input_);
         }

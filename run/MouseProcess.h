@@ -2,10 +2,10 @@
 // A program started for a run (or its build) without a shell, in a process group of its own so
 // that ending it ends everything it started. POSIX only.
 //
-// The program reads its standard input from a socket (written with MSG_NOSIGNAL, so a program
-// that closes its input cannot kill the caller with SIGPIPE) and writes to two pipes. Every
-// descriptor the caller keeps is non-blocking and close-on-exec; a GUI can watch them with
-// socket notifiers, a headless loop with poll().
+// The program reads its standard input from a pipe and writes to two more. A program that
+// closes its input cannot kill the caller with SIGPIPE: Write() keeps the signal from the
+// process (see SigpipeBlock). Every descriptor the caller keeps is non-blocking and close-on-exec;
+// a GUI can watch them with socket notifiers, a headless loop with poll().
 
 #include <sys/types.h>
 

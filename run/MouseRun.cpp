@@ -1,6 +1,7 @@
 #include "MouseRun.h"
 
-#include <poll.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "MouseCommandLine.h"
 #include "MouseSession.h"
+#include "SigpipeBlock.h"
 
 namespace varnok {
 
@@ -41,6 +43,40 @@ int MillisecondsUntil(Clock::time_point deadline) {
     return static_cast<int>(std::min<int64_t>(ms, 1 << 30));
 }
 
+enum Slot : uint32_t { kOutput, kErrors, kInput, kExit, kSlots };
+
+// The descriptors a run waits on, in one epoll set: a wait costs the same however many there
+// are, which matters at one wait per command.
+class EventSet {
+public:
+    EventSet() : fd_(::epoll_create1(EPOLL_CLOEXEC)) {}
+    ~EventSet() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    EventSet(const EventSet&) = delete;
+    EventSet& operator=(const EventSet&) = delete;
+
+    int Fd() const { return fd_; }
+
+    // Waits on fd for events in that slot from now on; -1 waits on nothing there. A descriptor
+    // that was closed has left the set by itself (removing it again fails harmlessly).
+    void Watch(Slot slot, int fd, uint32_t events) {
+        int& watched = watched_[slot];
+        if (watched == fd) return;
+        if (watched >= 0) ::epoll_ctl(fd_, EPOLL_CTL_DEL, watched, nullptr);
+        watched = fd;
+        if (fd < 0) return;
+        epoll_event event{};
+        event.events = events;
+        event.data.u32 = slot;
+        ::epoll_ctl(fd_, EPOLL_CTL_ADD, fd, &event);
+    }
+
+private:
+    int fd_;
+    std::array<int, kSlots> watched_{-1, -1, -1, -1};
+};
+
 class HeadlessMouseRun {
 public:
     HeadlessMouseRun(const HeadlessRunSetup& setup, const MouseLimits& limits)
@@ -55,6 +91,7 @@ private:
     const HeadlessRunSetup& setup_;
     const MouseLimits& limits_;
     MouseSession session_;
+    EventSet events_;
 };
 
 MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
@@ -66,8 +103,13 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         for (const std::string& line : session_.Log().Lines()) report.log.push_back(line);
         return report;
     }
+    if (events_.Fd() < 0) {
+        return Finish(MouseRunEnd::ProgramFailed,
+                      std::string("could not wait for the program: ") + std::strerror(errno));
+    }
     const Clock::time_point deadline = DeadlineAfter(limits_.timeoutSeconds);
     MouseProcess& process = session_.Process();
+    const SigpipeBlock quietWrites;
     bool exited = false;
     for (;;) {
         if (const auto end = ExecuteWaiting()) return Finish(*end, {});
@@ -88,30 +130,37 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
                                                     " s was reached: the program was stopped");
         }
 
-        std::array<pollfd, 4> fds{};
-        nfds_t count = 0;
-        const auto watch = [&](int fd, short events) -> pollfd* {
-            if (fd < 0) return nullptr;
-            fds[count] = pollfd{fd, events, 0};
-            return &fds[count++];
-        };
-        const pollfd* output =
-            session_.WantsCommands() ? watch(process.OutputFd(), POLLIN) : nullptr;
-        const pollfd* errors = watch(process.ErrorFd(), POLLIN);
-        const pollfd* input = session_.WantsToWrite() ? watch(process.InputFd(), POLLOUT) : nullptr;
-        const pollfd* exit = watch(process.ExitFd(), POLLIN);
+        events_.Watch(kOutput, session_.WantsCommands() ? process.OutputFd() : -1, EPOLLIN);
+        events_.Watch(kErrors, process.ErrorFd(), EPOLLIN);
+        events_.Watch(kInput, session_.WantsToWrite() ? process.InputFd() : -1, EPOLLOUT);
+        events_.Watch(kExit, process.ExitFd(), EPOLLIN);
         int timeout = MillisecondsUntil(deadline);
-        if (exit == nullptr) timeout = std::min(timeout, kExitPollMs);
-        const int ready = ::poll(fds.data(), count, timeout);
-        if (ready < 0 && errno != EINTR) {
+        const bool exitWatched = process.ExitFd() >= 0;
+        if (!exitWatched) timeout = std::min(timeout, kExitPollMs);
+        std::array<epoll_event, kSlots> ready{};
+        const int count = ::epoll_wait(events_.Fd(), ready.data(), kSlots, timeout);
+        if (count < 0 && errno != EINTR) {
             return Finish(MouseRunEnd::ProgramFailed,
                           std::string("waiting for the program failed: ") + std::strerror(errno));
         }
-        if (ready <= 0 && exit != nullptr) continue;
-        if (output != nullptr && output->revents != 0) session_.ReadCommands();
-        if (errors != nullptr && errors->revents != 0) session_.ReadErrors();
-        if (input != nullptr && input->revents != 0) session_.WriteAnswers();
-        if ((exit == nullptr || exit->revents != 0) && process.CheckExit()) {
+        bool exitReady = !exitWatched;
+        for (int i = 0; i < count; ++i) {
+            switch (ready[static_cast<size_t>(i)].data.u32) {
+                case kOutput:
+                    session_.ReadCommands();
+                    break;
+                case kErrors:
+                    session_.ReadErrors();
+                    break;
+                case kInput:
+                    session_.WriteAnswers();
+                    break;
+                default:
+                    exitReady = true;
+                    break;
+            }
+        }
+        if (exitReady && process.CheckExit()) {
             session_.NoteExit();
             exited = true;
         }
