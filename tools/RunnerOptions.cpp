@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "core/MazeModel.h"
+#include "run/MouseCommandLine.h"
 
 namespace varnok {
 
@@ -28,11 +31,34 @@ std::optional<std::pair<int32_t, int32_t>> ParsePair(std::string_view text, char
     return std::pair{*first, *second};
 }
 
+std::optional<int64_t> ParseCount(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    return value;
+}
+
+// A number of seconds: a decimal above 0, at most a year.
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return {};
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0 ||
+        value > 366.0 * 24 * 3600) {
+        return {};
+    }
+    return value;
+}
+
 }  // namespace
 
 std::string RunnerUsage() {
     return "Usage: varnok-run [--algorithm A] [--strategy S] [--size WxH] [--goal X,Y]...\n"
-           "                  [--all] [--json | --csv] [--stepmap] FILE... [--random SEED]...\n"
+           "                  [--all] [--json | --csv] [--stepmap] [--jobs N]\n"
+           "                  FILE... [--random SEED]...\n"
+           "       varnok-run --mouse \"COMMAND LINE\" [--mouse-dir DIR] [--timeout SECONDS]\n"
+           "                  [--max-moves N] [--stop-at-goal] [--all] [options above] FILE...\n"
            "\n"
            "Runs the mouse's search over each maze exactly as the application does at speed 10,\n"
            "and prints one line per run. A maze file may be binary or text .maz, an ASCII\n"
@@ -55,12 +81,40 @@ std::string RunnerUsage() {
            "  --csv          CSV instead: a header row, then file, algorithm, strategy,\n"
            "                 result, search_steps, route_steps, route_turns, plans, proven\n"
            "  --stepmap      with --json, also step_map: the 1024 step values at the end\n"
+           "  --jobs N       run N mazes at a time (default: one per core); the output keeps\n"
+           "                 the order of the command line\n"
            "  --help         this text\n"
            "\n"
+           "Your own mouse: --mouse runs a program that speaks the mouse protocol of the mms\n"
+           "simulator (commands on its standard output, answers on its standard input) on\n"
+           "each maze, with the same size and goals, in place of the built-in search; --all\n"
+           "adds the 28 built-in runs before it. The command line is split by the shell's\n"
+           "quoting rules but run without a shell. A run ends at the first of: the program\n"
+           "exits; --stop-at-goal and the mouse enters a goal cell; --max-moves cells driven;\n"
+           "the time limit. The program and everything it started are then ended.\n"
+           "  --mouse CMD    the program and its arguments\n"
+           "  --mouse-dir D  its working folder (default: the current one)\n"
+           "  --timeout S    seconds of wall time per maze (default 60)\n"
+           "  --max-moves N  cells driven per maze (default 100000)\n"
+           "  --stop-at-goal end the run when the mouse first enters a goal cell\n"
+           "  --json         one object per maze: file, mouse, result (goal_reached or\n"
+           "                 never_reached_goal), ended_by (exit, goal, max_moves, timeout,\n"
+           "                 program_failed), total_distance, total_turns, best_run_distance,\n"
+           "                 best_run_turns, total_effective_distance,\n"
+           "                 best_run_effective_distance, score, crashes, cells_visited,\n"
+           "                 commands (best-run figures null until a run reaches a goal)\n"
+           "  --csv          the same columns; with --all one header for both kinds of row:\n"
+           "                 file, mouse, the built-in columns (a program's search_steps is its\n"
+           "                 distance, route_steps and route_turns its best run), then the\n"
+           "                 program's columns from ended_by on\n"
+           "Varnok's own notes on a program's run (unsupported or unknown commands, how it\n"
+           "ended) and the end of its standard error when it failed go to standard error.\n"
+           "\n"
            "Text lines: FILE, algorithm, strategy, caption and text of the final message,\n"
-           "separated by tabs.\n"
-           "Exit status: 0 every file was read, 1 a file could not be read (the others still\n"
-           "run), 2 usage error.\n";
+           "separated by tabs; for a program: FILE, its command line, result, ended_by and\n"
+           "its figures.\n"
+           "Exit status: 0 every file was read, 1 a file could not be read or a program\n"
+           "failed (the others still run), 2 usage error.\n";
 }
 
 std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -69,6 +123,7 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     bool algorithmGiven = false;
     bool strategyGiven = false;
     bool optionsEnded = false;
+    bool mouseOptionGiven = false;
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -94,9 +149,11 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
         };
 
         if (name == "--all" || name == "--json" || name == "--csv" || name == "--stepmap" ||
-            name == "--help" || name == "-h") {
+            name == "--stop-at-goal" || name == "--help" || name == "-h") {
             if (value) return name + " takes no value";
-            if (name == "--all")
+            if (name == "--stop-at-goal")
+                options.stopAtGoal = true;
+            else if (name == "--all")
                 options.all = true;
             else if (name == "--json")
                 options.json = true;
@@ -149,9 +206,44 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             if (!goal) return "--goal must be X,Y, not '" + *text + "'";
             if (goals.size() == 4) return "--goal may be given at most four times";
             goals.push_back(*goal);
+        } else if (name == "--mouse") {
+            const auto text = needValue();
+            if (!text) return "--mouse needs a command line";
+            const auto split = SplitCommandLine(*text);
+            if (const auto* error = std::get_if<std::string>(&split)) return "--mouse: " + *error;
+            if (std::get<std::vector<std::string>>(split).empty()) {
+                return "--mouse needs a command line";
+            }
+            options.mouse = *text;
+        } else if (name == "--mouse-dir") {
+            const auto text = needValue();
+            if (!text || text->empty()) return "--mouse-dir needs a folder";
+            options.mouseDir = *text;
+        } else if (name == "--timeout") {
+            const auto text = needValue();
+            if (!text) return "--timeout needs a value";
+            const auto seconds = ParseSeconds(*text);
+            if (!seconds)
+                return "--timeout must be a number of seconds above 0, not '" + *text + "'";
+            options.timeoutSeconds = *seconds;
+        } else if (name == "--max-moves") {
+            const auto text = needValue();
+            if (!text) return "--max-moves needs a value";
+            const auto n = ParseCount(*text);
+            if (!n || *n < 1)
+                return "--max-moves must be a whole number from 1, not '" + *text + "'";
+            options.maxMoves = *n;
+        } else if (name == "--jobs") {
+            const auto text = needValue();
+            if (!text) return "--jobs needs a value";
+            const auto n = ParseCount(*text);
+            if (!n || *n < 1 || *n > 1024) return "--jobs must be 1 to 1024, not '" + *text + "'";
+            options.jobs = static_cast<unsigned>(*n);
         } else {
             return "unknown option '" + arg + "'";
         }
+        mouseOptionGiven = mouseOptionGiven || name == "--mouse-dir" || name == "--timeout" ||
+                           name == "--max-moves" || name == "--stop-at-goal";
     }
 
     if (options.help) return options;
@@ -160,6 +252,16 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     }
     if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";
+    if (mouseOptionGiven && !options.mouse) {
+        return "--mouse-dir, --timeout, --max-moves and --stop-at-goal need --mouse";
+    }
+    if (options.mouse && !options.all) {
+        if (algorithmGiven || strategyGiven) {
+            return "--mouse runs the program only; add --all for the built-in runs, without "
+                   "--algorithm and --strategy";
+        }
+        if (options.stepMap) return "--stepmap with --mouse needs --all";
+    }
     if (options.inputs.empty()) return "no maze file given";
     options.goalsGiven = !goals.empty();
     // Without --goal a random maze brings its own goals; only files need the default one.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,14 @@ struct RunnerOptions {
     bool stepMap = false;
     bool help = false;
     std::vector<RunnerInput> inputs;  // in command-line order
+
+    // A mouse program run on each maze in place of (with --all: after) the built-in runs.
+    std::optional<std::string> mouse;  // its command line, as given
+    std::string mouseDir;              // its working folder; empty: the current one
+    double timeoutSeconds = 60.0;
+    int64_t maxMoves = 100000;
+    bool stopAtGoal = false;
+    unsigned jobs = 0;  // threads; 0: one per core
 };
 
 // The usage text, ending in a line feed.

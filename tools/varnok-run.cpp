@@ -1,22 +1,20 @@
-// varnok-run: the search run of the application, without a window, over maze files and random
-// mazes.
+// varnok-run: the search run of the application, or a mouse program, without a window, over
+// maze files and random mazes.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "RunReport.h"
+#include "OrderedJobs.h"
+#include "RunnerBatch.h"
 #include "RunnerOptions.h"
 #include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
-#include "core/TAdachForm.h"
 #include "files/MazeFile.h"
-#include "run/ComparisonCsv.h"
 #include "run/HeadlessRun.h"
-#include "run/StrategyComparison.h"
 
 namespace {
 
@@ -84,43 +82,26 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::vector<StrategyCombination> combinations{{options.algorithm, options.strategy}};
-    if (options.all) combinations.assign(kComparisonOrder.begin(), kComparisonOrder.end());
-
-    if (options.csv) std::cout << ComparisonCsvHeader() << '\n';
-    const auto search = std::make_unique<TAdachForm>();
+    if (options.csv) std::cout << RunnerCsvHeader(options) << '\n';
     int status = 0;
-    for (const RunnerInput& input : options.inputs) {
-        const std::string name = input.Name();
-        const auto loaded = LoadInput(options, input);
-        if (const auto* error = std::get_if<std::string>(&loaded)) {
-            std::cout.flush();
-            std::cerr << "varnok-run: " << *error << '\n';
-            status = 1;
-            continue;
-        }
-        const HeadlessRunSetup& setup = std::get<HeadlessRunSetup>(loaded);
-        for (const auto& [algorithm, strategy] : combinations) {
-            const ComparisonRow row = CompareOne(setup, algorithm, strategy, *search);
-            const RunOutcome& outcome = row.outcome;
-            if (outcome.kind == RunOutcomeKind::NotStarted ||
-                outcome.kind == RunOutcomeKind::Stopped) {
-                // Nothing stops a headless run; this would be a fault of the driver.
-                std::cerr << "varnok-run: " << name << ": the run did not complete\n";
-                status = 1;
-                continue;
+    RunOrdered<InputOutput>(
+        options.inputs.size(), options.jobs != 0 ? options.jobs : DefaultJobCount(),
+        [&](size_t i) {
+            const RunnerInput& input = options.inputs[i];
+            const auto loaded = LoadInput(options, input);
+            if (const auto* error = std::get_if<std::string>(&loaded)) {
+                return InputOutput{{}, "varnok-run: " + *error + "\n", 1};
             }
-            if (options.csv) {
-                std::cout << ComparisonCsvRow(name, row) << '\n';
-            } else if (options.json) {
-                std::cout << RunJsonLine(name, algorithm, strategy, outcome, row.proven,
-                                         options.stepMap ? &search->StepMap : nullptr)
-                          << '\n';
-            } else {
-                std::cout << RunTextLine(name, algorithm, strategy, outcome) << '\n';
+            return RunInput(options, input.Name(), std::get<HeadlessRunSetup>(loaded));
+        },
+        [&](size_t, const InputOutput& output) {
+            std::cout << output.out;
+            if (!output.err.empty()) {
+                std::cout.flush();
+                std::cerr << output.err;
             }
-        }
-    }
+            status = std::max(status, output.status);
+        });
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "varnok-run: could not write the results\n";

@@ -264,6 +264,127 @@ TEST_F(VarnokRun, UnreadableFileIsReportedAndTheOthersStillRun) {
     EXPECT_TRUE(result.lines[0].starts_with(maze + "\t"));
 }
 
+const std::vector<std::string> kEightByEight = {"--size", "8x8",    "--goal", "3,3",    "--goal",
+                                                "3,4",    "--goal", "4,3",    "--goal", "4,4"};
+
+TEST_F(VarnokRun, MouseProgramGivesItsFiguresAsJson) {
+    std::vector<std::string> mazes;
+    for (const uint64_t seed : {1, 2, 3}) {
+        mazes.push_back(
+            WriteMaze("r8-" + std::to_string(seed) + ".maz", scenarios::RandomPerfect(8, 8, seed)));
+    }
+    const ToolResult result = Run(
+        With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--json", mazes[0], mazes[1], mazes[2]}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string mouse = std::string(",\"mouse\":\"") + FLOODFILL_MOUSE + "\",";
+    // Search, back to the start, then a fast run over the cells seen: the best run.
+    EXPECT_EQ(result.lines,
+              (std::vector<std::string>{
+                  "{\"file\":\"" + mazes[0] + "\"" + mouse +
+                      "\"result\":\"goal_reached\",\"ended_by\":\"exit\",\"total_distance\":30,"
+                      "\"total_turns\":13,\"best_run_distance\":10,\"best_run_turns\":3,"
+                      "\"total_effective_distance\":28.5,\"best_run_effective_distance\":8.5,"
+                      "\"score\":15.65,\"crashes\":0,\"cells_visited\":11,\"commands\":172}",
+                  "{\"file\":\"" + mazes[1] + "\"" + mouse +
+                      "\"result\":\"goal_reached\",\"ended_by\":\"exit\",\"total_distance\":99,"
+                      "\"total_turns\":79,\"best_run_distance\":33,\"best_run_turns\":25,"
+                      "\"total_effective_distance\":98,\"best_run_effective_distance\":32,"
+                      "\"score\":74.7,\"crashes\":0,\"cells_visited\":34,\"commands\":572}",
+                  "{\"file\":\"" + mazes[2] + "\"" + mouse +
+                      "\"result\":\"goal_reached\",\"ended_by\":\"exit\",\"total_distance\":54,"
+                      "\"total_turns\":37,\"best_run_distance\":18,\"best_run_turns\":11,"
+                      "\"total_effective_distance\":52.5,\"best_run_effective_distance\":16.5,"
+                      "\"score\":36.45,\"crashes\":0,\"cells_visited\":19,\"commands\":314}"}));
+
+    // Stopped at the goal, and stopped before it: no best run yet.
+    const ToolResult goal = Run(
+        With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--json", "--stop-at-goal", mazes[0]}));
+    ASSERT_EQ(goal.lines.size(), 1u);
+    EXPECT_NE(goal.lines[0].find("\"ended_by\":\"goal\",\"total_distance\":10,"), std::string::npos)
+        << goal.lines[0];
+    const ToolResult short_ = Run(
+        With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--json", "--max-moves", "4", mazes[0]}));
+    ASSERT_EQ(short_.lines.size(), 1u);
+    EXPECT_NE(short_.lines[0].find("\"result\":\"never_reached_goal\",\"ended_by\":\"max_moves\","
+                                   "\"total_distance\":4,"),
+              std::string::npos)
+        << short_.lines[0];
+    EXPECT_NE(short_.lines[0].find("\"best_run_distance\":null,\"best_run_turns\":null,"),
+              std::string::npos);
+    EXPECT_NE(short_.lines[0].find("\"best_run_effective_distance\":null,\"score\":2000,"),
+              std::string::npos);
+}
+
+TEST_F(VarnokRun, MouseProgramBesideTheBuiltInRunsInOneCsv) {
+    const std::string maze = WriteMaze("r8.maz", scenarios::RandomPerfect(8, 8, 1));
+    const ToolResult all =
+        Run(With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--all", "--csv", maze}));
+    EXPECT_EQ(all.status, 0) << all.err;
+    ASSERT_EQ(all.lines.size(), 1u + 28 + 1);
+    EXPECT_EQ(all.lines[0],
+              "file,mouse,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,"
+              "proven,ended_by,total_distance,total_turns,best_run_distance,best_run_turns,"
+              "total_effective_distance,best_run_effective_distance,score,crashes,cells_visited,"
+              "commands");
+    // The built-in rows as without the program, with the two empty column groups.
+    const ToolResult builtIn = Run(With(kEightByEight, {"--all", "--csv", maze}));
+    ASSERT_EQ(builtIn.lines.size(), 29u);
+    for (size_t i = 1; i <= 28; ++i) {
+        EXPECT_EQ(all.lines[i],
+                  maze + ",," + builtIn.lines[i].substr(maze.size() + 1) + ",,,,,,,,,,,");
+    }
+    EXPECT_EQ(all.lines[29],
+              maze + "," + FLOODFILL_MOUSE +
+                  ",,,goal_reached,30,10,3,,,exit,30,13,10,3,28.5,8.5,15.65,0,11,172");
+
+    const ToolResult alone = Run(With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--csv", maze}));
+    ASSERT_EQ(alone.lines.size(), 2u);
+    EXPECT_EQ(alone.lines[0],
+              "file,mouse,result,ended_by,total_distance,total_turns,best_run_distance,"
+              "best_run_turns,total_effective_distance,best_run_effective_distance,score,crashes,"
+              "cells_visited,commands");
+    EXPECT_EQ(alone.lines[1], maze + "," + FLOODFILL_MOUSE +
+                                  ",goal_reached,exit,30,13,10,3,28.5,8.5,15.65,0,11,172");
+}
+
+TEST_F(VarnokRun, JobsKeepTheOrderOfTheCommandLine) {
+    std::vector<std::string> args = With(kEightByEight, {"--all", "--csv"});
+    for (const uint64_t seed : {5, 1, 4, 2, 3, 6, 9}) {
+        args.push_back(
+            WriteMaze("r" + std::to_string(seed) + ".maz", scenarios::RandomPerfect(8, 8, seed)));
+    }
+    args.push_back((dir_ / "missing.maz").string());
+    args.insert(args.end(), {"--random", "7"});
+    const ToolResult one = Run(With(args, {"--jobs", "1"}));
+    const ToolResult three = Run(With(args, {"--jobs", "3"}));
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.lines.size(), 1u + 8 * 28);
+    EXPECT_EQ(three.status, 1);
+    EXPECT_EQ(three.out, one.out);
+    EXPECT_EQ(three.err, one.err);
+
+    // The same with a program's rows among them.
+    const std::vector<std::string> mouse = {"--mouse", FLOODFILL_MOUSE};
+    const ToolResult mouseOne = Run(With(With(args, mouse), {"--jobs", "1"}));
+    const ToolResult mouseThree = Run(With(With(args, mouse), {"--jobs", "3"}));
+    EXPECT_EQ(mouseOne.lines.size(), 1u + 8 * 29);
+    EXPECT_EQ(mouseThree.out, mouseOne.out);
+}
+
+TEST_F(VarnokRun, AFailingProgramIsARowAndANote) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string missing = (dir_ / "no-such-mouse").string();
+    const ToolResult result = Run(With(kThreeByThree, {"--mouse", missing + " --fast", maze}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, maze + "\t" + missing +
+                              " --fast\tnever_reached_goal\tprogram_failed\tscore 2000, best run "
+                              "none, total 0 cells 0 turns (effective 0), crashes 0, cells "
+                              "visited 1, commands 0\n");
+    EXPECT_EQ(result.err, "varnok-run: " + maze + ": could not start " + missing +
+                              ": No such file or directory\n");
+}
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
@@ -312,7 +433,23 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DefaultGoalOutsideASmallMazeWithAFile",
                   {"--size", "8x8", "--random", "1"},
                   "goal 16,16 lies outside"},
-        UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false}),
+        UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false},
+        UsageCase{"MouseUnterminatedQuote",
+                  {"--mouse", "./m 'a"},
+                  "--mouse: unterminated single quote at column 5"},
+        UsageCase{"MouseEmpty", {"--mouse", "  "}, "--mouse needs a command line"},
+        UsageCase{"TimeoutWithoutMouse", {"--timeout", "5"}, "need --mouse"},
+        UsageCase{"StopAtGoalWithoutMouse", {"--stop-at-goal"}, "need --mouse"},
+        UsageCase{"TimeoutZero", {"--mouse", "m", "--timeout", "0"}, "--timeout must be"},
+        UsageCase{"TimeoutNotANumber", {"--mouse", "m", "--timeout", "1e3"}, "--timeout must be"},
+        UsageCase{"MaxMovesZero", {"--mouse", "m", "--max-moves", "0"}, "--max-moves must be"},
+        UsageCase{"JobsZero", {"--jobs", "0"}, "--jobs must be 1 to 1024"},
+        UsageCase{"MouseWithAnAlgorithm",
+                  {"--mouse", "m", "--algorithm", "1"},
+                  "--mouse runs the program only"},
+        UsageCase{"MouseStepMapWithoutAll",
+                  {"--mouse", "m", "--json", "--stepmap"},
+                  "--stepmap with --mouse needs --all"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Mouse programs driven headless, as varnok-run --mouse drives them: the protocol's round trip,
+// and a whole run of the test flood-fill mouse on a 32 x 32 random maze of the run benchmark.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "run/MouseCommandLine.h"
+#include "run/MouseRun.h"
+#include "testsupport/Scenarios.h"
+
+namespace varnok {
+namespace {
+
+HeadlessRunSetup RandomSetup() {
+    HeadlessRunSetup setup;
+    setup.maze = scenarios::RandomPerfect(32, 32, 1).walls;
+    setup.goals = {CellIndex(15, 15), CellIndex(15, 16), CellIndex(16, 15), CellIndex(16, 16)};
+    return setup;
+}
+
+// A mouse asking wallFront in a loop and waiting for each answer; items = round trips (the
+// start of the process is included, about a millisecond in a second of work).
+void WallFrontRoundTrips(benchmark::State& state) {
+    const int64_t trips = state.range(0);
+    const HeadlessRunSetup setup = RandomSetup();
+    MouseProgram program;
+    program.commandLine = JoinCommandLine({WALLFRONT_MOUSE, std::to_string(trips)});
+    for (auto _ : state) {
+        const MouseRunReport report = RunMouseHeadless(setup, program, MouseLimits{});
+        if (report.endedBy != MouseRunEnd::Exit || report.stats.commands != trips) {
+            state.SkipWithError(("the mouse did not finish: " + report.ending).c_str());
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * trips);
+}
+BENCHMARK(WallFrontRoundTrips)
+    ->Name("Mouse/wallFrontRoundTrips")
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Search to the centre, back to the start and a fast run: the whole run, process included.
+void FloodFillRun(benchmark::State& state) {
+    const HeadlessRunSetup setup = RandomSetup();
+    MouseProgram program;
+    program.commandLine = JoinCommandLine({FLOODFILL_MOUSE});
+    int64_t commands = 0;
+    for (auto _ : state) {
+        const MouseRunReport report = RunMouseHeadless(setup, program, MouseLimits{});
+        if (report.endedBy != MouseRunEnd::Exit || !report.stats.GoalReached()) {
+            state.SkipWithError(("the mouse did not reach the goal: " + report.ending).c_str());
+            return;
+        }
+        commands = report.stats.commands;
+        state.counters["cells"] = static_cast<double>(report.stats.totalDistance);
+    }
+    state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(FloodFillRun)
+    ->Name("Mouse/floodFill/random32")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace varnok

@@ -1,0 +1,84 @@
+#include "MouseCsv.h"
+
+#include "ComparisonCsv.h"
+#include "HeadlessRun.h"
+
+namespace varnok {
+
+namespace {
+
+// The mouse's columns after file and mouse.
+std::string MouseFields(const MouseRunReport& report) {
+    std::string fields;
+    for (const MouseFigure& figure : MouseFigures(report)) {
+        if (!fields.empty()) fields += ',';
+        fields += figure.value;
+    }
+    return fields;
+}
+
+std::string MouseColumns() {
+    return "result,ended_by,total_distance,total_turns,best_run_distance,best_run_turns,"
+           "total_effective_distance,best_run_effective_distance,score,crashes,cells_visited,"
+           "commands";
+}
+
+}  // namespace
+
+std::vector<MouseFigure> MouseFigures(const MouseRunReport& report) {
+    const MouseStats& s = report.stats;
+    const auto best = [&](std::string value) { return s.hasBestRun ? value : std::string(); };
+    return {
+        {"result", report.ResultName(), true},
+        {"ended_by", MouseRunEndName(report.endedBy), true},
+        {"total_distance", std::to_string(s.totalDistance)},
+        {"total_turns", std::to_string(s.totalTurns)},
+        {"best_run_distance", best(std::to_string(s.bestDistance))},
+        {"best_run_turns", best(std::to_string(s.bestTurns))},
+        {"total_effective_distance", HalvesText(s.totalEffectiveHalves)},
+        {"best_run_effective_distance", best(HalvesText(s.bestEffectiveHalves))},
+        {"score", ScoreText(s)},
+        {"crashes", std::to_string(s.crashes)},
+        {"cells_visited", std::to_string(s.cellsVisited)},
+        {"commands", std::to_string(s.commands)},
+    };
+}
+
+std::string MouseCsvHeader() {
+    return "file,mouse," + MouseColumns();
+}
+
+std::string MouseCsvRow(std::string_view file, std::string_view mouse,
+                        const MouseRunReport& report) {
+    return CsvField(file) + ',' + CsvField(mouse) + ',' + MouseFields(report);
+}
+
+std::string MixedCsvHeader() {
+    return "file,mouse,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,"
+           "proven,ended_by,total_distance,total_turns,best_run_distance,best_run_turns,"
+           "total_effective_distance,best_run_effective_distance,score,crashes,cells_visited,"
+           "commands";
+}
+
+std::string MixedCsvRow(std::string_view file, const ComparisonRow& row) {
+    // The comparison's own row with an empty mouse column, then the mouse's columns empty.
+    const std::string builtIn = ComparisonCsvRow(file, row);
+    const std::string fileField = CsvField(file);
+    return fileField + ",," + builtIn.substr(fileField.size() + 1) + std::string(11, ',');
+}
+
+std::string MixedCsvRow(std::string_view file, std::string_view mouse,
+                        const MouseRunReport& report) {
+    const MouseStats& s = report.stats;
+    const auto best = [&](int64_t value) {
+        return s.hasBestRun ? std::to_string(value) : std::string();
+    };
+    std::string fields = MouseFields(report);
+    // fields starts with result; the comparison's columns keep only result and the mapped ones.
+    const size_t afterResult = fields.find(',');
+    return CsvField(file) + ',' + CsvField(mouse) + ",,," + fields.substr(0, afterResult) + ',' +
+           std::to_string(s.totalDistance) + ',' + best(s.bestDistance) + ',' + best(s.bestTurns) +
+           ",,," + fields.substr(afterResult + 1);
+}
+
+}  // namespace varnok

@@ -1,0 +1,228 @@
+#include "MouseProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "SigpipeBlock.h"
+
+extern char** environ;
+
+namespace varnok {
+
+namespace {
+
+void CloseFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+bool SetNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
+// Descriptors closed at the end of scope unless released.
+struct FdPair {
+    int fd[2] = {-1, -1};
+    ~FdPair() {
+        CloseFd(fd[0]);
+        CloseFd(fd[1]);
+    }
+};
+
+// posix_spawn's attribute objects with their destroy calls.
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    SpawnSetup() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+}  // namespace
+
+std::string ProcessExit::Describe() const {
+    if (!signaled) return "exited with status " + std::to_string(code);
+    std::string text = "was ended by signal " + std::to_string(code);
+    if (const char* name = sigabbrev_np(code)) text += std::string(" (SIG") + name + ")";
+    return text;
+}
+
+std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& argv,
+                                               const std::string& folder, Mode mode) {
+    if (pid_ > 0) return std::string("a program was already started");
+    if (argv.empty() || argv.front().empty()) return std::string("no program given");
+    if (!folder.empty()) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0) {
+            return "the working folder " + folder + " cannot be used: " + ErrnoText(errno);
+        }
+        if (!S_ISDIR(info.st_mode)) return "the working folder " + folder + " is not a folder";
+    }
+
+    FdPair input;
+    FdPair output;
+    FdPair errors;
+    if (mode == Mode::Mouse) {
+        if (::pipe2(input.fd, O_CLOEXEC) != 0) {
+            return "could not make the program's input pipe: " + ErrnoText(errno);
+        }
+        if (::pipe2(errors.fd, O_CLOEXEC) != 0) {
+            return "could not make the program's error pipe: " + ErrnoText(errno);
+        }
+    }
+    if (::pipe2(output.fd, O_CLOEXEC) != 0) {
+        return "could not make the program's output pipe: " + ErrnoText(errno);
+    }
+
+    SpawnSetup spawn;
+    if (mode == Mode::Mouse) {
+        posix_spawn_file_actions_adddup2(&spawn.actions, input.fd[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&spawn.actions, errors.fd[1], STDERR_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&spawn.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&spawn.actions, output.fd[1], STDERR_FILENO);
+    }
+    posix_spawn_file_actions_adddup2(&spawn.actions, output.fd[1], STDOUT_FILENO);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&spawn.actions, folder.c_str());
+
+    // Its own process group; no signal mask or ignored signal inherited from the caller (an
+    // ignored SIGPIPE would survive exec).
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    posix_spawnattr_setpgroup(&spawn.attributes, 0);
+    posix_spawnattr_setsigmask(&spawn.attributes, &none);
+    posix_spawnattr_setsigdefault(&spawn.attributes, &all);
+    posix_spawnattr_setflags(
+        &spawn.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int error =
+        ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(), environ);
+    if (error != 0) return "could not start " + argv.front() + ": " + ErrnoText(error);
+
+    pid_ = pid;
+    reaped_ = false;
+    // Our ends stay; the program's ends close here.
+    if (mode == Mode::Mouse) {
+        std::swap(input_, input.fd[1]);
+        std::swap(errors_, errors.fd[0]);
+        SetNonBlocking(input_);
+        SetNonBlocking(errors_);
+    }
+    std::swap(output_, output.fd[0]);
+    SetNonBlocking(output_);
+    // A pidfd is close-on-exec from the start; without one CheckExit is polled.
+    exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    if (exitFd_ < 0) exitFd_ = -1;
+    return std::nullopt;
+}
+
+PipeRead MouseProcess::Read(int& fd, std::span<char> buffer, size_t& bytes) {
+    bytes = 0;
+    if (fd < 0) return PipeRead::End;
+    ssize_t got = -1;
+    do {
+        got = ::read(fd, buffer.data(), buffer.size());
+    } while (got < 0 && errno == EINTR);
+    if (got > 0) {
+        bytes = static_cast<size_t>(got);
+        return PipeRead::Data;
+    }
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return PipeRead::WouldBlock;
+    CloseFd(fd);
+    return PipeRead::End;
+}
+
+size_t MouseProcess::Write(std::string_view bytes) {
+    if (input_ < 0 || bytes.empty()) return 0;
+    // A write to a pipe nobody reads raises SIGPIPE in this thread.
+    std::optional<SigpipeBlock> block;
+    if (!SigpipeBlock::Active()) block.emplace();
+    size_t written = 0;
+    while (input_ >= 0 && written < bytes.size()) {
+        const ssize_t sent = ::write(input_, bytes.data() + written, bytes.size() - written);
+        if (sent > 0) {
+            written += static_cast<size_t>(sent);
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            break;
+        } else {
+            // EPIPE: nobody reads the other end any more.
+            if (sent < 0 && errno == EPIPE) SigpipeBlock::NoteBrokenPipe();
+            inputClosed_ = true;
+            CloseFd(input_);
+        }
+    }
+    return written;
+}
+
+void MouseProcess::CloseInput() {
+    CloseFd(input_);
+}
+
+std::optional<ProcessExit> MouseProcess::CheckExit() {
+    if (exit_ || pid_ <= 0 || reaped_) return exit_;
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid != pid_) {
+        return std::nullopt;
+    }
+    exit_ = ProcessExit{info.si_code != CLD_EXITED, info.si_status};
+    return exit_;
+}
+
+std::optional<ProcessExit> MouseProcess::Kill() {
+    if (pid_ > 0 && !reaped_) {
+        // The group id is the program's pid, which stays ours until it is reaped below.
+        ::kill(-pid_, SIGKILL);
+        int status = 0;
+        pid_t done = -1;
+        do {
+            done = ::waitpid(pid_, &status, 0);
+        } while (done < 0 && errno == EINTR);
+        reaped_ = true;
+        if (!exit_ && done == pid_) {
+            if (WIFEXITED(status))
+                exit_ = ProcessExit{false, WEXITSTATUS(status)};
+            else if (WIFSIGNALED(status))
+                exit_ = ProcessExit{true, WTERMSIG(status)};
+        }
+    }
+    CloseFd(input_);
+    CloseFd(output_);
+    CloseFd(errors_);
+    CloseFd(exitFd_);
+    return exit_;
+}
+
+}  // namespace varnok

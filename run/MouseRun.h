@@ -1,0 +1,71 @@
+#pragma once
+// A whole run of a mouse program without a window: varnok-run --mouse, the rows of the strategy
+// comparison and the benchmarks.
+//
+// The run ends at the first of: the program exits; with stopAtGoal, the mouse first enters a
+// goal cell; maxMoves cells driven (after the command that reaches them); the time limit. Every
+// way out ends the program's whole process group. The loop waits in poll(), never spinning.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HeadlessRun.h"
+#include "MouseProcess.h"
+#include "MouseProgram.h"
+#include "MouseProtocol.h"
+#include "MouseStats.h"
+
+namespace varnok {
+
+struct MouseLimits {
+    double timeoutSeconds = 60.0;  // of wall time
+    int64_t maxMoves = 100000;     // cells driven
+    bool stopAtGoal = false;
+};
+
+enum class MouseRunEnd {
+    Exit,           // the program exited with status 0
+    Goal,           // stopAtGoal and the mouse entered a goal cell
+    MaxMoves,       // maxMoves cells driven
+    Timeout,        // the time limit passed
+    ProgramFailed,  // it could not start, exited with another status or was killed by a signal
+};
+
+struct MouseRunReport {
+    MouseRunEnd endedBy = MouseRunEnd::ProgramFailed;
+    MouseStats stats;
+    std::optional<ProcessExit> exit;  // nullopt when it never started
+    std::string ending;               // how the run ended, as the last log line says it
+    std::vector<std::string> log;     // Varnok's log lines (the last of them)
+    std::vector<std::string> errors;  // the program's standard error (its last lines)
+
+    // "goal_reached" when some run reached a goal cell, else "never_reached_goal".
+    const char* ResultName() const {
+        return stats.GoalReached() ? "goal_reached" : "never_reached_goal";
+    }
+};
+
+// "exit", "goal", "max_moves", "timeout", "program_failed".
+const char* MouseRunEndName(MouseRunEnd end);
+
+// The size and goals of a headless setup.
+MouseMaze MouseMazeOf(const HeadlessRunSetup& setup);
+
+// Runs program (its build command is not run here) on the setup's maze.
+MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
+                                const MouseLimits& limits);
+
+struct MouseBuildReport {
+    bool ok = false;      // no build command, or it exited with status 0
+    bool ran = false;     // there was a build command and it started
+    std::string message;  // why it failed; empty when ok
+    std::string output;   // its standard output and error together (the last 1 MiB)
+};
+
+// Runs the program's build command (split like the command line, no shell) in its folder,
+// with standard input from /dev/null, waiting at most timeoutSeconds.
+MouseBuildReport RunMouseBuild(const MouseProgram& program, double timeoutSeconds = 600.0);
+
+}  // namespace varnok

@@ -1,0 +1,141 @@
+#include "MouseSession.h"
+
+#include <variant>
+
+#include "MouseCommandLine.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr size_t kReadChunk = 64 * 1024;
+
+}  // namespace
+
+MouseSession::MouseSession(const MouseMaze& maze) : protocol_(maze), readBuffer_(kReadChunk) {}
+
+std::optional<std::string> MouseSession::Start(const MouseProgram& program) {
+    auto split = SplitCommandLine(program.commandLine);
+    std::optional<std::string> failure;
+    if (const auto* error = std::get_if<std::string>(&split)) {
+        failure = "the command line cannot be split: " + *error;
+    } else {
+        const auto& argv = std::get<std::vector<std::string>>(split);
+        failure = argv.empty() ? std::optional<std::string>("no program given")
+                               : process_.Start(argv, program.folder, MouseProcess::Mode::Mouse);
+    }
+    if (failure) {
+        outputEnded_ = true;
+        errorsEnded_ = true;
+        AddLog(*failure);
+    }
+    return failure;
+}
+
+void MouseSession::AddLog(std::string text) {
+    output_.Add(kLogPrefix + text);
+    log_.Add(std::move(text));
+}
+
+bool MouseSession::WantsCommands() const {
+    return !outputEnded_ && waiting_.size() < kMaxWaitingLines &&
+           answers_.size() - answerOffset_ < kMaxWaitingAnswerBytes;
+}
+
+void MouseSession::QueueLine(MouseLine&& line) {
+    waiting_.push_back(std::move(line));
+}
+
+bool MouseSession::ReadCommands() {
+    if (outputEnded_) return false;
+    size_t bytes = 0;
+    const PipeRead read = process_.ReadOutput(readBuffer_, bytes);
+    commandSplitter_.Feed(std::string_view(readBuffer_.data(), bytes),
+                          [this](MouseLine&& line) { QueueLine(std::move(line)); });
+    if (exited_) drainedAfterExit_ += bytes;
+    if (read == PipeRead::End ||
+        (exited_ && (read == PipeRead::WouldBlock || drainedAfterExit_ >= kDrainLimit))) {
+        outputEnded_ = true;
+        commandSplitter_.Finish([this](MouseLine&& line) { QueueLine(std::move(line)); });
+        return false;
+    }
+    return true;
+}
+
+MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
+    if (waiting_.empty()) return {};
+    const MouseLine line = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (line.cutBytes != 0) {
+        AddLog("a line longer than " + std::to_string(MouseLineSplitter::kDefaultCap) +
+               " bytes was cut to its first " + std::to_string(line.text.size()) + ": \"" +
+               Printable(line.text, 40) + "\"");
+    }
+    MouseReply reply = protocol_.Execute(line.text, trueMaze);
+    for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
+    if (reply.answer && !process_.InputClosed()) {
+        answers_ += *reply.answer;
+        answers_ += '\n';
+        // At once: the program is most likely waiting for just this answer.
+        WriteAnswers();
+    }
+    return reply;
+}
+
+void MouseSession::WriteAnswers() {
+    if (answerOffset_ < answers_.size()) {
+        answerOffset_ += process_.Write(std::string_view(answers_).substr(answerOffset_));
+    }
+    if (process_.InputClosed()) {
+        if (!inputClosedLogged_) {
+            inputClosedLogged_ = true;
+            AddLog("the program no longer reads its standard input: answers are dropped");
+        }
+        answers_.clear();
+        answerOffset_ = 0;
+    } else if (answerOffset_ == answers_.size()) {
+        answers_.clear();
+        answerOffset_ = 0;
+    }
+}
+
+void MouseSession::AddErrorLine(MouseLine&& line) {
+    if (line.cutBytes != 0 && !errorCutLogged_) {
+        errorCutLogged_ = true;
+        AddLog("a line of the program's error output longer than " +
+               std::to_string(MouseLineSplitter::kDefaultCap) + " bytes was cut");
+    }
+    output_.Add(line.text);
+    errors_.Add(std::move(line.text));
+}
+
+bool MouseSession::ReadErrors() {
+    if (errorsEnded_) return false;
+    size_t bytes = 0;
+    const PipeRead read = process_.ReadErrors(readBuffer_, bytes);
+    errorSplitter_.Feed(std::string_view(readBuffer_.data(), bytes),
+                        [this](MouseLine&& line) { AddErrorLine(std::move(line)); });
+    if (read == PipeRead::End) {
+        errorsEnded_ = true;
+        errorSplitter_.Finish([this](MouseLine&& line) { AddErrorLine(std::move(line)); });
+        return false;
+    }
+    return true;
+}
+
+void MouseSession::NoteExit() {
+    exited_ = true;
+    size_t drained = 0;
+    while (!errorsEnded_ && drained < kDrainLimit) {
+        size_t bytes = 0;
+        const PipeRead read = process_.ReadErrors(readBuffer_, bytes);
+        drained += bytes;
+        errorSplitter_.Feed(std::string_view(readBuffer_.data(), bytes),
+                            [this](MouseLine&& line) { AddErrorLine(std::move(line)); });
+        if (read != PipeRead::Data) break;
+    }
+    errorSplitter_.Finish([this](MouseLine&& line) { AddErrorLine(std::move(line)); });
+    errorsEnded_ = true;
+}
+
+}  // namespace varnok

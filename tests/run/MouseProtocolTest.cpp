@@ -1,0 +1,401 @@
+// The simulated mouse of a mouse program: every command with its answer, the figures of
+// getStat, and what a program declares.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/MouseProtocol.h"
+#include "testsupport/Scenarios.h"
+
+namespace varnok {
+namespace {
+
+using scenarios::OpenMaze;
+using scenarios::ParseAscii;
+
+// (0,0) is walled East; (0,1) too; (1,1) is walled North.
+constexpr const char* kWallMaze = R"(
+o---o---o---o
+|           |
+o   o---o   o
+|   |       |
+o   o   o   o
+|   |       |
+o---o---o---o
+)";
+
+MouseMaze SizeWithGoal(int width, int height, int goalX, int goalY) {
+    MouseMaze maze;
+    maze.width = width;
+    maze.height = height;
+    maze.goals.fill(CellIndex(goalX, goalY));
+    return maze;
+}
+
+// Executes every line and returns the answers, "-" for a line without one.
+std::vector<std::string> Drive(MouseProtocol& mouse, const WallMap& maze,
+                               const std::vector<std::string>& lines) {
+    std::vector<std::string> answers;
+    for (const std::string& line : lines) {
+        answers.push_back(mouse.Execute(line, maze).answer.value_or("-"));
+    }
+    return answers;
+}
+
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> before;  // run first, answers not checked
+    std::string command;
+    const char* answer;  // "-" for none
+    int x;               // where the mouse is afterwards
+    int y;
+    uint8_t heading;
+    bool logged = false;
+};
+
+class ProtocolCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(ProtocolCommand, AnswersAndLeavesTheMouseWhereExpected) {
+    const CommandCase& c = GetParam();
+    const WallMap maze = ParseAscii(kWallMaze).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(mouse, maze, c.before);
+    mouse.TakeLog();
+    EXPECT_EQ(mouse.Execute(c.command, maze).answer.value_or("-"), c.answer);
+    EXPECT_EQ(mouse.Cell(), CellIndex(c.x, c.y));
+    EXPECT_EQ(mouse.Heading(), c.heading);
+    EXPECT_EQ(mouse.TakeLog().empty(), !c.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProtocolCommand,
+    ::testing::Values(
+        CommandCase{"MazeWidth", {}, "mazeWidth", "3", 0, 0, North},
+        CommandCase{
+            "MazeHeightWithExtraWordsStillAnswers", {}, "mazeHeight 9", "3", 0, 0, North, true},
+        CommandCase{"WallFrontOwnSideOpen", {}, "wallFront", "false", 0, 0, North},
+        CommandCase{"WallFrontEvenPointsAtACellCentre", {}, "wallFront 2", "false", 0, 0, North},
+        CommandCase{"WallFrontFarSideOfNextCell", {}, "wallFront 3", "false", 0, 0, North},
+        CommandCase{"WallFrontTwoCellsOnIsTheFrame", {}, "wallFront 5", "true", 0, 0, North},
+        CommandCase{"WallFrontBeyondTheMaze", {}, "wallFront 7", "true", 0, 0, North},
+        CommandCase{"WallFrontHugeIsBeyondTheMaze", {}, "wallFront 100001", "true", 0, 0, North},
+        CommandCase{"WallRightOwnSide", {}, "wallRight", "true", 0, 0, North},
+        CommandCase{"WallRightN1Explicit", {}, "wallRight 1", "true", 0, 0, North},
+        CommandCase{"WallRightFarSideOfNextCell", {}, "wallRight 3", "false", 0, 0, North},
+        CommandCase{"WallLeftOnTheFrame", {}, "wallLeft", "true", 0, 0, North},
+        CommandCase{"WallLeftBeyondTheFrame", {}, "wallLeft 3", "true", 0, 0, North},
+        CommandCase{"WallBackOnTheFrame", {}, "wallBack", "true", 0, 0, North},
+        CommandCase{"WallBackAfterAMove", {"moveForward"}, "wallBack 1", "false", 0, 1, North},
+        CommandCase{"WallFrontFollowsTheHeading",
+                    {"moveForward", "turnRight"},
+                    "wallFront",
+                    "true",
+                    0,
+                    1,
+                    East},
+        CommandCase{
+            "WallQueryNZeroIsFalseAndLogged", {}, "wallFront 0", "false", 0, 0, North, true},
+        CommandCase{
+            "WallQueryNegativeIsFalseAndLogged", {}, "wallLeft -3", "false", 0, 0, North, true},
+        CommandCase{
+            "WallQueryNotANumberIsFalseAndLogged", {}, "wallBack x", "false", 0, 0, North, true},
+        CommandCase{"WallQueryOverflowIsFalseAndLogged",
+                    {},
+                    "wallFront 99999999999999999999",
+                    "false",
+                    0,
+                    0,
+                    North,
+                    true},
+        CommandCase{"WallQueryTwoArgumentsIsFalseAndLogged",
+                    {},
+                    "wallFront 1 1",
+                    "false",
+                    0,
+                    0,
+                    North,
+                    true},
+        CommandCase{"MoveForwardOne", {}, "moveForward", "ack", 0, 1, North},
+        CommandCase{"MoveForwardTwo", {}, "moveForward 2", "ack", 0, 2, North},
+        CommandCase{
+            "MoveIntoTheFrameCrashesWithoutMoving", {}, "moveForward 3", "crash", 0, 0, North},
+        CommandCase{"MoveIntoAWallCrashesInPlace",
+                    {"moveForward", "turnRight"},
+                    "moveForward",
+                    "crash",
+                    0,
+                    1,
+                    East},
+        CommandCase{"MoveZeroCrashes", {}, "moveForward 0", "crash", 0, 0, North},
+        CommandCase{
+            "MoveNotANumberCrashesAndIsLogged", {}, "moveForward two", "crash", 0, 0, North, true},
+        CommandCase{"TurnRight", {}, "turnRight", "ack", 0, 0, East},
+        CommandCase{"TurnRight90", {}, "turnRight90", "ack", 0, 0, East},
+        CommandCase{"TurnLeft", {}, "turnLeft", "ack", 0, 0, West},
+        CommandCase{"TurnLeft90", {}, "turnLeft90", "ack", 0, 0, West},
+        CommandCase{"TurnRight45IsACrashInPlace", {}, "turnRight45", "crash", 0, 0, North, true},
+        CommandCase{"TurnLeft45IsACrashInPlace", {}, "turnLeft45", "crash", 0, 0, North, true},
+        CommandCase{
+            "MoveForwardHalfIsACrashInPlace", {}, "moveForwardHalf 2", "crash", 0, 0, North, true},
+        CommandCase{"WasResetFalse", {}, "wasReset", "false", 0, 0, North},
+        CommandCase{"AckResetGoesBackToTheStart",
+                    {"moveForward 2", "turnLeft"},
+                    "ackReset",
+                    "ack",
+                    0,
+                    0,
+                    North},
+        CommandCase{"SetWallHasNoAnswer", {}, "setWall 1 1 n", "-", 0, 0, North},
+        CommandCase{"TrailingBlanksAndCarriageReturn", {}, "moveForward \t \r", "ack", 0, 1, North},
+        CommandCase{"RunsOfBlanksSeparateWords", {}, "  moveForward \t  2", "ack", 0, 2, North},
+        CommandCase{"UnknownCommandIsIgnoredAndLogged", {}, "jump 3", "-", 0, 0, North, true},
+        CommandCase{"CommandsAreCaseSensitive", {}, "MOVEFORWARD", "-", 0, 0, North, true},
+        CommandCase{"BlankLineIsNothing", {}, " \t", "-", 0, 0, North},
+        CommandCase{"GetStatWithoutNameIsMinusOne", {}, "getStat", "-1", 0, 0, North, true},
+        CommandCase{"GetStatUnknownNameIsMinusOne", {}, "getStat speed", "-1", 0, 0, North, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MouseProtocol, AWallRecordedInEitherCellOrEitherNibbleStands) {
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    WallMap maze{};
+    EXPECT_EQ(Drive(mouse, maze, {"wallFront"}), std::vector<std::string>{"false"});
+    maze[CellIndex(0, 0)] = 0x20;  // high nibble of this cell
+    EXPECT_EQ(Drive(mouse, maze, {"wallFront"}), std::vector<std::string>{"true"});
+    maze[CellIndex(0, 0)] = 0;
+    maze[CellIndex(0, 1)] = 0x08;  // low nibble of the cell beyond
+    EXPECT_EQ(Drive(mouse, maze, {"wallFront", "moveForward"}),
+              (std::vector<std::string>{"true", "crash"}));
+    // No frame in the bytes at all: the size still walls the maze in.
+    maze[CellIndex(0, 1)] = 0;
+    EXPECT_EQ(Drive(mouse, maze, {"wallLeft", "wallBack", "moveForward 2", "wallFront"}),
+              (std::vector<std::string>{"true", "true", "ack", "true"}));
+}
+
+TEST(MouseProtocol, UnsupportedCommandsAreLoggedOncePerCommand) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    EXPECT_EQ(Drive(mouse, maze, {"turnRight45", "turnRight45", "moveForwardHalf", "turnLeft45"}),
+              (std::vector<std::string>{"crash", "crash", "crash", "crash"}));
+    const std::vector<std::string> log = mouse.TakeLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "turnRight45 is not supported (no diagonal moves): answered crash");
+    EXPECT_EQ(mouse.Stats().crashes, 0);
+    EXPECT_EQ(mouse.Stats().totalTurns, 0);
+}
+
+TEST(MouseProtocol, CrashesAreCountedAndMoveNothing) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    EXPECT_EQ(Drive(mouse, maze,
+                    {"turnRight", "moveForward", "moveForward -1", "turnLeft", "moveForward 3",
+                     "moveForward 2"}),
+              (std::vector<std::string>{"ack", "crash", "crash", "ack", "crash", "ack"}));
+    EXPECT_EQ(mouse.Stats().crashes, 3);
+    EXPECT_EQ(mouse.Stats().totalDistance, 2);
+    EXPECT_EQ(mouse.Cell(), CellIndex(0, 2));
+}
+
+std::vector<std::string> Stats(MouseProtocol& mouse, const WallMap& maze) {
+    return Drive(
+        mouse, maze,
+        {"getStat total-distance", "getStat total-turns", "getStat total-effective-distance",
+         "getStat current-run-distance", "getStat current-run-turns",
+         "getStat current-run-effective-distance", "getStat best-run-distance",
+         "getStat best-run-turns", "getStat best-run-effective-distance", "getStat score"});
+}
+
+using Figures = std::vector<std::string>;
+
+TEST(MouseScore, NoValuesYetAndScore2000BeforeAnyGoal) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    EXPECT_EQ(Stats(mouse, maze),
+              (Figures{"0", "0", "0", "0", "0", "0", "-1", "-1", "-1", "2000"}));
+    Drive(mouse, maze, {"moveForward 2", "turnRight", "moveForward"});
+    EXPECT_EQ(Stats(mouse, maze),
+              (Figures{"3", "1", "3", "3", "1", "3", "-1", "-1", "-1", "2000"}));
+    EXPECT_FALSE(mouse.Stats().GoalReached());
+}
+
+TEST(MouseScore, EachCellAfterTheSecondOfOneMoveCountsHalf) {
+    const WallMap maze = OpenMaze(5, 5).walls;
+    MouseProtocol mouse(SizeWithGoal(5, 5, 4, 4));
+    // 4 cells count 1 + 1 + 0.5 + 0.5 each way; turns in the start cell belong to no run.
+    Drive(mouse, maze, {"turnLeft", "turnRight", "moveForward 4", "turnRight", "moveForward 4"});
+    EXPECT_EQ(Stats(mouse, maze), (Figures{"8", "3", "6", "8", "1", "6", "8", "1", "6", "7.9"}));
+
+    MouseProtocol three(SizeWithGoal(5, 5, 0, 3));
+    Drive(three, maze, {"moveForward 3"});
+    // 0 + 2.5 + 0.1 x (0 + 2.5)
+    EXPECT_EQ(Drive(three, maze, {"getStat best-run-effective-distance", "getStat score"}),
+              (Figures{"2.5", "2.75"}));
+}
+
+TEST(MouseScore, ARunEndsInTheFirstGoalCellEvenInTheMiddleOfAMove) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 0, 1));
+    const MouseReply reply = mouse.Execute("moveForward 2", maze);
+    EXPECT_TRUE(reply.firstGoal);
+    EXPECT_EQ(reply.cellsDriven, 2);
+    // 0 + 1 + 0.1 x (0 + 2): the cell after the goal counts in the total only.
+    EXPECT_EQ(Stats(mouse, maze), (Figures{"2", "0", "2", "1", "0", "1", "1", "0", "1", "1.2"}));
+    Drive(mouse, maze, {"turnRight", "turnRight"});
+    EXPECT_FALSE(mouse.Execute("moveForward", maze).firstGoal);  // the goal cell once more
+}
+
+TEST(MouseScore, TheBestRunIsTheLowestEffectiveDistancePlusTurns) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    // Run 1 by a detour: 4 cells, 2 turns.
+    Drive(mouse, maze, {"moveForward", "turnRight", "moveForward 2", "turnLeft", "moveForward"});
+    EXPECT_EQ(Drive(mouse, maze, {"getStat best-run-distance", "getStat best-run-turns"}),
+              (Figures{"4", "2"}));
+    // Home again (no run under way), then run 2: 4 cells, 1 turn.
+    Drive(mouse, maze,
+          {"turnRight", "turnRight", "moveForward", "turnRight", "moveForward 2", "turnLeft",
+           "moveForward", "turnRight", "turnRight", "moveForward 2", "turnRight", "moveForward 2"});
+    EXPECT_EQ(mouse.Cell(), CellIndex(2, 2));
+    EXPECT_EQ(Stats(mouse, maze), (Figures{"12", "9", "12", "4", "1", "4", "4", "1", "4", "7.1"}));
+    // A worse run later leaves the best one alone: back home and the detour again.
+    Drive(mouse, maze,
+          {"turnRight", "moveForward", "turnRight", "moveForward 2", "turnLeft", "moveForward",
+           "turnLeft", "turnLeft", "moveForward", "turnRight", "moveForward 2", "turnLeft",
+           "moveForward"});
+    EXPECT_EQ(
+        Drive(mouse, maze,
+              {"getStat best-run-distance", "getStat best-run-turns", "getStat current-run-turns"}),
+        (Figures{"4", "1", "2"}));
+}
+
+TEST(MouseScore, BackOnTheStartCellAbandonsTheRun) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(mouse, maze,
+          {"moveForward", "turnRight", "turnRight", "moveForward", "turnLeft", "turnLeft",
+           "moveForward 2", "turnRight", "moveForward 2"});
+    // The run counted from the second departure: 4 cells and one turn.
+    EXPECT_EQ(Drive(mouse, maze,
+                    {"getStat best-run-distance", "getStat best-run-turns", "getStat total-turns"}),
+              (Figures{"4", "1", "5"}));
+}
+
+TEST(MouseScore, AckResetAddsAPenaltyOf15ToTheNextRun) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(mouse, maze, {"moveForward 2", "turnRight", "moveForward 2"});
+    EXPECT_EQ(Drive(mouse, maze, {"wasReset"}), Figures{"false"});
+    mouse.PressReset();
+    EXPECT_EQ(Drive(mouse, maze, {"wasReset", "wasReset", "ackReset", "wasReset"}),
+              (Figures{"true", "true", "ack", "false"}));
+    EXPECT_EQ(mouse.Cell(), 0);
+    EXPECT_EQ(mouse.Heading(), North);
+    Drive(mouse, maze, {"moveForward 2", "turnRight", "moveForward"});
+    // Under way: 15 + 3; the total carries the penalty as well.
+    EXPECT_EQ(Stats(mouse, maze), (Figures{"7", "2", "22", "3", "1", "18", "4", "1", "4", "7.4"}));
+    Drive(mouse, maze, {"moveForward"});
+    // 19 + 1 is no better than 4 + 1: the first run stays the best.
+    EXPECT_EQ(Drive(mouse, maze,
+                    {"getStat current-run-effective-distance",
+                     "getStat best-run-effective-distance", "getStat score"}),
+              (Figures{"19", "4", "7.5"}));
+}
+
+TEST(MouseScore, AckResetAbandonsTheRunUnderWay) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(
+        mouse, maze,
+        {"moveForward 2", "turnRight", "ackReset", "moveForward 2", "turnRight", "moveForward 2"});
+    EXPECT_EQ(Drive(mouse, maze,
+                    {"getStat best-run-distance", "getStat best-run-effective-distance",
+                     "getStat total-effective-distance", "getStat score"}),
+              (Figures{"4", "19", "21", "22.3"}));
+}
+
+TEST(MouseProtocol, CountsDistinctCellsAndNonBlankLines) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(mouse, maze,
+          {"moveForward 2", "", "turnRight", "turnRight", "moveForward 2", "bogus", "turnLeft",
+           "moveForward"});
+    EXPECT_EQ(mouse.Stats().cellsVisited, 3);
+    EXPECT_EQ(mouse.Stats().commands, 7);
+    EXPECT_EQ(mouse.Visited()[CellIndex(0, 1)], 1);
+    EXPECT_EQ(mouse.Visited()[CellIndex(1, 0)], 0);
+}
+
+TEST(MouseDeclared, WallsMarkBothCellsBesideTheEdge) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    EXPECT_EQ(mouse.Execute("setWall 1 1 n", maze).change, MouseChange::Walls);
+    Drive(mouse, maze, {"setWall 0 0 W", "setWall 2 1 e", "setWall 1 0 S"});
+    const WallMap& walls = mouse.DeclaredWalls();
+    EXPECT_EQ(walls[CellIndex(1, 1)], 0x02);
+    EXPECT_EQ(walls[CellIndex(1, 2)], 0x08);
+    EXPECT_EQ(walls[CellIndex(0, 0)], 0x01);
+    EXPECT_EQ(walls[CellIndex(2, 1)], 0x04);
+    EXPECT_EQ(walls[CellIndex(1, 0)], 0x08);
+    EXPECT_EQ(walls[CellIndex(3, 1)], 0x00);  // outside the size: untouched
+    Drive(mouse, maze, {"clearWall 1 2 s"});
+    EXPECT_EQ(walls[CellIndex(1, 1)], 0x00);
+    EXPECT_EQ(walls[CellIndex(1, 2)], 0x00);
+    EXPECT_TRUE(mouse.TakeLog().empty());
+}
+
+TEST(MouseDeclared, ColoursAndTexts) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(mouse, maze,
+          {"setColor 1 2 r", "setColor 2 2 Y", "setColor 0 0 k", "clearColor 0 0",
+           "setText 1 1 hello big world", "setText 2 1   a\tb\xC3\xA9", "setText 0 2",
+           "setText 0 0 x"});
+    EXPECT_EQ(mouse.Colors()[CellIndex(1, 2)], 'r');
+    EXPECT_EQ(mouse.Colors()[CellIndex(2, 2)], 'Y');
+    EXPECT_EQ(mouse.Colors()[CellIndex(0, 0)], 0);
+    EXPECT_EQ(mouse.Texts()[CellIndex(1, 1)], "hello big ");
+    EXPECT_EQ(mouse.Texts()[CellIndex(2, 1)], "a?b??");
+    EXPECT_EQ(mouse.Texts()[CellIndex(0, 2)], "");
+    EXPECT_TRUE(mouse.TakeLog().empty());
+    Drive(mouse, maze, {"clearAllColor", "clearText 1 1"});
+    EXPECT_EQ(mouse.Colors(), CellBytes{});
+    EXPECT_EQ(mouse.Texts()[CellIndex(1, 1)], "");
+    EXPECT_EQ(mouse.Texts()[CellIndex(0, 0)], "x");
+    Drive(mouse, maze, {"clearAllText"});
+    EXPECT_EQ(mouse.Texts()[CellIndex(0, 0)], "");
+}
+
+TEST(MouseDeclared, BadDeclarationsChangeNothingAndAreLogged) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    const std::vector<std::string> bad = {"setWall 3 0 n",   "setWall 0 -1 n",  "setWall 0 0 x",
+                                          "setWall 0 0",     "clearWall a b n", "setColor 1 1 z",
+                                          "setColor 1 1 rr", "setColor 5 5 r",  "clearColor 1",
+                                          "setText 9 9 far", "setText 1",       "clearText x 1"};
+    EXPECT_EQ(Drive(mouse, maze, bad), Figures(bad.size(), "-"));
+    EXPECT_EQ(mouse.TakeLog().size(), bad.size());
+    EXPECT_EQ(mouse.DeclaredWalls(), WallMap{});
+    EXPECT_EQ(mouse.Colors(), CellBytes{});
+    for (const std::string& text : mouse.Texts()) EXPECT_EQ(text, "");
+}
+
+TEST(MouseProtocol, LogShowsOtherBytesEscaped) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    Drive(mouse, maze, {"m\xC3\xA9ve\\"});
+    const std::vector<std::string> log = mouse.TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "unknown command ignored: \"m\\xC3\\xA9ve\\x5C\"");
+}
+
+TEST(MouseProtocol, TheTrueMazeMayChangeBetweenCommands) {
+    auto maze = OpenMaze(3, 3);
+    MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
+    EXPECT_EQ(Drive(mouse, maze.walls, {"wallFront"}), Figures{"false"});
+    scenarios::SetWall(maze, 0, 0, North, true);
+    EXPECT_EQ(Drive(mouse, maze.walls, {"wallFront", "moveForward"}), (Figures{"true", "crash"}));
+}
+
+}  // namespace
+}  // namespace varnok

@@ -1,0 +1,338 @@
+// Whole headless runs of mouse programs: the test mice of mice/ started as real processes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "run/MouseCommandLine.h"
+#include "run/MouseRun.h"
+#include "testsupport/Scenarios.h"
+
+namespace varnok {
+namespace {
+
+namespace fs = std::filesystem;
+using scenarios::OpenMaze;
+
+HeadlessRunSetup RunSetup(const scenarios::TrueMaze& maze, std::array<int32_t, 4> goals) {
+    HeadlessRunSetup setup;
+    setup.maze = maze.walls;
+    setup.width = maze.width;
+    setup.height = maze.height;
+    setup.goals = goals;
+    return setup;
+}
+
+const std::array<int32_t, 4> kCorner3{CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2),
+                                      CellIndex(2, 2)};
+
+MouseProgram Program(std::vector<std::string> argv) {
+    MouseProgram program;
+    program.commandLine = JoinCommandLine(argv);
+    return program;
+}
+
+MouseLimits Limits(double seconds) {
+    MouseLimits limits;
+    limits.timeoutSeconds = seconds;
+    return limits;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
+    const MouseRunReport report = RunMouseHeadless(
+        RunSetup(OpenMaze(3, 3), kCorner3),
+        Program({SCRIPTED_MOUSE, "?mazeWidth", "?wallFront 3", "?wallRight", "?wallFront 2",
+                 "?turnLeft45", "?moveForward 9", "?getStat score", "setWall 0 0 w",
+                 "?moveForward 2 ", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
+                 "?getStat total-effective-distance", "?ackReset", "?getStat score", "?moveForward",
+                 "?wasReset"}),
+        Limits(10));
+    EXPECT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log);
+    EXPECT_EQ(
+        report.errors,
+        (std::vector<std::string>{
+            "mazeWidth => 3", "wallFront 3 => false", "wallRight => true", "wallFront 2 => false",
+            "turnLeft45 => crash", "moveForward 9 => crash", "getStat score => 2000",
+            "moveForward 2  => ack", "turnRight => ack", "moveForward 2 => ack",
+            "getStat best-run-distance => 4", "getStat total-effective-distance => 4",
+            "ackReset => ack", "getStat score => 5.5", "moveForward => ack", "wasReset => false"}));
+    EXPECT_EQ(report.log, (std::vector<std::string>{
+                              "turnLeft45 is not supported (no diagonal moves): answered crash",
+                              "the program exited with status 0"}));
+    EXPECT_STREQ(report.ResultName(), "goal_reached");
+    EXPECT_EQ(report.stats.crashes, 1);
+    EXPECT_EQ(report.stats.commands, 17);
+    // After ackReset the new run carries the penalty: 4 + 15 + 1 in all; 5 + 0.1 x (1 + 20).
+    EXPECT_EQ(report.stats.totalEffectiveHalves, 40);
+    EXPECT_EQ(ScoreText(report.stats), "7.1");
+}
+
+TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
+    const fs::path mouse(SCRIPTED_MOUSE);
+    MouseProgram program;
+    program.folder = mouse.parent_path().string();
+    program.commandLine = "./" + mouse.filename().string() + " ?mazeHeight";
+    const MouseRunReport report =
+        RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3), program, Limits(10));
+    EXPECT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log);
+    EXPECT_EQ(report.errors, std::vector<std::string>{"mazeHeight => 3"});
+
+    ::setenv("VARNOK_MOUSE_TEST", "x y", 1);
+    const MouseRunReport env =
+        RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3), Program({"env"}), Limits(10));
+    EXPECT_TRUE(Contains(env.log, "unknown command ignored: \"VARNOK_MOUSE_TEST=x y\""))
+        << Joined(env.log);
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;  // after the misbehaving mouse
+    MouseRunEnd end;
+    const char* logSays;
+    double timeout = 10;
+    const char* commandLine = nullptr;  // in place of the mouse and args
+};
+
+class MouseRunBadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(MouseRunBadInput, EndsClearlyWithALogLine) {
+    const BadCase& c = GetParam();
+    MouseProgram program;
+    if (c.commandLine != nullptr) {
+        program.commandLine = c.commandLine;
+    } else {
+        std::vector<std::string> argv{MISBEHAVING_MOUSE};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        program = Program(argv);
+    }
+    if (std::string(c.name) == "WorkingFolderMissing") program.folder = "/nonexistent-folder";
+    const MouseRunReport report =
+        RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3), program, Limits(c.timeout));
+    EXPECT_EQ(MouseRunEndName(report.endedBy), std::string(MouseRunEndName(c.end)))
+        << Joined(report.log);
+    EXPECT_TRUE(Contains(report.log, c.logSays)) << Joined(report.log);
+    EXPECT_EQ(report.log.back(), report.ending);
+    EXPECT_LE(report.errors.size(), 10000u);
+    EXPECT_LE(report.log.size(), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MouseRunBadInput,
+    ::testing::Values(
+        BadCase{"LineLongerThan4KiB",
+                {"long-line"},
+                MouseRunEnd::Exit,
+                "a line longer than 4096 bytes was cut to its first 4096: \"setText 0 0 xxx"},
+        BadCase{"ErrorLineLongerThan4KiB",
+                {"long-line"},
+                MouseRunEnd::Exit,
+                "a line of the program's error output longer than 4096 bytes was cut"},
+        BadCase{"BytesThatAreNotAscii",
+                {"non-ascii"},
+                MouseRunEnd::Exit,
+                "unknown command ignored: \"m\\xC3\\xA9veForward\""},
+        BadCase{"FloodOfCommandsNeverReadingAnswers",
+                {"flood-commands"},
+                MouseRunEnd::Timeout,
+                "the time limit of 1 s was reached: the program was stopped",
+                1},
+        BadCase{"FloodOfErrorOutput",
+                {"flood-errors"},
+                MouseRunEnd::Timeout,
+                "the time limit of 1 s was reached",
+                1},
+        BadCase{"LastCommandWithoutLineFeed",
+                {"no-newline"},
+                MouseRunEnd::Exit,
+                "the program exited with status 0"},
+        BadCase{
+            "ExitsAtOnce", {"exit-at-once"}, MouseRunEnd::Exit, "the program exited with status 0"},
+        BadCase{"NeverAnswers",
+                {"never-answers"},
+                MouseRunEnd::Timeout,
+                "the time limit of 0.5 s was reached",
+                0.5},
+        BadCase{"Crashes",
+                {"abort"},
+                MouseRunEnd::ProgramFailed,
+                "the program was ended by signal 6 (SIGABRT)"},
+        BadCase{"ClosesItsInput",
+                {"close-input"},
+                MouseRunEnd::Exit,
+                "the program no longer reads its standard input: answers are dropped"},
+        BadCase{"ExitsNonZero",
+                {"exit-nonzero"},
+                MouseRunEnd::ProgramFailed,
+                "the program exited with status 3"},
+        BadCase{"ProgramMissing",
+                {},
+                MouseRunEnd::ProgramFailed,
+                "could not start /nonexistent/mouse: No such file or directory",
+                10,
+                "/nonexistent/mouse --fast"},
+        BadCase{"UnterminatedQuote",
+                {},
+                MouseRunEnd::ProgramFailed,
+                "the command line cannot be split: unterminated single quote at column 7",
+                10,
+                "mouse 'x"},
+        BadCase{"EmptyCommandLine", {}, MouseRunEnd::ProgramFailed, "no program given", 10, " "},
+        BadCase{"WorkingFolderMissing",
+                {"exit-at-once"},
+                MouseRunEnd::ProgramFailed,
+                "the working folder /nonexistent-folder cannot be used"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MouseRun, WhatABadProgramDidStillCounts) {
+    const auto run = [](const char* mode) {
+        return RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3),
+                                Program({MISBEHAVING_MOUSE, mode}), Limits(10));
+    };
+    // The last line, without its line feed, still drives.
+    EXPECT_EQ(run("no-newline").stats.totalDistance, 2);
+    EXPECT_EQ(run("exit-at-once").stats.commands, 0);
+    const MouseRunReport closed = run("close-input");
+    EXPECT_EQ(closed.stats.commands, 2);
+    EXPECT_EQ(closed.stats.totalDistance, 1);
+    const MouseRunReport nonAscii = run("non-ascii");
+    EXPECT_EQ(nonAscii.errors,
+              (std::vector<std::string>{"\xE8\xBF\xB7\xE8\xB7\xAF \xFF", "wallFront => false"}));
+    const MouseRunReport failed = run("exit-nonzero");
+    EXPECT_EQ(failed.errors, std::vector<std::string>{"giving up"});
+    ASSERT_TRUE(failed.exit.has_value());
+    EXPECT_EQ(failed.exit->Describe(), "exited with status 3");
+}
+
+// Dead, or a zombie left for a parent that is not ours to reap.
+bool Gone(pid_t pid) {
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t close = text.rfind(") ");
+    return close != std::string::npos && close + 2 < text.size() &&
+           (text[close + 2] == 'Z' || text[close + 2] == 'X');
+}
+
+struct OrphanCase {
+    const char* name;
+    const char* mode;
+    MouseRunEnd end;
+};
+
+class MouseRunDescendant : public ::testing::TestWithParam<OrphanCase> {};
+
+TEST_P(MouseRunDescendant, IsEndedWithTheProgram) {
+    const fs::path pidFile =
+        fs::path(::testing::TempDir()) /
+        ("varnok-grandchild-" + std::to_string(::getpid()) + "-" + GetParam().name);
+    fs::remove(pidFile);
+    const MouseRunReport report = RunMouseHeadless(
+        RunSetup(OpenMaze(3, 3), kCorner3),
+        Program({MISBEHAVING_MOUSE, GetParam().mode, pidFile.string()}), Limits(1));
+    EXPECT_EQ(report.endedBy, GetParam().end) << Joined(report.log);
+    std::ifstream file(pidFile);
+    pid_t pid = 0;
+    ASSERT_TRUE(file >> pid) << "no pid written";
+    fs::remove(pidFile);
+    // SIGKILL has been sent; give the kernel a moment to carry it out.
+    for (int i = 0; i < 500 && !Gone(pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(Gone(pid)) << "descendant " << pid << " outlived the run";
+    if (!Gone(pid)) ::kill(pid, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MouseRunDescendant,
+    ::testing::Values(OrphanCase{"ProgramExits", "grandchild-exits", MouseRunEnd::Exit},
+                      OrphanCase{"TimeLimit", "grandchild-stays", MouseRunEnd::Timeout}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const std::array<int32_t, 4> kCentre16{CellIndex(7, 7), CellIndex(7, 8), CellIndex(8, 7),
+                                       CellIndex(8, 8)};
+
+TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
+    const HeadlessRunSetup setup = RunSetup(scenarios::RandomPerfect(16, 16, 3), kCentre16);
+    const MouseRunReport report = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), Limits(20));
+    ASSERT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log) << Joined(report.errors);
+    const MouseStats& stats = report.stats;
+    EXPECT_TRUE(stats.GoalReached());
+    EXPECT_EQ(stats.crashes, 0);
+    // The fast run drives straight stretches in one command: it is the best run, no longer
+    // than the search.
+    EXPECT_GT(stats.totalDistance, 2 * stats.bestDistance);
+    EXPECT_LT(stats.bestEffectiveHalves, 2 * stats.bestDistance);
+    EXPECT_GT(stats.cellsVisited, stats.bestDistance);
+    EXPECT_EQ(report.log, std::vector<std::string>{"the program exited with status 0"});
+
+    MouseLimits stop = Limits(20);
+    stop.stopAtGoal = true;
+    const MouseRunReport goal = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), stop);
+    EXPECT_EQ(goal.endedBy, MouseRunEnd::Goal);
+    EXPECT_TRUE(goal.stats.GoalReached());
+    EXPECT_EQ(goal.stats.bestDistance, goal.stats.totalDistance);
+    EXPECT_EQ(goal.log.back(), "the mouse entered a goal cell: the program was stopped");
+
+    MouseLimits few = Limits(20);
+    few.maxMoves = 5;
+    const MouseRunReport moves = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), few);
+    EXPECT_EQ(moves.endedBy, MouseRunEnd::MaxMoves);
+    EXPECT_EQ(moves.stats.totalDistance, 5);
+    EXPECT_STREQ(moves.ResultName(), "never_reached_goal");
+}
+
+TEST(MouseBuild, RunsWithoutAShellInTheFolderAndStopsTheStartOnFailure) {
+    MouseProgram program;
+    EXPECT_TRUE(RunMouseBuild(program).ok);
+    EXPECT_FALSE(RunMouseBuild(program).ran);
+
+    program.folder = ::testing::TempDir();
+    program.buildCommandLine = "pwd";
+    const MouseBuildReport pwd = RunMouseBuild(program);
+    EXPECT_TRUE(pwd.ok) << pwd.message;
+    EXPECT_EQ(fs::canonical(pwd.output.substr(0, pwd.output.find('\n'))),
+              fs::canonical(program.folder));
+
+    program.buildCommandLine = "sh -c 'echo out; echo err >&2; exit 2'";
+    const MouseBuildReport failed = RunMouseBuild(program);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.ran);
+    EXPECT_EQ(failed.output, "out\nerr\n");
+    EXPECT_EQ(failed.message, "the build exited with status 2");
+
+    // No shell: the ; is an argument of echo.
+    program.buildCommandLine = "echo a; false";
+    const MouseBuildReport literal = RunMouseBuild(program);
+    EXPECT_TRUE(literal.ok);
+    EXPECT_EQ(literal.output, "a; false\n");
+
+    program.buildCommandLine = "sleep 30";
+    const MouseBuildReport slow = RunMouseBuild(program, 0.2);
+    EXPECT_FALSE(slow.ok);
+    EXPECT_EQ(slow.message, "the build took longer than 0.2 s and was stopped");
+}
+
+}  // namespace
+}  // namespace varnok

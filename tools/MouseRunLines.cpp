@@ -1,0 +1,48 @@
+#include "MouseRunLines.h"
+
+#include "RunReport.h"
+#include "run/MouseCsv.h"
+
+namespace varnok {
+
+namespace {
+
+std::string NoControls(std::string_view text) {
+    std::string line;
+    for (const char c : text) line += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return line;
+}
+
+}  // namespace
+
+std::string MouseJsonLine(std::string_view file, std::string_view mouse,
+                          const MouseRunReport& report) {
+    std::string line = "{\"file\":" + JsonString(file) + ",\"mouse\":" + JsonString(mouse);
+    for (const MouseFigure& figure : MouseFigures(report)) {
+        line += ",\"" + std::string(figure.name) + "\":";
+        if (figure.isText)
+            line += '"' + figure.value + '"';
+        else
+            line += figure.value.empty() ? "null" : figure.value;
+    }
+    return line + '}';
+}
+
+std::string MouseTextLine(std::string_view file, std::string_view mouse,
+                          const MouseRunReport& report) {
+    const MouseStats& s = report.stats;
+    std::string best = "best run none";
+    if (s.hasBestRun) {
+        best = "best run " + std::to_string(s.bestDistance) + " cells " +
+               std::to_string(s.bestTurns) + " turns (effective " +
+               HalvesText(s.bestEffectiveHalves) + ")";
+    }
+    return NoControls(file) + '\t' + NoControls(mouse) + '\t' + report.ResultName() + '\t' +
+           MouseRunEndName(report.endedBy) + "\tscore " + ScoreText(s) + ", " + best + ", total " +
+           std::to_string(s.totalDistance) + " cells " + std::to_string(s.totalTurns) +
+           " turns (effective " + HalvesText(s.totalEffectiveHalves) + "), crashes " +
+           std::to_string(s.crashes) + ", cells visited " + std::to_string(s.cellsVisited) +
+           ", commands " + std::to_string(s.commands);
+}
+
+}  // namespace varnok
