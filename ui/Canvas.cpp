@@ -140,4 +140,17 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     dirty_ |= box.intersected(image_.rect());
 }
 
+void Canvas::TextInRect(int x1, int y1, int x2, int y2, const QString& text, int pixelSize) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setClipRect(box);
+    painter.setPen(fontColor_);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+    dirty_ |= box.intersected(image_.rect());
+}
+
 }  // namespace varnok

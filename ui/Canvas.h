@@ -39,6 +39,10 @@ public:
     // Draws text with its top-left corner at (x, y) on a box of the brush colour.
     void TextOut(int x, int y, const QString& text);
 
+    // Draws text in pixelSize pixels, without a box, clipped to the rectangle (x1..x2-1,
+    // y1..y2-1) and centred in it; what does not fit is cut.
+    void TextInRect(int x1, int y1, int x2, int y2, const QString& text, int pixelSize);
+
     // The part of the image drawn on since the last call (empty when nothing was).
     QRect TakeDirtyRect();
 

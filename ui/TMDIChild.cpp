@@ -71,6 +71,11 @@ void TMDIChild::DrawMouse(int cell, uint8_t heading) {
     ShowDrawn();
 }
 
+void TMDIChild::DrawWith(const std::function<void(Canvas&)>& draw) {
+    draw(Image1->canvas());
+    ShowDrawn();
+}
+
 // Only what was drawn is repainted: a mouse outline costs a few hundred pixels, not the square.
 void TMDIChild::ShowDrawn() {
     const QRect drawn = Image1->canvas().TakeDirtyRect();

@@ -4,6 +4,7 @@
 // reference to it dies before it goes.
 
 #include <QMdiSubWindow>
+#include <functional>
 
 #include "core/TAdachForm.h"
 #include "run/MazeDocument.h"
@@ -33,6 +34,8 @@ public:
     void DrawStepNumbers();
     void DrawRoute(const RouteCodes& route, int index, int cell, uint8_t heading, bool blue);
     void DrawMouse(int cell, uint8_t heading);
+    // Any other drawing on the surface, shown at the next repaint like the ones above.
+    void DrawWith(const std::function<void(Canvas&)>& draw);
 
     void Image1MouseDown(int x, int y);
 

@@ -11,6 +11,8 @@
 #include "ui/ApplicationForms.h"
 #include "ui/MazePicture.h"
 #include "ui/MazeSettingsOffer.h"
+#include "ui/MouseLiveRun.h"
+#include "ui/MouseProgramsDialog.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TMDIChild.h"
@@ -38,6 +40,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
                 QStringLiteral("すべての探索アルゴリズムと戦略をこの迷路で試して表にする"));
     RandomMazeItem = AddItem(Menu, "RandomMazeItem", QStringLiteral("ランダム迷路(&R)..."),
                              QStringLiteral("シードから迷路を作って新しい迷路ウインドに開く"));
+    MouseProgramsItem =
+        AddItem(Menu, "MouseProgramsItem", QStringLiteral("自作マウス(&M)..."),
+                QStringLiteral("標準入出力で命令するマウスのプログラムをこの迷路で走らせる"));
     Menu->addSeparator();
     SavePictureItem = AddItem(Menu, "SavePictureItem", QStringLiteral("画像として保存(&P)..."),
                               QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
@@ -45,8 +50,11 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
             &ToolCommands::CompareStrategiesExecute);
     connect(RandomMazeItem, &QAction::triggered, this, &ToolCommands::RandomMazeExecute);
     connect(SavePictureItem, &QAction::triggered, this, &ToolCommands::SavePictureExecute);
+    connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
 
     RandomDialog = new RandomMazeDialog(&mainForm);
+    MouseDialog = new MouseProgramsDialog(&mainForm);
+    MouseRun = new MouseLiveRun(mainForm);
 
     PictureDialog = new QFileDialog(&mainForm, QString(), QStringLiteral("."));
     PictureDialog->setObjectName(QStringLiteral("PictureDialog"));
@@ -84,6 +92,14 @@ void ToolCommands::CompareStrategiesExecute() {
     comparison_->show();
     comparison_->raise();
     comparison_->activateWindow();
+}
+
+void ToolCommands::MouseProgramsExecute() {
+    MouseDialog->Reload();
+    if (MouseDialog->exec() != QDialog::Accepted) return;
+    if (const std::optional<MouseProgram> program = MouseDialog->Chosen()) {
+        MouseRun->Start(*program);
+    }
 }
 
 void ToolCommands::RandomMazeExecute() {

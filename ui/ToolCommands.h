@@ -13,6 +13,8 @@ class QMenu;
 
 namespace varnok {
 
+class MouseLiveRun;
+class MouseProgramsDialog;
 class RandomMazeDialog;
 class StrategyComparisonWindow;
 class TMainForm;
@@ -27,8 +29,11 @@ public:
     QAction* CompareStrategiesItem = nullptr;
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
+    QAction* MouseProgramsItem = nullptr;
     RandomMazeDialog* RandomDialog = nullptr;
     QFileDialog* PictureDialog = nullptr;
+    MouseProgramsDialog* MouseDialog = nullptr;
+    MouseLiveRun* MouseRun = nullptr;
 
     // The comparison window, once a comparison has been made.
     StrategyComparisonWindow* ComparisonWindow() const;
@@ -45,6 +50,8 @@ public:
     // Asks for a file and a scale (the dialog's two filters: 1x, 2x), then writes the active
     // maze window's picture as PNG.
     void SavePictureExecute();
+    // The user's mouse programs; "走行" runs the chosen one live on the active maze window.
+    void MouseProgramsExecute();
     // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
     bool SavePicture(const TMDIChild& child, const QString& path, int scale);
 

@@ -1,0 +1,437 @@
+#include "ui/MouseLiveRun.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <array>
+#include <variant>
+
+#include "core/TAdachForm.h"
+#include "run/MouseCommandLine.h"
+#include "run/MouseStats.h"
+#include "ui/MouseDrawing.h"
+#include "ui/MouseOutputWindow.h"
+#include "ui/TMDIChild.h"
+#include "ui/TMainForm.h"
+
+namespace varnok {
+
+namespace {
+
+const char* const kInfoCaption = "マウス内部情報";
+constexpr int kFrameMs = 16;
+constexpr int kTickMs = 50;        // the run settings' speed counts in ticks of the main timer
+constexpr int kCommandsPerSlice = 4096;  // then the event loop gets a turn
+
+QString Figure(int64_t value) { return QString::number(value); }
+
+}  // namespace
+
+MouseLiveRun::MouseLiveRun(TMainForm& mainForm) : QObject(&mainForm), mainForm_(mainForm) {
+    setObjectName(QStringLiteral("MouseLiveRun"));
+    frameTimer_.setInterval(kFrameMs);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        if (dirty_) Redraw();
+    });
+    paceTimer_.setSingleShot(true);
+    connect(&paceTimer_, &QTimer::timeout, this, [this] {
+        paused_ = false;
+        Pump();
+    });
+    tickTimer_.setInterval(100);
+    connect(&tickTimer_, &QTimer::timeout, this, &MouseLiveRun::Tick);
+}
+
+MouseLiveRun::~MouseLiveRun() {
+    DropNotifiers();
+    if (session_) session_->Stop();
+    if (build_) build_->Kill();
+}
+
+TMDIChild* MouseLiveRun::TrueMaze() const {
+    return static_cast<TMDIChild*>(maze_.Get());
+}
+
+TMDIChild* MouseLiveRun::InfoWindow() const {
+    return static_cast<TMDIChild*>(info_.Get());
+}
+
+bool MouseLiveRun::Start(const MouseProgram& program) {
+    if (starting_) return false;
+    starting_ = true;
+    if (IsRunning()) Finish(Ending::Abandoned, {});
+    // A built-in run going on ends with its info window, as a second run ends the first.
+    mainForm_.Running = 0;
+    if (MazeDocument* previous = mainForm_.InfoWindow.Get()) {
+        mainForm_.Host().CloseMazeWindow(*previous);
+    }
+    starting_ = false;
+
+    TMDIChild* maze = mainForm_.ActiveMazeWindow();
+    if (maze == nullptr) {
+        QMessageBox::information(&mainForm_, QStringLiteral("自作マウス"),
+                                 QStringLiteral("走行する迷路ウインドがありません。迷路を開くか"
+                                                "新規作成してから選んでください。"));
+        return false;
+    }
+    program_ = program;
+    maze_ = maze->Ref();
+    mainForm_.ActiveMaze = maze_;
+    maze->DrawMaze();
+    connect(maze, &QObject::destroyed, this, [this] {
+        if (IsRunning()) Finish(Ending::Abandoned, {});
+    });
+    if (output_ == nullptr) output_ = new MouseOutputWindow(&mainForm_);
+    connect(output_->StopButton, &QPushButton::clicked, this, &MouseLiveRun::Stop,
+            Qt::UniqueConnection);
+    connect(output_->ResetButton, &QPushButton::clicked, this, &MouseLiveRun::PressReset,
+            Qt::UniqueConnection);
+    output_->BeginRun(QString::fromStdString(program.name));
+    output_->show();
+    resultText_.clear();
+    session_.reset();
+    outputSeen_ = 0;
+
+    const auto build = SplitCommandLine(program.buildCommandLine);
+    if (std::holds_alternative<std::vector<std::string>>(build) &&
+        !std::get<std::vector<std::string>>(build).empty()) {
+        StartBuild();
+    } else {
+        StartProgram();
+    }
+    return IsRunning();
+}
+
+void MouseLiveRun::StartBuild() {
+    phase_ = Phase::Building;
+    const auto argv = std::get<std::vector<std::string>>(SplitCommandLine(program_.buildCommandLine));
+    output_->AppendLines({std::string(MouseSession::kLogPrefix) + "build: " +
+                          program_.buildCommandLine});
+    build_ = std::make_unique<MouseProcess>();
+    if (const auto failure = build_->Start(argv, program_.folder, MouseProcess::Mode::Build)) {
+        build_.reset();
+        Finish(Ending::Failed, QStringLiteral("ビルドコマンドを起動できませんでした: %1")
+                                   .arg(QString::fromStdString(*failure)));
+        return;
+    }
+    outputNotifier_ = std::make_unique<QSocketNotifier>(build_->OutputFd(), QSocketNotifier::Read);
+    connect(outputNotifier_.get(), &QSocketNotifier::activated, this, &MouseLiveRun::OnBuildOutput);
+    if (build_->ExitFd() >= 0) {
+        exitNotifier_ = std::make_unique<QSocketNotifier>(build_->ExitFd(), QSocketNotifier::Read);
+        connect(exitNotifier_.get(), &QSocketNotifier::activated, this, &MouseLiveRun::OnBuildExit);
+    }
+    clock_.start();
+    tickTimer_.start();
+}
+
+void MouseLiveRun::OnBuildOutput() {
+    if (!build_) return;
+    std::array<char, 8192> buffer{};
+    size_t bytes = 0;
+    const PipeRead read = build_->ReadOutput(buffer, bytes);
+    if (bytes > 0) {
+        // Shown as it comes; a line split between two reads shows as two.
+        std::string text(buffer.data(), bytes);
+        if (text.back() == '\n') text.pop_back();
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        lines.push_back(text.substr(start));
+        output_->AppendLines(lines);
+    }
+    if (read == PipeRead::End) {
+        outputNotifier_.reset();
+        OnBuildExit();
+    }
+}
+
+void MouseLiveRun::OnBuildExit() {
+    if (!build_ || outputNotifier_) return;  // its output first; the exit is checked after
+    const std::optional<ProcessExit> exit = build_->CheckExit();
+    if (!exit) return;
+    exitNotifier_.reset();
+    build_->Kill();
+    build_.reset();
+    tickTimer_.stop();
+    if (!exit->Success()) {
+        Finish(Ending::Failed, QStringLiteral("ビルドに失敗しました (%1)")
+                                   .arg(QString::fromStdString(exit->Describe())));
+        return;
+    }
+    StartProgram();
+}
+
+void MouseLiveRun::StartProgram() {
+    TMDIChild* maze = TrueMaze();
+    if (maze == nullptr) {
+        Finish(Ending::Abandoned, {});
+        return;
+    }
+    const TAdachForm& search = mainForm_.AdachForm();
+    MouseMaze settings;
+    settings.width = search.MazeWidth;
+    settings.height = search.MazeHeight;
+    settings.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
+    session_ = std::make_unique<MouseSession>(settings);
+
+    const WindowRect beside = maze->Geometry();
+    TMDIChild* info = mainForm_.CreateMazeWindow();
+    info->SetPosition(beside.Left + beside.Width, beside.Top);
+    info->SetCaption(kInfoCaption);
+    info_ = info->Ref();
+    mainForm_.InfoWindow = info_;
+    connect(info, &QObject::destroyed, this, [this] {
+        if (IsRunning()) Finish(Ending::Abandoned, {});
+    });
+
+    phase_ = Phase::Running;
+    exited_ = false;
+    paused_ = false;
+    pausedMs_ = 0;
+    clock_.start();
+    if (const auto failure = session_->Start(program_)) {
+        Finish(Ending::Failed, QStringLiteral("プログラムを起動できませんでした: %1")
+                                   .arg(QString::fromStdString(*failure)));
+        return;
+    }
+    WatchProgram();
+    Redraw();
+    frameTimer_.start();
+    tickTimer_.start();
+}
+
+void MouseLiveRun::WatchProgram() {
+    MouseProcess& process = session_->Process();
+    outputNotifier_ = std::make_unique<QSocketNotifier>(process.OutputFd(), QSocketNotifier::Read);
+    connect(outputNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        session_->ReadCommands();
+        Pump();
+    });
+    errorNotifier_ = std::make_unique<QSocketNotifier>(process.ErrorFd(), QSocketNotifier::Read);
+    connect(errorNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        session_->ReadErrors();
+        UpdateNotifiers();
+        FlushOutput();
+    });
+    inputNotifier_ = std::make_unique<QSocketNotifier>(process.InputFd(), QSocketNotifier::Write);
+    inputNotifier_->setEnabled(false);
+    connect(inputNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        session_->WriteAnswers();
+        UpdateNotifiers();
+    });
+    if (process.ExitFd() >= 0) {
+        exitNotifier_ = std::make_unique<QSocketNotifier>(process.ExitFd(), QSocketNotifier::Read);
+        connect(exitNotifier_.get(), &QSocketNotifier::activated, this, &MouseLiveRun::Tick);
+    }
+}
+
+// Executes the waiting commands: all of them at speed 10 (a slice at a time), else one move at
+// a time with the pause of the run settings' speed after it.
+void MouseLiveRun::Pump() {
+    pumpQueued_ = false;
+    if (phase_ != Phase::Running || paused_) return;
+    TMDIChild* maze = TrueMaze();
+    if (maze == nullptr || !info_.IsOpen()) {
+        Finish(Ending::Abandoned, {});
+        return;
+    }
+    const int speed = std::clamp(mainForm_.RunSpeed, 1, 10);
+    for (int budget = kCommandsPerSlice; budget > 0 && session_->HasCommand(); --budget) {
+        const MouseReply reply = session_->ExecuteNext(maze->Maze);
+        if (reply.change != MouseChange::None) dirty_ = true;
+        if (reply.change == MouseChange::Moved && speed < 10) {
+            paused_ = true;
+            const int pause = reply.cellsDriven * (10 - speed) * kTickMs;
+            pausedMs_ += pause;
+            paceTimer_.start(pause);
+            Redraw();
+            break;
+        }
+    }
+    session_->WriteAnswers();
+    if (session_->HasCommand() && !paused_ && !pumpQueued_) {
+        pumpQueued_ = true;
+        QMetaObject::invokeMethod(this, &MouseLiveRun::Pump, Qt::QueuedConnection);
+    }
+    UpdateNotifiers();
+    FlushOutput();
+    CheckFinished();
+}
+
+// A notifier watches only what the session wants now, and goes with its descriptor.
+void MouseLiveRun::UpdateNotifiers() {
+    if (!session_) return;
+    const MouseProcess& process = session_->Process();
+    if (outputNotifier_) {
+        if (process.OutputFd() < 0 || session_->OutputEnded())
+            outputNotifier_.reset();
+        else
+            outputNotifier_->setEnabled(session_->WantsCommands());
+    }
+    if (errorNotifier_ && process.ErrorFd() < 0) errorNotifier_.reset();
+    if (inputNotifier_) {
+        if (process.InputFd() < 0)
+            inputNotifier_.reset();
+        else
+            inputNotifier_->setEnabled(session_->WantsToWrite());
+    }
+}
+
+void MouseLiveRun::Tick() {
+    if (phase_ == Phase::Building) {
+        OnBuildExit();
+        return;
+    }
+    if (phase_ != Phase::Running) return;
+    if (!exited_ && session_->Process().CheckExit()) {
+        exitNotifier_.reset();
+        session_->NoteExit();
+        exited_ = true;
+        FlushOutput();
+    }
+    if (!exited_ && clock_.elapsed() - pausedMs_ > qint64(kTimeLimitSeconds) * 1000) {
+        Finish(Ending::Timeout,
+               QStringLiteral("時間制限 %1 秒に達したため停止しました").arg(kTimeLimitSeconds));
+        return;
+    }
+    ShowFigures();
+    CheckFinished();
+}
+
+// After the program exited, what it wrote last is executed before the run ends.
+void MouseLiveRun::CheckFinished() {
+    if (phase_ != Phase::Running || !exited_) return;
+    if (!session_->OutputEnded() && session_->WantsCommands()) {
+        session_->ReadCommands();
+        if (session_->HasCommand()) {
+            Pump();
+            return;
+        }
+    }
+    if (!session_->OutputEnded() || session_->HasCommand() || paused_) {
+        if (!pumpQueued_) {
+            pumpQueued_ = true;
+            QMetaObject::invokeMethod(this, &MouseLiveRun::Pump, Qt::QueuedConnection);
+        }
+        return;
+    }
+    const ProcessExit exit = *session_->Process().CheckExit();
+    if (exit.Success()) {
+        Finish(Ending::Exit, QStringLiteral("プログラムが終了しました"));
+    } else {
+        Finish(Ending::Failed, QStringLiteral("プログラムが異常終了しました (%1)")
+                                   .arg(QString::fromStdString(exit.Describe())));
+    }
+}
+
+void MouseLiveRun::Stop() {
+    if (IsRunning()) Finish(Ending::Stopped, QStringLiteral("停止しました"));
+}
+
+void MouseLiveRun::PressReset() {
+    if (phase_ == Phase::Running) session_->Protocol().PressReset();
+}
+
+void MouseLiveRun::DropNotifiers() {
+    outputNotifier_.reset();
+    errorNotifier_.reset();
+    inputNotifier_.reset();
+    exitNotifier_.reset();
+}
+
+void MouseLiveRun::Finish(Ending ending, const QString& reason) {
+    const Phase was = phase_;
+    phase_ = Phase::Idle;
+    frameTimer_.stop();
+    paceTimer_.stop();
+    tickTimer_.stop();
+    paused_ = false;
+    DropNotifiers();
+    if (build_) {
+        build_->Kill();
+        build_.reset();
+    }
+    if (session_) {
+        if (ending != Ending::Exit) session_->NoteExit();
+        session_->Stop();
+        if (!reason.isEmpty()) session_->AddLog(reason.toStdString());
+    }
+    if (output_ != nullptr) {
+        if (ending == Ending::Failed && !session_) {
+            output_->AppendLines({std::string(MouseSession::kLogPrefix) + reason.toStdString()});
+        }
+        FlushOutput();
+        output_->EndRun();
+    }
+    if (ending == Ending::Abandoned) {
+        emit Finished();
+        return;
+    }
+    if (was == Phase::Running) Redraw();
+
+    QString text = QStringLiteral("プログラム「%1」: %2")
+                       .arg(QString::fromStdString(program_.name), reason);
+    if (session_ && was == Phase::Running) {
+        const MouseStats& stats = session_->Protocol().Stats();
+        text += QStringLiteral("\n\n走行距離 %1区画  旋回 %2回  実効距離 %3")
+                    .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),
+                         QString::fromStdString(HalvesText(stats.totalEffectiveHalves)));
+        text += stats.hasBestRun
+                    ? QStringLiteral("\n最良走行 %1区画  旋回 %2回  実効距離 %3")
+                          .arg(Figure(stats.bestDistance), Figure(stats.bestTurns),
+                               QString::fromStdString(HalvesText(stats.bestEffectiveHalves)))
+                    : QStringLiteral("\n最良走行 なし (ゴールに到達していません)");
+        text += QStringLiteral("\nスコア %1\n衝突 %2回")
+                    .arg(QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
+    }
+    resultText_ = text;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ResultCaption(), text, QMessageBox::Ok,
+                                &mainForm_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    emit Finished();
+}
+
+void MouseLiveRun::Redraw() {
+    dirty_ = false;
+    if (!session_) return;
+    const MouseProtocol& mouse = session_->Protocol();
+    const TAdachForm& search = mainForm_.AdachForm();
+    const GoalCells goals{search.Goal1, search.Goal2, search.Goal3, search.Goal4};
+    if (TMDIChild* info = InfoWindow()) {
+        info->DrawWith([&](Canvas& canvas) { DrawMouseView(canvas, mouse, goals); });
+    }
+    if (TMDIChild* maze = TrueMaze()) {
+        const WallMap& walls = maze->Maze;
+        maze->DrawWith([&](Canvas& canvas) { DrawTrueMazeWithMouse(canvas, walls, mouse, goals); });
+    }
+    ShowFigures();
+}
+
+void MouseLiveRun::ShowFigures() {
+    if (!session_) return;
+    const MouseStats& stats = session_->Protocol().Stats();
+    const QString best =
+        stats.hasBestRun ? QStringLiteral("%1区画 %2回").arg(stats.bestDistance).arg(stats.bestTurns)
+                         : QStringLiteral("-");
+    const QString figures =
+        QStringLiteral("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
+            .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),
+                 QString::fromStdString(HalvesText(stats.totalEffectiveHalves)), best,
+                 QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
+    mainForm_.SetStatusText(figures);
+    if (output_ != nullptr) output_->Figures->setText(figures);
+}
+
+void MouseLiveRun::FlushOutput() {
+    if (!session_ || output_ == nullptr) return;
+    const BoundedLines& lines = session_->Output();
+    output_->AppendLines(lines.Since(outputSeen_));
+    outputSeen_ = lines.Total();
+}
+
+}  // namespace varnok

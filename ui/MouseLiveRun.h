@@ -1,0 +1,105 @@
+#pragma once
+// A mouse program run live in the maze windows, driven from the event loop: socket notifiers on
+// the program's pipes, a timer for the pace of the run settings' speed, the picture redrawn at
+// most once a frame. The active maze window is the true maze; the info window "マウス内部情報"
+// beside it shows what the program declared (walls, colours, texts) and the mouse. Closing
+// either window, exit, or another run ends the program silently, touching no closed window.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "run/MazeDocument.h"
+#include "run/MouseProgram.h"
+#include "run/MouseSession.h"
+#include "ui/MouseOutputWindow.h"
+
+class QSocketNotifier;
+
+namespace varnok {
+
+class MouseOutputWindow;
+class TMainForm;
+class TMDIChild;
+
+class MouseLiveRun : public QObject {
+    Q_OBJECT
+public:
+    // Program time (pauses of a slow run not counted) after which a run is stopped.
+    static constexpr int kTimeLimitSeconds = 600;
+
+    explicit MouseLiveRun(TMainForm& mainForm);
+    ~MouseLiveRun() override;
+
+    // Runs program on the active maze window with the maze settings' size and goals, after its
+    // build command when it has one. Any run going on ends first. False when nothing started
+    // (the reason is reported).
+    bool Start(const MouseProgram& program);
+    // 停止: the program and everything it started are ended; the result box follows.
+    void Stop();
+    // リセット: the program's next wasReset answers true.
+    void PressReset();
+    bool IsRunning() const { return phase_ != Phase::Idle; }
+
+    MouseOutputWindow* Output() const { return output_; }
+    // The session of the current or last run; null before the first.
+    const MouseSession* Session() const { return session_.get(); }
+    // The text and caption of the last result box.
+    const QString& LastResultText() const { return resultText_; }
+    static QString ResultCaption() { return QStringLiteral("自作マウス走行終了"); }
+
+signals:
+    void Finished();
+
+private:
+    enum class Phase { Idle, Building, Running };
+    enum class Ending { Exit, Failed, Stopped, Timeout, Abandoned };
+
+    void StartBuild();
+    void OnBuildOutput();
+    void OnBuildExit();
+    void StartProgram();
+    void WatchProgram();
+    void Pump();
+    void UpdateNotifiers();
+    void Tick();
+    void CheckFinished();
+    void Finish(Ending ending, const QString& reason);
+    void Redraw();
+    void ShowFigures();
+    void FlushOutput();
+    void DropNotifiers();
+    TMDIChild* TrueMaze() const;
+    TMDIChild* InfoWindow() const;
+
+    TMainForm& mainForm_;
+    QPointer<MouseOutputWindow> output_;
+    Phase phase_ = Phase::Idle;
+    bool starting_ = false;
+    MouseProgram program_;
+    MazeDocumentRef maze_;
+    MazeDocumentRef info_;
+    std::unique_ptr<MouseProcess> build_;
+    std::unique_ptr<MouseSession> session_;
+    uint64_t outputSeen_ = 0;
+    std::unique_ptr<QSocketNotifier> outputNotifier_;
+    std::unique_ptr<QSocketNotifier> errorNotifier_;
+    std::unique_ptr<QSocketNotifier> inputNotifier_;
+    std::unique_ptr<QSocketNotifier> exitNotifier_;
+    QTimer frameTimer_;
+    QTimer paceTimer_;
+    QTimer tickTimer_;
+    QElapsedTimer clock_;
+    qint64 pausedMs_ = 0;
+    bool paused_ = false;
+    bool pumpQueued_ = false;
+    bool dirty_ = false;
+    bool exited_ = false;
+    QString resultText_;
+};
+
+}  // namespace varnok

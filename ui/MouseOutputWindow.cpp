@@ -1,0 +1,74 @@
+#include "ui/MouseOutputWindow.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace varnok {
+
+MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("MouseOutputWindow"));
+    setWindowTitle(QStringLiteral("マウス出力"));
+    setSizeGripEnabled(true);
+
+    Figures = new QLabel(this);
+    Figures->setObjectName(QStringLiteral("Figures"));
+    Text = new QPlainTextEdit(this);
+    Text->setObjectName(QStringLiteral("Text"));
+    Text->setReadOnly(true);
+    Text->setMaximumBlockCount(kMaxLines);
+    Text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    StopButton = new QPushButton(QStringLiteral("停止"), this);
+    StopButton->setObjectName(QStringLiteral("StopButton"));
+    StopButton->setToolTip(QStringLiteral("プログラムとそれが起動したものをすべて終了する"));
+    ResetButton = new QPushButton(QStringLiteral("リセット"), this);
+    ResetButton->setObjectName(QStringLiteral("ResetButton"));
+    ResetButton->setToolTip(QStringLiteral("wasReset に true を返す (プログラムが ackReset で応じる)"));
+    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    for (QPushButton* button : {StopButton, ResetButton, CloseButton}) button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(StopButton);
+    buttons->addWidget(ResetButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Figures);
+    layout->addWidget(Text, 1);
+    layout->addLayout(buttons);
+    resize(560, 300);
+
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    EndRun();
+}
+
+void MouseOutputWindow::BeginRun(const QString& program) {
+    setWindowTitle(QStringLiteral("マウス出力 - %1").arg(program));
+    Text->clear();
+    Figures->clear();
+    StopButton->setEnabled(true);
+    ResetButton->setEnabled(true);
+}
+
+void MouseOutputWindow::AppendLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    QScrollBar* bar = Text->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    for (const std::string& line : lines) Text->appendPlainText(QString::fromStdString(line));
+    // Follows the output unless the user scrolled back to read.
+    if (atEnd) bar->setValue(bar->maximum());
+}
+
+void MouseOutputWindow::EndRun() {
+    StopButton->setEnabled(false);
+    ResetButton->setEnabled(false);
+}
+
+}  // namespace varnok

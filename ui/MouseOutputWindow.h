@@ -1,0 +1,36 @@
+#pragma once
+// The output of a running mouse program: its standard error (where its debug prints go) and
+// Varnok's own log lines, live and bounded to the last 10,000 lines, with the run's buttons
+// 停止 and リセット.
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace varnok {
+
+class MouseOutputWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 10000;
+
+    explicit MouseOutputWindow(QWidget* parent);
+
+    QLabel* Figures = nullptr;  // the getStat figures of the run
+    QPlainTextEdit* Text = nullptr;
+    QPushButton* StopButton = nullptr;
+    QPushButton* ResetButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // A new run of program: the text is cleared, the buttons are enabled.
+    void BeginRun(const QString& program);
+    void AppendLines(const std::vector<std::string>& lines);
+    // The run is over: 停止 and リセット no longer apply.
+    void EndRun();
+};
+
+}  // namespace varnok
