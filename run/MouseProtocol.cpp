@@ -68,6 +68,12 @@ const char* Bool(bool value) {
     return value ? "true" : "false";
 }
 
+const char* HeadingName(uint8_t heading) {
+    if (heading == North) return "North";
+    if (heading == East) return "East";
+    return heading == South ? "South" : "West";
+}
+
 bool IsPrintable(char c) {
     return c >= 0x20 && c <= 0x7E;
 }
@@ -273,18 +279,25 @@ MouseReply MouseProtocol::MoveForward(std::string_view line,
         ++stats_.crashes;
         return {"crash"};
     }
+    if (cells < 1) {
+        ++stats_.crashes;
+        Log("crash: \"" + Printable(line) + "\" asks for fewer than 1 cell; the mouse stays");
+        return {"crash"};
+    }
     // The whole way must be open, else the mouse stays where it is.
-    bool blocked = cells < 1;
     int32_t x = CellX(cell_);
     int32_t y = CellY(cell_);
-    for (int64_t k = 0; k < cells && !blocked; ++k) {
-        if (EdgeWalled(trueMaze, maze_, x, y, heading_)) blocked = true;
+    for (int64_t k = 0; k < cells; ++k) {
+        if (EdgeWalled(trueMaze, maze_, x, y, heading_)) {
+            ++stats_.crashes;
+            Log("crash: \"" + Printable(line) + "\" from (" + std::to_string(CellX(cell_)) + "," +
+                std::to_string(CellY(cell_)) + ") facing " + HeadingName(heading_) +
+                " meets a wall after " + std::to_string(k) + (k == 1 ? " cell" : " cells") +
+                "; the mouse stays");
+            return {"crash"};
+        }
         x += DeltaX(heading_);
         y += DeltaY(heading_);
-    }
-    if (blocked) {
-        ++stats_.crashes;
-        return {"crash"};
     }
     MouseReply reply{"ack", MouseChange::Moved, static_cast<int32_t>(cells)};
     const int32_t delta = StepDelta(heading_);

@@ -25,7 +25,7 @@
 // Words are separated by runs of blanks; blanks and a CR at the ends of a line are ignored.
 // Unknown commands are ignored; a command with bad arguments that expects an answer gets the
 // safe answer (false, crash, -1); extra words after a command that takes none are ignored.
-// Each of these leaves a log line.
+// Each of these leaves a log line, and so does every crash.
 
 #include <array>
 #include <cstdint>
@@ -101,7 +101,7 @@ public:
     const CellBytes& Visited() const { return visited_; }
 
     // The log lines written since the last call: ignored lines, bad arguments, unsupported
-    // commands. Bytes that are not printable ASCII appear as \xNN.
+    // commands, crashes. Bytes that are not printable ASCII appear as \xNN.
     std::vector<std::string> TakeLog();
 
 private:

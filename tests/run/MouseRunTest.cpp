@@ -80,6 +80,8 @@ TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
             "ackReset => ack", "getStat score => 5.5", "moveForward => ack", "wasReset => false"}));
     EXPECT_EQ(report.log, (std::vector<std::string>{
                               "turnLeft45 is not supported (no diagonal moves): answered crash",
+                              "crash: \"moveForward 9\" from (0,0) facing North meets a wall "
+                              "after 2 cells; the mouse stays",
                               "the program exited with status 0"}));
     EXPECT_STREQ(report.ResultName(), "goal_reached");
     EXPECT_EQ(report.stats.crashes, 1);
