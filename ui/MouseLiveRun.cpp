@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <array>
 #include <variant>
@@ -14,6 +15,7 @@
 #include "ui/MouseOutputWindow.h"
 #include "ui/TMDIChild.h"
 #include "ui/TMainForm.h"
+#include "ui/WindowPlacement.h"
 
 namespace varnok {
 
@@ -88,6 +90,7 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
     connect(output_->ResetButton, &QPushButton::clicked, this, &MouseLiveRun::PressReset,
             Qt::UniqueConnection);
     output_->BeginRun(QString::fromStdString(program.name));
+    if (!output_->isVisible()) PlaceOutputWindow(*maze);
     output_->show();
     resultText_.clear();
     session_.reset();
@@ -101,6 +104,18 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
         StartProgram();
     }
     return IsRunning();
+}
+
+// Beside the maze and the info window that opens right of it, never over them.
+void MouseLiveRun::PlaceOutputWindow(const TMDIChild& maze) {
+    const QRect mazeArea(maze.mapToGlobal(QPoint(0, 0)), maze.size());
+    const QRect avoid = mazeArea.united(mazeArea.translated(mazeArea.width(), 0));
+    const QScreen* screen = mainForm_.screen();
+    if (screen == nullptr) return;
+    const QSize frame = output_->size() + QSize(8, 32);  // a title bar and borders
+    const QRect place = PlaceClearOf(avoid, frame, QSize(320, 160), screen->availableGeometry());
+    output_->resize(place.size() - QSize(8, 32));
+    output_->move(place.topLeft());
 }
 
 void MouseLiveRun::StartBuild() {
@@ -392,6 +407,7 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
                                 &mainForm_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    box->button(QMessageBox::Ok)->setIcon(QIcon());  // as the search's own final box
     box->show();
     emit Finished();
 }

@@ -59,6 +59,7 @@ private:
     enum class Phase { Idle, Building, Running };
     enum class Ending { Exit, Failed, Stopped, Timeout, Abandoned };
 
+    void PlaceOutputWindow(const TMDIChild& maze);
     void StartBuild();
     void OnBuildOutput();
     void OnBuildExit();

@@ -1,0 +1,234 @@
+// A mouse program run live in the windows: what it declares reaches the info window, and every
+// way the run can end (its exit, 停止, a closed window, exit of the application, a failed build)
+// ends the program and everything it started.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <string>
+
+#include "GuiHelpers.h"
+#include "PixelProbe.h"
+#include "run/MouseCommandLine.h"
+#include "testsupport/Scenarios.h"
+#include "ui/MouseLiveRun.h"
+#include "ui/MouseOutputWindow.h"
+#include "ui/MouseProgramStore.h"
+#include "ui/MouseProgramsDialog.h"
+#include "ui/TMDIChild.h"
+#include "ui/ToolCommands.h"
+
+namespace varnok {
+namespace {
+
+using namespace varnok::testing;
+
+// Dead, or a zombie whose parent is not ours to reap.
+bool Gone(pid_t pid) {
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t close = text.rfind(") ");
+    return close != std::string::npos && close + 2 < text.size() &&
+           (text[close + 2] == 'Z' || text[close + 2] == 'X');
+}
+
+bool BecomesGone(pid_t pid) {
+    return QTest::qWaitFor([pid] { return Gone(pid); }, 5000);
+}
+
+MouseProgram Program(const std::vector<std::string>& argv) {
+    return {"test mouse", JoinCommandLine(argv), "", ""};
+}
+
+class MouseLiveRunTest : public ::testing::Test {
+public:
+    MouseLiveRunTest()
+        : answerer([this](QDialog& dialog) {
+              if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                  boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+                  box->done(QMessageBox::Ok);
+              }
+          }) {
+        TAdachForm& search = main.AdachForm();
+        search.MazeWidth = 3;
+        search.MazeHeight = 3;
+        search.Goal1 = search.Goal2 = search.Goal3 = search.Goal4 = CellIndex(2, 2);
+        main.RunSpeed = 10;
+        maze = main.CreateMazeWindow();
+        maze->SetCaption("NONAME");
+        maze->Maze = scenarios::OpenMaze(3, 3).walls;
+        maze->DrawMaze();
+    }
+
+    // Starts program and waits until its run has ended.
+    bool RunToEnd(const MouseProgram& program) {
+        QSignalSpy finished(&run, &MouseLiveRun::Finished);
+        if (run.Start(program) && !finished.wait(10000)) return false;
+        return WaitForBox();
+    }
+    bool WaitForBox() {
+        return QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 5000);
+    }
+    TMDIChild* Info() const { return static_cast<TMDIChild*>(main.InfoWindow.Get()); }
+    // Waits until the program has been started and has asked something.
+    bool Asked() {
+        return QTest::qWaitFor(
+            [this] { return run.Session() != nullptr && run.Session()->Protocol().Stats().commands > 0; },
+            5000);
+    }
+
+    StartedApplication app;
+    TMainForm& main = app.main();
+    MouseLiveRun& run = *main.Tools->MouseRun;
+    TMDIChild* maze = nullptr;
+    QStringList boxes;
+    DialogAnswerer answerer;
+};
+
+TEST_F(MouseLiveRunTest, DeclaredWallsColoursAndTextsReachTheInfoWindow) {
+    ASSERT_TRUE(RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 e", "setColor 1 1 r",
+                                  "setText 2 2 hi", "?moveForward", "?turnRight",
+                                  "?wallFront 5", "!exit 0"})));
+    TMDIChild* info = Info();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Caption(), "マウス内部情報");
+    EXPECT_EQ(main.ActiveMaze.Get(), maze);
+    const QImage& picture = info->Image1->image();
+    // The declared East wall of (0,0), the red inside of (1,1), white letters in (2,2).
+    EXPECT_EQ(picture.pixelColor(16, 474), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(19, 456), QColor(255, 0, 0));
+    EXPECT_GT(CountPixels(picture, QRect(33, 438, 12, 12), kWhitePixel), 0);
+    // The mouse stands in (0,1) facing East on both windows.
+    EXPECT_GT(CountPixels(picture, QRect(3, 453, 12, 12), kYellowPixel), 0);
+    EXPECT_GT(CountPixels(maze->Image1->image(), QRect(3, 453, 12, 12), kYellowPixel), 0);
+
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(MouseLiveRun::ResultCaption() +
+                                    QStringLiteral(": プログラム「test mouse」: プログラムが終了しました")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("走行距離 1区画  旋回 1回")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("スコア 2000")));
+    // The program's standard error, in the output window.
+    EXPECT_TRUE(run.Output()->Text->toPlainText().contains(QStringLiteral("wallFront 5 => true")));
+    EXPECT_FALSE(run.Output()->StopButton->isEnabled());
+}
+
+// 停止 ends the program and what it started; the result box says so.
+TEST_F(MouseLiveRunTest, StopEndsTheProgramAndItsDescendants) {
+    QTemporaryDir dir;
+    const std::string pidFile = dir.filePath(QStringLiteral("grandchild")).toStdString();
+    ASSERT_TRUE(run.Start(Program({MISBEHAVING_MOUSE, "grandchild-stays", pidFile})));
+    ASSERT_TRUE(Asked());
+    const pid_t program = run.Session()->Process().Pid();
+    std::ifstream file(pidFile);
+    pid_t grandchild = 0;
+    ASSERT_TRUE(file >> grandchild);
+    EXPECT_TRUE(run.IsRunning());
+
+    run.Output()->StopButton->click();
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_TRUE(BecomesGone(program));
+    EXPECT_TRUE(BecomesGone(grandchild));
+    ASSERT_TRUE(WaitForBox());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("停止しました")));
+}
+
+struct ClosingCase {
+    const char* name;
+    std::function<void(MouseLiveRunTest&)> close;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
+
+class MouseRunClosingTest : public MouseLiveRunTest,
+                            public ::testing::WithParamInterface<ClosingCase> {};
+
+// Closing either window, another run or exit ends the program silently.
+TEST_P(MouseRunClosingTest, EndsTheProgramWithoutAWord) {
+    ASSERT_TRUE(run.Start(Program({MISBEHAVING_MOUSE, "never-answers"})));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return run.Session() != nullptr; }, 5000));
+    const pid_t program = run.Session()->Process().Pid();
+    GetParam().close(*this);
+    Settle();
+    QTest::qWait(30);  // a box would have been seen by now
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_TRUE(BecomesGone(program));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MouseRunClosingTest,
+    ::testing::Values(ClosingCase{"InfoWindow", [](MouseLiveRunTest& t) { t.Info()->close(); }},
+                      ClosingCase{"MazeWindow", [](MouseLiveRunTest& t) { t.maze->close(); }},
+                      ClosingCase{"ExitApplication", [](MouseLiveRunTest& t) { t.main.close(); }},
+                      ClosingCase{"SearchRun",
+                                  [](MouseLiveRunTest& t) {
+                                      t.main.Host().SkipRunSettingsOnce();
+                                      t.main.RunExecute();
+                                      t.boxes.clear();  // the search's own final box
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A build command that fails stops the start; its output is shown.
+TEST_F(MouseLiveRunTest, FailedBuildStartsNothing) {
+    MouseProgram program = Program({SCRIPTED_MOUSE, "!exit 0"});
+    program.buildCommandLine = JoinCommandLine({SCRIPTED_MOUSE, "!exit 2"});
+    ASSERT_TRUE(RunToEnd(program));
+    EXPECT_EQ(main.InfoWindow.Get(), nullptr);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("ビルドに失敗しました (exited with status 2)")))
+        << boxes[0].toStdString();
+}
+
+TEST_F(MouseLiveRunTest, ProgramThatCannotStartIsReported) {
+    EXPECT_FALSE(run.Start(Program({"/nonexistent/varnok-mouse"})));
+    ASSERT_TRUE(WaitForBox());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("プログラムを起動できませんでした")));
+}
+
+// The dialog keeps the programs in the settings and refuses a command line it cannot split.
+TEST(MouseProgramsDialogTest, KeepsProgramsAndRefusesABrokenCommandLine) {
+    StartedApplication app;
+    SaveMousePrograms({});
+    MouseProgramsDialog dialog(&app.main());
+    dialog.Reload();
+    const int before = dialog.List->count();
+    dialog.AddProgram();
+    dialog.NameEdit->clear();
+    QTest::keyClicks(dialog.NameEdit, QStringLiteral("my mouse"));
+    QTest::keyClicks(dialog.CommandEdit, QStringLiteral("python3 'my mouse.py"));
+    EXPECT_FALSE(dialog.Problem->text().isEmpty());
+    dialog.RunProgram();
+    EXPECT_FALSE(dialog.Chosen().has_value());
+    QTest::keyClicks(dialog.CommandEdit, QStringLiteral("'"));
+    EXPECT_TRUE(dialog.Problem->text().isEmpty());
+
+    MouseProgramsDialog again(&app.main());
+    again.Reload();
+    ASSERT_EQ(again.List->count(), before + 1);
+    const MouseProgram& kept = again.Programs().back();
+    EXPECT_EQ(kept.name, "my mouse");
+    EXPECT_EQ(kept.commandLine, "python3 'my mouse.py'");
+    again.List->setCurrentRow(before);
+    again.RunProgram();
+    ASSERT_TRUE(again.Chosen().has_value());
+    EXPECT_EQ(again.Chosen()->commandLine, "python3 'my mouse.py'");
+    again.RemoveProgram();
+    EXPECT_EQ(LoadMousePrograms().size(), static_cast<size_t>(before));
+}
+
+}  // namespace
+}  // namespace varnok
