@@ -124,6 +124,9 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
                           "the program " + status.Describe());
         }
         session_.WriteAnswers();
+        if (limits_.cancel != nullptr && limits_.cancel->load()) {
+            return Finish(MouseRunEnd::Stopped, "the run was cancelled: the program was stopped");
+        }
         if (Clock::now() >= deadline) {
             return Finish(MouseRunEnd::Timeout, "the time limit of " +
                                                     SecondsText(limits_.timeoutSeconds) +
@@ -137,6 +140,7 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         int timeout = MillisecondsUntil(deadline);
         const bool exitWatched = process.ExitFd() >= 0;
         if (!exitWatched) timeout = std::min(timeout, kExitPollMs);
+        if (limits_.cancel != nullptr) timeout = std::min(timeout, kCancelPollMs);
         std::array<epoll_event, kSlots> ready{};
         const int count = ::epoll_wait(events_.Fd(), ready.data(), kSlots, timeout);
         if (count < 0 && errno != EINTR) {
@@ -213,6 +217,8 @@ const char* MouseRunEndName(MouseRunEnd end) {
             return "timeout";
         case MouseRunEnd::ProgramFailed:
             return "program_failed";
+        case MouseRunEnd::Stopped:
+            return "stopped";
     }
     return "program_failed";
 }

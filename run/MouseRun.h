@@ -6,6 +6,7 @@
 // goal cell; maxMoves cells driven (after the command that reaches them); the time limit. Every
 // way out ends the program's whole process group. The loop waits in poll(), never spinning.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +24,12 @@ struct MouseLimits {
     double timeoutSeconds = 60.0;  // of wall time
     int64_t maxMoves = 100000;     // cells driven
     bool stopAtGoal = false;
+    // Set from another thread to end the run early (within about kCancelPollMs).
+    const std::atomic<bool>* cancel = nullptr;
 };
+
+// How often a run with a cancel flag looks at it while the program is quiet.
+inline constexpr int kCancelPollMs = 50;
 
 enum class MouseRunEnd {
     Exit,           // the program exited with status 0
@@ -31,6 +37,7 @@ enum class MouseRunEnd {
     MaxMoves,       // maxMoves cells driven
     Timeout,        // the time limit passed
     ProgramFailed,  // it could not start, exited with another status or was killed by a signal
+    Stopped,        // the caller's cancel flag was set
 };
 
 struct MouseRunReport {
@@ -47,7 +54,7 @@ struct MouseRunReport {
     }
 };
 
-// "exit", "goal", "max_moves", "timeout", "program_failed".
+// "exit", "goal", "max_moves", "timeout", "program_failed", "stopped".
 const char* MouseRunEndName(MouseRunEnd end);
 
 // The size and goals of a headless setup.

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -20,8 +22,13 @@
 
 #include "files/AtomicWrite.h"
 #include "run/ComparisonCsv.h"
+#include "run/MouseCsv.h"
 #include "ui/ApplicationForms.h"
 #include "ui/MazeSettingsOffer.h"
+#include "ui/MouseComparisonRuns.h"
+#include "ui/MouseLiveRun.h"
+#include "ui/MouseProgramStore.h"
+#include "ui/ToolCommands.h"
 #include "ui/TMDIChild.h"
 #include "ui/WindowPlacement.h"
 
@@ -33,6 +40,7 @@ constexpr int kSortRole = Qt::UserRole;
 constexpr int kAlgorithmRole = Qt::UserRole + 1;
 constexpr int kStrategyRole = Qt::UserRole + 2;
 constexpr int kBestRole = Qt::UserRole + 3;
+constexpr int kMouseRole = Qt::UserRole + 4;  // index of a mouse program's row, else unset
 
 // Figures a run does not have sort after every figure.
 constexpr qlonglong kMissing = qlonglong{1} << 40;
@@ -169,6 +177,9 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     CsvDialog->setNameFilters({QStringLiteral("CSVファイル(*.csv) (*.csv)"),
                                QStringLiteral("すべてのファイル(*.*) (*)")});
 
+    mouseRuns_ = new MouseComparisonRuns(this);
+    connect(mouseRuns_, &MouseComparisonRuns::RowFinished, this,
+            &StrategyComparisonWindow::FillMouseRow);
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunRow(row); });
     connect(SaveCsvButton, &QPushButton::clicked, this, &StrategyComparisonWindow::SaveCsvExecute);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
@@ -183,6 +194,7 @@ void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
     QApplication::setOverrideCursor(Qt::WaitCursor);
     rows_ = CompareStrategies(setup);
     QApplication::restoreOverrideCursor();
+    mouseRuns_->Start(setup, LoadMousePrograms());
     const qint64 elapsed = clock.elapsed();
 
     setWindowTitle(QStringLiteral("戦略比較 - %1").arg(QFileInfo(caption_).fileName()));
@@ -244,7 +256,8 @@ void StrategyComparisonWindow::Fill() {
     const TFRun& names = *mainForm_.Forms().FRun;
     Table->setSortingEnabled(false);
     Table->clearContents();
-    Table->setRowCount(static_cast<int>(rows_.size()));
+    const int mouseRows = static_cast<int>(mouseRuns_->Rows().size());
+    Table->setRowCount(static_cast<int>(rows_.size()) + mouseRows);
     for (size_t i = 0; i < rows_.size(); ++i) {
         const ComparisonRow& row = rows_[i];
         const int r = static_cast<int>(i);
@@ -273,6 +286,7 @@ void StrategyComparisonWindow::Fill() {
         Table->setItem(r, ProvenColumn,
                        new SortItem(proven, !row.proven ? 2 : (*row.proven ? 0 : 1), combination));
     }
+    for (int index = 0; index < mouseRows; ++index) FillMouseRow(index);
     MarkBest();
     Table->resizeColumnsToContents();
     // Room for the sort indicator, which the contents leave out.
@@ -283,6 +297,65 @@ void StrategyComparisonWindow::Fill() {
     // Sorted by the first column, the table shows the combinations in their order.
     Table->horizontalHeader()->setSortIndicator(AlgorithmColumn, Qt::AscendingOrder);
     Table->setSortingEnabled(true);
+}
+
+int StrategyComparisonWindow::TableRowOfMouse(int index) const {
+    for (int r = 0; r < Table->rowCount(); ++r) {
+        const QTableWidgetItem* item = Table->item(r, AlgorithmColumn);
+        if (item != nullptr && item->data(kMouseRole).isValid() &&
+            item->data(kMouseRole).toInt() == index) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+// A mouse program's row: its distance as the search steps, its best run as the route; the
+// figures of the built-in search alone stay empty. While it runs, the row says so.
+void StrategyComparisonWindow::FillMouseRow(int index) {
+    const auto& runs = mouseRuns_->Rows();
+    if (index < 0 || index >= static_cast<int>(runs.size())) return;
+    const MouseComparisonRuns::Row& run = runs[static_cast<size_t>(index)];
+    const bool sorting = Table->isSortingEnabled();
+    Table->setSortingEnabled(false);
+    int r = TableRowOfMouse(index);
+    if (r < 0) r = static_cast<int>(rows_.size()) + index;
+    // Mouse rows sort after the built-in ones, in the order of the programs.
+    const int combination = kComparisonRuns - 1;
+    const qlonglong order = 1000 + index;
+    auto* name = new SortItem(QString::fromStdString(run.program.name), order, combination);
+    name->setData(kMouseRole, index);
+    Table->setItem(r, AlgorithmColumn, name);
+    Table->setItem(r, StrategyColumn,
+                   new SortItem(QStringLiteral("自作マウス"), order, combination));
+    const std::optional<MouseRunReport>& report = run.report;
+    QString result = QStringLiteral("実行中…");
+    qlonglong resultKey = 4;
+    if (report) {
+        const bool failed = report->endedBy == MouseRunEnd::ProgramFailed ||
+                            report->endedBy == MouseRunEnd::Stopped;
+        result = report->stats.GoalReached() ? QStringLiteral("ゴール到達")
+                 : failed                    ? QStringLiteral("失敗")
+                                             : QStringLiteral("ゴール未到達");
+        resultKey = report->stats.GoalReached() ? 0 : 3;
+    }
+    auto* resultItem = new SortItem(result, resultKey, combination);
+    if (report) resultItem->setToolTip(QString::fromStdString(report->ending));
+    Table->setItem(r, ResultColumn, resultItem);
+    const auto figure = [&](bool has, int64_t value) {
+        return has ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;
+    };
+    const bool best = report && report->stats.hasBestRun;
+    Table->setItem(r, SearchStepsColumn,
+                   NumberItem(figure(report.has_value(), report ? report->stats.totalDistance : 0),
+                              combination));
+    Table->setItem(r, RouteStepsColumn,
+                   NumberItem(figure(best, best ? report->stats.bestDistance : 0), combination));
+    Table->setItem(r, RouteTurnsColumn,
+                   NumberItem(figure(best, best ? report->stats.bestTurns : 0), combination));
+    Table->setItem(r, PlansColumn, NumberItem(std::nullopt, combination));
+    Table->setItem(r, ProvenColumn, new SortItem(QString(), 2, combination));
+    Table->setSortingEnabled(sorting);
 }
 
 // Among the runs that finished: the lowest figure of each numeric column, and every proven
@@ -332,7 +405,19 @@ void StrategyComparisonWindow::SaveCsvExecute() {
 }
 
 bool StrategyComparisonWindow::SaveCsv(const QString& path) {
-    const std::string csv = ComparisonCsv(caption_.toStdString(), rows_);
+    const std::string file = caption_.toStdString();
+    std::string csv;
+    if (mouseRuns_->Rows().empty()) {
+        csv = ComparisonCsv(file, rows_);
+    } else {
+        // One header for both kinds of row, as varnok-run --all --mouse writes it; programs
+        // still running are left out.
+        csv = MixedCsvHeader() + "\r\n";
+        for (const ComparisonRow& row : rows_) csv += MixedCsvRow(file, row) + "\r\n";
+        for (const MouseComparisonRuns::Row& run : mouseRuns_->Rows()) {
+            if (run.report) csv += MixedCsvRow(file, run.program.name, *run.report) + "\r\n";
+        }
+    }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(csv.data()), csv.size());
     if (const std::optional<std::string> reason = WriteAtomically(path.toStdString(), bytes)) {
         mainForm_.ShowFileError(QStringLiteral("CSVファイル「%1」を保存できません: %2。")
@@ -345,6 +430,10 @@ bool StrategyComparisonWindow::SaveCsv(const QString& path) {
 void StrategyComparisonWindow::RunRow(int row) {
     const QTableWidgetItem* item = Table->item(row, AlgorithmColumn);
     if (item == nullptr) return;
+    if (item->data(kMouseRole).isValid()) {
+        RunMouseRow(item->data(kMouseRole).toInt());
+        return;
+    }
     const int32_t algorithm = item->data(kAlgorithmRole).toInt();
     const int32_t strategy = item->data(kStrategyRole).toInt();
     KeepClearOfMaze();
@@ -355,6 +444,31 @@ void StrategyComparisonWindow::RunRow(int row) {
         main,
         [main, document, algorithm, strategy] {
             main->RunCombination(document, algorithm, strategy);
+        },
+        Qt::QueuedConnection);
+}
+
+// A mouse program's row runs that program live on the compared maze.
+void StrategyComparisonWindow::RunMouseRow(int index) {
+    const auto& runs = mouseRuns_->Rows();
+    if (index < 0 || index >= static_cast<int>(runs.size())) return;
+    const MouseProgram program = runs[static_cast<size_t>(index)].program;
+    auto* child = static_cast<TMDIChild*>(document_.Get());
+    if (child == nullptr) {
+        QMessageBox::information(this, QStringLiteral("戦略比較"),
+                                 QStringLiteral("比較した迷路ウインドはもう閉じられています。"));
+        return;
+    }
+    KeepClearOfMaze();
+    TMainForm* main = &mainForm_;
+    const MazeDocumentRef document = document_;
+    QMetaObject::invokeMethod(
+        main,
+        [main, document, program] {
+            auto* maze = static_cast<TMDIChild*>(document.Get());
+            if (maze == nullptr) return;
+            main->MdiArea->setActiveSubWindow(maze);
+            main->Tools->MouseRun->Start(program);
         },
         Qt::QueuedConnection);
 }

@@ -20,6 +20,7 @@ class QTableWidgetItem;
 
 namespace varnok {
 
+class MouseComparisonRuns;
 class TMainForm;
 
 class StrategyComparisonWindow : public QDialog {
@@ -49,6 +50,8 @@ public:
     // algorithm by algorithm, strategy by strategy.
     void Compare(const MazeDocumentRef& document, const HeadlessRunSetup& setup);
     const std::vector<ComparisonRow>& Rows() const { return rows_; }
+    // The user's mouse programs, run headless on the same maze beside the 28 combinations.
+    const MouseComparisonRuns& MouseRows() const { return *mouseRuns_; }
     // Whether the cell holds the best figure of its column.
     static bool IsMarkedBest(const QTableWidgetItem& item);
 
@@ -57,6 +60,7 @@ public:
     bool SaveCsv(const QString& path);
     // The double click: the table row's combination runs live on the compared maze.
     void RunRow(int row);
+    void RunMouseRow(int index);
 
 private:
     void Fill();
@@ -64,11 +68,14 @@ private:
     void MarkBest();
     QRect MazeAndInfoArea() const;
     void KeepClearOfMaze();
+    void FillMouseRow(int index);
+    int TableRowOfMouse(int index) const;
 
     TMainForm& mainForm_;
     MazeDocumentRef document_;
     QString caption_;
     std::vector<ComparisonRow> rows_;
+    MouseComparisonRuns* mouseRuns_ = nullptr;
 };
 
 }  // namespace varnok

@@ -92,7 +92,8 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
         if (!item->isSeparator()) items.append(item->text());
     }
     EXPECT_EQ(items,
-              QStringList({"戦略比較(&C)...", "ランダム迷路(&R)...", "画像として保存(&P)..."}));
+              QStringList({"戦略比較(&C)...", "ランダム迷路(&R)...", "自作マウス(&M)...",
+                           "画像として保存(&P)..."}));
 }
 
 TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonAndPictureSaySo) {
