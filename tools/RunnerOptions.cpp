@@ -33,6 +33,7 @@ std::optional<std::pair<int32_t, int32_t>> ParsePair(std::string_view text, char
 std::string RunnerUsage() {
     return "Usage: varnok-run [--algorithm A] [--strategy S] [--size WxH] [--goal X,Y]...\n"
            "                  [--all] [--json | --csv] [--stepmap] FILE... [--random SEED]...\n"
+           "       varnok-run --check [--json] [--size WxH] [--goal X,Y]... FILE...\n"
            "\n"
            "Runs the mouse's search over each maze exactly as the application does at speed 10,\n"
            "and prints one line per run. A maze file may be binary or text .maz, an ASCII\n"
@@ -54,12 +55,19 @@ std::string RunnerUsage() {
            "  --csv          CSV instead: a header row, then file, algorithm, strategy,\n"
            "                 result, search_steps, route_steps, route_turns, plans, proven\n"
            "  --stepmap      with --json, also step_map: the 1024 step values at the end\n"
+           "  --check        no run: checks the contest rules of each maze with its size and\n"
+           "                 goals. Text: FILE, rule, pass or fail, the cells x,y that break\n"
+           "                 it, one line per rule. With --json one object per maze: file,\n"
+           "                 passed, rules (rule, passed, cells [[x,y],...]). The rules:\n"
+           "                 frame_closed, walls_consistent, start_cell, all_reachable,\n"
+           "                 goal_area_hollow, one_goal_entrance, posts_have_walls,\n"
+           "                 no_wall_follower\n"
            "  --help         this text\n"
            "\n"
            "Text lines: FILE, algorithm, strategy, caption and text of the final message,\n"
            "separated by tabs.\n"
            "Exit status: 0 every file was read, 1 a file could not be read (the others still\n"
-           "run), 2 usage error.\n";
+           "run), 2 usage error, 3 with --check: a maze breaks a rule (and every file was read).\n";
 }
 
 std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -93,10 +101,12 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
         };
 
         if (name == "--all" || name == "--json" || name == "--csv" || name == "--stepmap" ||
-            name == "--help" || name == "-h") {
+            name == "--check" || name == "--help" || name == "-h") {
             if (value) return name + " takes no value";
             if (name == "--all")
                 options.all = true;
+            else if (name == "--check")
+                options.check = true;
             else if (name == "--json")
                 options.json = true;
             else if (name == "--csv")
@@ -156,6 +166,11 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     if (options.help) return options;
     if (options.all && (algorithmGiven || strategyGiven)) {
         return "--all runs every algorithm and strategy; leave out --algorithm and --strategy";
+    }
+    if (options.check &&
+        (options.all || options.csv || options.stepMap || algorithmGiven || strategyGiven)) {
+        return "--check runs no search; leave out --algorithm, --strategy, --all, --csv and "
+               "--stepmap";
     }
     if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";

@@ -30,6 +30,7 @@ struct RunnerOptions {
     bool goalsGiven = false;         // --goal was given; else a random maze or a drawing with
                                      // goal marks brings its own goals
     bool all = false;                // every algorithm 0..3 with every strategy -1..5
+    bool check = false;              // the contest rules of each maze instead of a run
     bool json = false;
     bool csv = false;
     bool stepMap = false;
