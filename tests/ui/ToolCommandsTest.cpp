@@ -84,26 +84,31 @@ protected:
 TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     QStringList titles;
     for (QAction* menu : main.MainMenu1->actions()) titles.append(menu->text());
-    EXPECT_EQ(titles,
-              QStringList({"ファイル(&F)", "設定", "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "設定", "ツール(&T)",
+                                   "ウィンドウ(&W)", "ヘルプ(&H)"}));
     QStringList items;
     for (QAction* item : main.Tools->Menu->actions()) {
         if (!item->isSeparator()) items.append(item->text());
     }
     EXPECT_EQ(items,
-              QStringList({"戦略比較(&C)...", "ランダム迷路(&R)...", "画像として保存(&P)..."}));
+              QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
+                           "画像として保存(&P)..."}));
 }
 
-TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonAndPictureSaySo) {
+TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonCheckAndPictureSaySo) {
     const QStringList messages = AnswerMessageBoxes([&] {
         main.Tools->CompareStrategiesExecute();
+        main.Tools->CheckMazeExecute();
         main.Tools->SavePictureExecute();
     });
-    ASSERT_EQ(messages.size(), 2);
+    ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(
         messages[0].startsWith(QStringLiteral("戦略比較: 比較する迷路ウインドがありません")));
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("画像として保存: ")));
+    EXPECT_TRUE(
+        messages[1].startsWith(QStringLiteral("迷路チェック: 調べる迷路ウインドがありません")));
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("画像として保存: ")));
     EXPECT_EQ(main.Tools->ComparisonWindow(), nullptr);
+    EXPECT_EQ(main.Tools->CheckWindow(), nullptr);
 }
 
 TEST_F(ToolCommandsTest, ComparisonFillsTwentyEightRowsAndMarksTheBestOfEachColumn) {
