@@ -19,9 +19,12 @@
 #include <climits>
 
 #include "GuiHelpers.h"
+#include "PixelProbe.h"
+#include "core/ContestRules.h"
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "run/ComparisonCsv.h"
+#include "ui/ContestCheckWindow.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TFRun.h"
@@ -90,9 +93,8 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     for (QAction* item : main.Tools->Menu->actions()) {
         if (!item->isSeparator()) items.append(item->text());
     }
-    EXPECT_EQ(items,
-              QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
-                           "画像として保存(&P)..."}));
+    EXPECT_EQ(items, QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
+                                  "画像として保存(&P)..."}));
 }
 
 TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonCheckAndPictureSaySo) {
@@ -237,6 +239,49 @@ TEST_F(ToolCommandsTest, DoubleClickRunsThatCombinationLiveWithoutTheSettingsDia
                                .arg(chosen->outcome.searchSteps)
                                .arg(chosen->outcome.routeSteps)
                                .arg(chosen->outcome.routeTurns));
+}
+
+// The maze check lists the eight rules for the active window with the maze settings; choosing
+// a rule marks its cells on that window until the maze is drawn again.
+TEST_F(ToolCommandsTest, MazeCheckListsTheRulesAndMarksTheCellsOfOne) {
+    TMDIChild* maze = ContestMaze();
+    maze->Maze[CellIndex(3, 15)] &= 0xDD;  // the frame above (3,15) recorded nowhere
+    main.Tools->CheckMazeExecute();
+    ContestCheckWindow* window = main.Tools->CheckWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QTableWidget& table = *window->Table;
+    ASSERT_EQ(table.rowCount(), kContestRuleCount);
+    const ContestCheck expected =
+        CheckContestRules(maze->Maze, 16, 16, GenerateRandomMaze(16, 16, 2024).goals.AsFour());
+    for (int row = 0; row < kContestRuleCount; ++row) {
+        const ContestRuleResult& rule = expected.rules[static_cast<size_t>(row)];
+        EXPECT_EQ(table.item(row, ContestCheckWindow::RuleColumn)->text(),
+                  ContestCheckWindow::RuleName(rule.rule));
+        EXPECT_EQ(table.item(row, ContestCheckWindow::ResultColumn)->text(),
+                  rule.passed ? QStringLiteral("合格") : QStringLiteral("不合格"));
+    }
+    EXPECT_EQ(table.item(0, ContestCheckWindow::CellsColumn)->text(), QStringLiteral("(3,15)"));
+
+    // Cell (3,15) spans X 46..61 and Y 241..256.
+    const QRect cell(46, 241, 16, 16);
+    const QRgb magenta = qRgb(255, 0, 255);
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), 0);
+    table.setCurrentCell(0, 0);
+    const int marked = CountPixels(maze->Image1->image(), cell, magenta);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), marked);
+    // Another rule's marks replace these.
+    table.setCurrentCell(static_cast<int>(ContestRule::AllReachable), 0);
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), 0);
+    table.setCurrentCell(0, 0);
+    maze->DrawMaze();
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), 0);
+
+    // Once the window has gone, choosing a rule does nothing.
+    maze->close();
+    Settle();
+    table.setCurrentCell(1, 0);
 }
 
 TEST_F(ToolCommandsTest, DoubleClickAfterTheMazeClosedSaysSo) {
