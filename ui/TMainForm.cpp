@@ -90,10 +90,10 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
 }
 
 // Signals sent while the base classes tear the widgets down must not reach this half-destroyed
-// window.
+// window, nor its menus, which call back into it.
 TMainForm::~TMainForm() {
     disconnect(focusConnection_);
-    MdiArea->disconnect(this);
+    MdiArea->disconnect();
 }
 
 TAdachForm& TMainForm::AdachForm() {
