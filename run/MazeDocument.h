@@ -55,6 +55,11 @@ public:
         geometry_.Top = top;
     }
 
+    // The program has just put new contents into Maze and Marks as a whole (the info window
+    // before each leg): no edit of the user's is left in them, so there is nothing unsaved and
+    // nothing to undo. A window with an edit history forgets it here.
+    virtual void ContentsReplaced() {}
+
     MazeDocumentRef Ref() const { return MazeDocumentRef(token_); }
     bool IsOpen() const { return token_ != nullptr; }
     // The window is closing: every reference to it goes dead now, before it is destroyed.

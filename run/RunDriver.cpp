@@ -91,6 +91,7 @@ RunOutcome RunDriver::LegLoop() {
         if (info == nullptr) return Stopped();  // closing it dropped Running already
         info->Maze = search_.KnownMap;
         info->Marks = search_.VisitedMap;
+        info->ContentsReplaced();
         host_.DrawMaze(*info);
 
         if (repeatCheck_ == RepeatCheck::On) {

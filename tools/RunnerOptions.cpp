@@ -59,6 +59,7 @@ std::string RunnerUsage() {
            "                  FILE... [--random SEED]...\n"
            "       varnok-run --mouse \"COMMAND LINE\" [--mouse-dir DIR] [--timeout SECONDS]\n"
            "                  [--max-moves N] [--stop-at-goal] [--all] [options above] FILE...\n"
+           "       varnok-run --check [--json] [--size WxH] [--goal X,Y]... FILE...\n"
            "\n"
            "Runs the mouse's search over each maze exactly as the application does at speed 10,\n"
            "and prints one line per run. A maze file may be binary or text .maz, an ASCII\n"
@@ -83,6 +84,13 @@ std::string RunnerUsage() {
            "  --stepmap      with --json, also step_map: the 1024 step values at the end\n"
            "  --jobs N       run N mazes at a time (default: one per core); the output keeps\n"
            "                 the order of the command line\n"
+           "  --check        no run: checks the contest rules of each maze with its size and\n"
+           "                 goals. Text: FILE, rule, pass or fail, the cells x,y that break\n"
+           "                 it, one line per rule. With --json one object per maze: file,\n"
+           "                 passed, rules (rule, passed, cells [[x,y],...]). The rules:\n"
+           "                 frame_closed, walls_consistent, start_cell, all_reachable,\n"
+           "                 goal_area_hollow, one_goal_entrance, posts_have_walls,\n"
+           "                 no_wall_follower\n"
            "  --help         this text\n"
            "\n"
            "Your own mouse: --mouse runs a program that speaks the mouse protocol of the mms\n"
@@ -114,7 +122,8 @@ std::string RunnerUsage() {
            "separated by tabs; for a program: FILE, its command line, result, ended_by and\n"
            "its figures.\n"
            "Exit status: 0 every file was read, 1 a file could not be read or a program\n"
-           "failed (the others still run), 2 usage error.\n";
+           "failed (the others still run), 2 usage error, 3 with --check: a maze breaks a rule\n"
+           "(and every file was read).\n";
 }
 
 std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -149,12 +158,14 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
         };
 
         if (name == "--all" || name == "--json" || name == "--csv" || name == "--stepmap" ||
-            name == "--stop-at-goal" || name == "--help" || name == "-h") {
+            name == "--stop-at-goal" || name == "--check" || name == "--help" || name == "-h") {
             if (value) return name + " takes no value";
             if (name == "--stop-at-goal")
                 options.stopAtGoal = true;
             else if (name == "--all")
                 options.all = true;
+            else if (name == "--check")
+                options.check = true;
             else if (name == "--json")
                 options.json = true;
             else if (name == "--csv")
@@ -249,6 +260,11 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     if (options.help) return options;
     if (options.all && (algorithmGiven || strategyGiven)) {
         return "--all runs every algorithm and strategy; leave out --algorithm and --strategy";
+    }
+    if (options.check && (options.all || options.csv || options.stepMap || algorithmGiven ||
+                          strategyGiven || options.mouse || mouseOptionGiven)) {
+        return "--check runs no search; leave out --algorithm, --strategy, --all, --csv, "
+               "--stepmap and the mouse options";
     }
     if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";

@@ -32,6 +32,7 @@ struct RunnerOptions {
                                      // goal marks brings its own goals, and a drawing without
                                      // takes its centre when the default goal lies outside it
     bool all = false;                // every algorithm 0..3 with every strategy -1..5
+    bool check = false;              // the contest rules of each maze instead of a run
     bool json = false;
     bool csv = false;
     bool stepMap = false;

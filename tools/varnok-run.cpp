@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "CheckReport.h"
 #include "OrderedJobs.h"
 #include "RunnerBatch.h"
 #include "RunnerOptions.h"
@@ -80,6 +81,17 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << RunnerUsage();
         return 0;
+    }
+    if (options.check) {
+        const int checked = RunContestCheck(
+            options, [&options](const RunnerInput& input) { return LoadInput(options, input); },
+            std::cout, std::cerr);
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "varnok-run: could not write the results\n";
+            return 1;
+        }
+        return checked;
     }
 
     if (options.csv) std::cout << RunnerCsvHeader(options) << '\n';

@@ -33,8 +33,9 @@ MazeDocument* QtRunHost::CreateMazeWindow() {
     return mainForm_.CreateMazeWindow();
 }
 
+// The program's own close: it never asks to save.
 void QtRunHost::CloseMazeWindow(MazeDocument& window) {
-    Child(window).close();
+    Child(window).CloseWithoutQuestion();
 }
 
 void QtRunHost::PumpMessages() {

@@ -1,10 +1,14 @@
 #include "ui/TMDIChild.h"
 
 #include <QCloseEvent>
+#include <QUndoStack>
 
 #include "run/CloseMazeDocument.h"
+#include "ui/DocumentGuard.h"
 #include "ui/MazeDrawing.h"
+#include "ui/RuleMarks.h"
 #include "ui/TMainForm.h"
+#include "ui/WallEditCommand.h"
 #include "ui/WallEditing.h"
 
 namespace varnok {
@@ -12,11 +16,12 @@ namespace varnok {
 namespace {
 constexpr int kOuterWidth = 491;
 constexpr int kOuterHeight = 517;
+constexpr int kUndoLimit = 10000;
 }  // namespace
 
 TMDIChild::TMDIChild(TMainForm& mainForm) : mainForm_(mainForm) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("MDI Child"));
+    SetCaption("MDI Child");
     setWindowIcon(mainForm.windowIcon());
     Image1 = new MazeSurface(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -29,14 +34,30 @@ TMDIChild::TMDIChild(TMainForm& mainForm) : mainForm_(mainForm) {
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, kSurfaceSize, kSurfaceSize);
     connect(Image1, &MazeSurface::pressed, this, &TMDIChild::Image1MouseDown);
+
+    UndoStack = new QUndoStack(this);
+    UndoStack->setUndoLimit(kUndoLimit);
+    connect(UndoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+}
+
+// Deleting the stack (with the other children, after this part is gone) clears it, which
+// signals a change of its clean state.
+TMDIChild::~TMDIChild() {
+    UndoStack->disconnect(this);
 }
 
 std::string TMDIChild::Caption() const {
-    return windowTitle().toStdString();
+    return caption_.toStdString();
 }
 
 void TMDIChild::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    caption_ = QString::fromStdString(caption);
+    // "[*]" marks where the title shows the asterisk; one in the caption itself is doubled,
+    // which the title shows as it is.
+    QString title = caption_;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 WindowRect TMDIChild::Geometry() const {
@@ -82,9 +103,32 @@ void TMDIChild::ShowDrawn() {
     if (!drawn.isEmpty()) Image1->update(drawn);
 }
 
+void TMDIChild::DrawRuleMarks(const std::vector<int32_t>& cells, bool posts) {
+    varnok::DrawRuleMarks(Image1->canvas(), cells, posts);
+    ShowDrawn();
+}
+
 void TMDIChild::Image1MouseDown(int x, int y) {
-    ToggleWallAt(Maze, x, y);
-    DrawMaze();
+    WallMap after = Maze;
+    if (!ToggleWallAt(after, x, y)) {
+        DrawMaze();  // a press on a post changes nothing but still repaints
+        return;
+    }
+    // The stack makes the toggle (and the repaint) through the command.
+    UndoStack->push(new WallEditCommand(Maze, after, [this] { DrawMaze(); }));
+}
+
+void TMDIChild::MarkSaved() {
+    UndoStack->setClean();
+}
+
+void TMDIChild::ContentsReplaced() {
+    UndoStack->clear();
+}
+
+void TMDIChild::CloseWithoutQuestion() {
+    skipQuestion_ = true;
+    close();
 }
 
 void TMDIChild::FormClose() {
@@ -95,6 +139,11 @@ void TMDIChild::closeEvent(QCloseEvent* event) {
     // The pump inside FormClose may deliver a second close request for this window; the first
     // one finishes the job.
     if (closing_) {
+        event->ignore();
+        return;
+    }
+    // Unsaved edits: the user may keep the window at the save question.
+    if (!skipQuestion_ && !mainForm_.Documents->MayClose(*this)) {
         event->ignore();
         return;
     }

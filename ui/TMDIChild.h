@@ -1,14 +1,19 @@
 #pragma once
 // A maze window: an MDI child holding one maze document (a true maze or a run's info window)
 // and Image1, its retained drawing surface. Closing it stops any run in progress, and every
-// reference to it dies before it goes.
+// reference to it dies before it goes. Its wall edits can be undone; while some are unsaved the
+// caption carries an asterisk, and a close the user asks for asks whether to save them.
 
 #include <QMdiSubWindow>
 #include <functional>
+#include <QString>
+#include <vector>
 
 #include "core/TAdachForm.h"
 #include "run/MazeDocument.h"
 #include "ui/MazeSurface.h"
+
+class QUndoStack;
 
 namespace varnok {
 
@@ -18,12 +23,17 @@ class TMDIChild : public QMdiSubWindow, public MazeDocument {
     Q_OBJECT
 public:
     explicit TMDIChild(TMainForm& mainForm);
+    ~TMDIChild() override;
 
     MazeSurface* Image1 = nullptr;
+    // Each wall edit with the pointer is one step, at most 10,000; the clean state is the last
+    // save.
+    QUndoStack* UndoStack = nullptr;
     // Read from a community format: File Save asks for a name instead of writing over that file
     // in the binary format. Cleared once Save As has saved it under a name.
     bool Imported = false;
 
+    // The caption as the document knows it; the title shows an asterisk after it while modified.
     std::string Caption() const override;
     void SetCaption(const std::string& caption) override;
     WindowRect Geometry() const override;
@@ -37,7 +47,22 @@ public:
     // Any other drawing on the surface, shown at the next repaint like the ones above.
     void DrawWith(const std::function<void(Canvas&)>& draw);
 
+    // Marks the cells of a broken contest rule; posts names each post by the cell North-East of
+    // it. The next DrawMaze removes the marks.
+    void DrawRuleMarks(const std::vector<int32_t>& cells, bool posts);
+
     void Image1MouseDown(int x, int y);
+
+    // Wall edits not saved since the window was filled, saved or rewritten by a run.
+    bool IsModified() const { return isWindowModified(); }
+    // What the window shows has just been saved.
+    void MarkSaved();
+    // A run has just rewritten the window: nothing unsaved, nothing to undo.
+    void ContentsReplaced() override;
+    // Closes without the save question: a close the program makes, or one already asked about.
+    void CloseWithoutQuestion();
+    // The next close asks nothing (the question was answered for the whole application).
+    void SkipSaveQuestion() { skipQuestion_ = true; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,7 +72,9 @@ private:
     void ShowDrawn();
 
     TMainForm& mainForm_;
+    QString caption_;
     bool closing_ = false;
+    bool skipQuestion_ = false;
 };
 
 }  // namespace varnok

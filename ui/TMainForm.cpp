@@ -26,8 +26,11 @@
 
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
+#include "ui/ActionHint.h"
 #include "ui/ActionIcons.h"
 #include "ui/ApplicationForms.h"
+#include "ui/DocumentGuard.h"
+#include "ui/EditMenu.h"
 #include "ui/GoalSettings.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
@@ -47,14 +50,6 @@ QString ImportedSaveName(const QString& path) {
     const QString base = file.completeBaseName();
     const QString name = file.dir().filePath(base + QStringLiteral(".maz"));
     return QFileInfo(name) == file ? file.dir().filePath(base + QStringLiteral("-1.maz")) : name;
-}
-
-// A two-part hint "short|long": the tooltip, then the status bar text. Without a bar the
-// hint serves as both.
-void SetHint(QAction* action, const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 }  // namespace
@@ -77,6 +72,7 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
 
     ImageList1 = MakeImageList();
     setWindowIcon(ImageList1.value(12));
+    Documents = new DocumentGuard(*this);
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -97,10 +93,10 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
 }
 
 // Signals sent while the base classes tear the widgets down must not reach this half-destroyed
-// window.
+// window, nor its menus, which call back into it.
 TMainForm::~TMainForm() {
     disconnect(focusConnection_);
-    MdiArea->disconnect(this);
+    MdiArea->disconnect();
 }
 
 TAdachForm& TMainForm::AdachForm() {
@@ -287,6 +283,9 @@ void TMainForm::CreateMenus() {
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     File1->addAction(BoundItem(File1, FileExit1, "FileExitItem", QStringLiteral("終了(&X)")));
 
+    Edit = new EditMenu(*this);
+    MainMenu1->addMenu(Edit->Menu);
+
     N4 = MainMenu1->addMenu(QStringLiteral("設定"));
     N4->setObjectName(QStringLiteral("N4"));
     QAction* n5 = N4->addAction(QStringLiteral("迷路設定"));
@@ -445,7 +444,8 @@ void TMainForm::UpdateWindowMenu() {
     const TMDIChild* current = ActiveMazeWindow();
     for (qsizetype i = 0; i < windows.size(); ++i) {
         TMDIChild* child = windows[i];
-        QString title = child->windowTitle();
+        QString title = QString::fromStdString(child->Caption());
+        if (child->IsModified()) title += QLatin1Char('*');
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
                                    : QStringLiteral("%1 %2").arg(i + 1).arg(title);
@@ -485,6 +485,10 @@ void TMainForm::FormShow() {
 // used is touched again.
 void TMainForm::closeEvent(QCloseEvent* event) {
     Running = 0;
+    if (!Documents->MayExit()) {
+        event->ignore();
+        return;
+    }
     MdiArea->closeAllSubWindows();
     host_.CloseMessageBoxes();
     event->accept();
@@ -640,7 +644,7 @@ void TMainForm::FileSave1Execute() {
     TMDIChild* child = ActiveMazeWindow();
     ActiveMaze = child != nullptr ? child->Ref() : MazeDocumentRef();
     if (child == nullptr) return;
-    const QString caption = child->windowTitle();
+    const QString caption = QString::fromStdString(child->Caption());
     // An imported file is never written over in another format.
     if (caption == NoNameCaption() || caption == kInfoCaption || child->Imported) {
         FileSaveAs1Execute();
@@ -656,8 +660,8 @@ void TMainForm::FileSaveAs1Execute() {
     const MazeDocumentRef document = child->Ref();
 
     const QStringList filters = SaveDialog->nameFilters();
-    SaveDialog->selectFile(child->Imported ? ImportedSaveName(child->windowTitle())
-                                           : child->windowTitle());
+    const QString caption = QString::fromStdString(child->Caption());
+    SaveDialog->selectFile(child->Imported ? ImportedSaveName(caption) : caption);
     // FileKind numbers the filters from 1; 0 (an info window) shows the first one.
     const int kind = child->FileKind;
     SaveDialog->selectNameFilter(kind >= 1 && kind <= filters.size() ? filters[kind - 1]
@@ -689,6 +693,7 @@ bool TMainForm::SaveMazeFile(const QString& path) {
         ShowFileError(QString::fromStdString(error->message));
         return false;
     }
+    static_cast<TMDIChild*>(ActiveMaze.Get())->MarkSaved();
     return true;
 }
 

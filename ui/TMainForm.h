@@ -25,6 +25,8 @@ class QToolBar;
 namespace varnok {
 
 class ApplicationForms;
+class DocumentGuard;
+class EditMenu;
 class TAdachForm;
 class TMDIChild;
 class ToolCommands;
@@ -82,11 +84,15 @@ public:
     QList<QAction*> ActionList1;
 
     QMenu* File1 = nullptr;
+    // The "編集" menu after ファイル: undo and redo of wall edits.
+    EditMenu* Edit = nullptr;
     QMenu* N4 = nullptr;
     QMenu* Window1 = nullptr;
     QMenu* Help1 = nullptr;
     // The "ツール" menu between 設定 and ウィンドウ, with its commands.
     ToolCommands* Tools = nullptr;
+    // Asks to save unsaved wall edits before a window closes or the application ends.
+    DocumentGuard* Documents = nullptr;
 
     // --- What the other parts use. -----------------------------------------------------------
     void SetStatusText(const QString& text);

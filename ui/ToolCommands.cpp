@@ -9,6 +9,7 @@
 
 #include "core/RandomMaze.h"
 #include "ui/ApplicationForms.h"
+#include "ui/ContestCheckWindow.h"
 #include "ui/MazePicture.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseLiveRun.h"
@@ -38,6 +39,8 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     CompareStrategiesItem =
         AddItem(Menu, "CompareStrategiesItem", QStringLiteral("戦略比較(&C)..."),
                 QStringLiteral("すべての探索アルゴリズムと戦略をこの迷路で試して表にする"));
+    CheckMazeItem = AddItem(Menu, "CheckMazeItem", QStringLiteral("迷路チェック(&K)..."),
+                            QStringLiteral("この迷路が大会の迷路の規則に合っているかを調べる"));
     RandomMazeItem = AddItem(Menu, "RandomMazeItem", QStringLiteral("ランダム迷路(&R)..."),
                              QStringLiteral("シードから迷路を作って新しい迷路ウインドに開く"));
     MouseProgramsItem =
@@ -48,6 +51,7 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
                               QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
     connect(CompareStrategiesItem, &QAction::triggered, this,
             &ToolCommands::CompareStrategiesExecute);
+    connect(CheckMazeItem, &QAction::triggered, this, &ToolCommands::CheckMazeExecute);
     connect(RandomMazeItem, &QAction::triggered, this, &ToolCommands::RandomMazeExecute);
     connect(SavePictureItem, &QAction::triggered, this, &ToolCommands::SavePictureExecute);
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
@@ -100,6 +104,27 @@ void ToolCommands::MouseProgramsExecute() {
     if (const std::optional<MouseProgram> program = MouseDialog->Chosen()) {
         MouseRun->Start(*program);
     }
+}
+
+ContestCheckWindow* ToolCommands::CheckWindow() const {
+    return check_;
+}
+
+void ToolCommands::CheckMazeExecute() {
+    TMDIChild* child = mainForm_.ActiveMazeWindow();
+    if (child == nullptr) {
+        QMessageBox::information(&mainForm_, QStringLiteral("迷路チェック"),
+                                 QStringLiteral("調べる迷路ウインドがありません。迷路を開くか"
+                                                "新規作成してから選んでください。"));
+        return;
+    }
+    const TAdachForm& search = mainForm_.AdachForm();
+    if (check_ == nullptr) check_ = new ContestCheckWindow(mainForm_);
+    check_->Check(child->Ref(), search.MazeWidth, search.MazeHeight,
+                  {search.Goal1, search.Goal2, search.Goal3, search.Goal4});
+    check_->show();
+    check_->raise();
+    check_->activateWindow();
 }
 
 void ToolCommands::RandomMazeExecute() {

@@ -1,7 +1,7 @@
 #pragma once
-// The "ツール" menu: the strategy comparison, random mazes and pictures of maze windows. None of
-// them changes what the other menus do; they work on the active maze window and the maze
-// settings of the moment.
+// The "ツール" menu: the strategy comparison, the maze check, random mazes and pictures of maze
+// windows. None of them changes what the other menus do; they work on the active maze window and
+// the maze settings of the moment.
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +15,7 @@ namespace varnok {
 
 class MouseLiveRun;
 class MouseProgramsDialog;
+class ContestCheckWindow;
 class RandomMazeDialog;
 class StrategyComparisonWindow;
 class TMainForm;
@@ -27,6 +28,7 @@ public:
 
     QMenu* Menu = nullptr;
     QAction* CompareStrategiesItem = nullptr;
+    QAction* CheckMazeItem = nullptr;
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
@@ -37,10 +39,15 @@ public:
 
     // The comparison window, once a comparison has been made.
     StrategyComparisonWindow* ComparisonWindow() const;
+    // The check window, once a maze has been checked.
+    ContestCheckWindow* CheckWindow() const;
 
     // Compares every algorithm and strategy on the active maze window with the current maze
     // size and goals; says so when no maze window is open.
     void CompareStrategiesExecute();
+    // Checks the contest rules on the active maze window with the current maze size and goals;
+    // says so when no maze window is open.
+    void CheckMazeExecute();
     // Asks for seed and loop share, then makes the maze (NewRandomMaze).
     void RandomMazeExecute();
     // A new "NONAME" document holding the random maze of the current maze size; the seed and
@@ -58,6 +65,7 @@ public:
 private:
     TMainForm& mainForm_;
     QPointer<StrategyComparisonWindow> comparison_;
+    QPointer<ContestCheckWindow> check_;
 };
 
 }  // namespace varnok

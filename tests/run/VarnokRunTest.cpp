@@ -385,6 +385,76 @@ TEST_F(VarnokRun, AFailingProgramIsARowAndANote) {
                               ": No such file or directory\n");
 }
 
+// A legal 6 x 6 contest maze in the archives' notation, its goal area marked.
+const char* const kLegalDrawing =
+    "o---o---o---o---o---o---o\n"
+    "|       |   |   |       |\n"
+    "o---o   o   o   o   o---o\n"
+    "|                       |\n"
+    "o---o   o   o---o   o---o\n"
+    "|       | G   G |       |\n"
+    "o---o   o   o   o   o---o\n"
+    "|       | G   G |       |\n"
+    "o---o   o---o---o   o---o\n"
+    "|                       |\n"
+    "o   o   o   o   o   o   o\n"
+    "| S |   |   |   |   |   |\n"
+    "o---o---o---o---o---o---o\n";
+
+TEST_F(VarnokRun, CheckGivesEveryRuleInOrderAndExitsThreeWhenOneFails) {
+    const std::string legal = (dir_ / "legal.txt").string();
+    std::ofstream(legal) << kLegalDrawing;
+    // The same maze as a binary file, its frame open above cell (3,5) (the drawing reader would
+    // refuse that); such a file brings no size and goals.
+    std::string unmarked = kLegalDrawing;
+    std::replace(unmarked.begin(), unmarked.end(), 'G', ' ');
+    std::replace(unmarked.begin(), unmarked.end(), 'S', ' ');
+    scenarios::TrueMaze broken = scenarios::ParseAscii(unmarked);
+    broken.walls[CellIndex(3, 5)] &= 0xDD;
+    const std::string open = WriteMaze("open-frame.maz", broken);
+    const std::vector<std::string> centre = {"--size", "6x6",    "--goal", "2,2",    "--goal",
+                                             "2,3",    "--goal", "3,2",    "--goal", "3,3"};
+
+    const ToolResult text = Run({"--check", legal});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              legal + "\tframe_closed\tpass\t\n" + legal + "\twalls_consistent\tpass\t\n" + legal +
+                  "\tstart_cell\tpass\t\n" + legal + "\tall_reachable\tpass\t\n" + legal +
+                  "\tgoal_area_hollow\tpass\t\n" + legal + "\tone_goal_entrance\tpass\t\n" + legal +
+                  "\tposts_have_walls\tpass\t\n" + legal + "\tno_wall_follower\tpass\t\n");
+
+    const ToolResult json = Run(With(centre, {"--check", "--json", open, legal}));
+    EXPECT_EQ(json.status, 3) << json.err;
+    ASSERT_EQ(json.lines.size(), 2u);
+    EXPECT_EQ(json.lines[0], "{\"file\":\"" + open +
+                                 "\",\"passed\":false,\"rules\":["
+                                 "{\"rule\":\"frame_closed\",\"passed\":false,\"cells\":[[3,5]]},"
+                                 "{\"rule\":\"walls_consistent\",\"passed\":true,\"cells\":[]},"
+                                 "{\"rule\":\"start_cell\",\"passed\":true,\"cells\":[]},"
+                                 "{\"rule\":\"all_reachable\",\"passed\":true,\"cells\":[]},"
+                                 "{\"rule\":\"goal_area_hollow\",\"passed\":true,\"cells\":[]},"
+                                 "{\"rule\":\"one_goal_entrance\",\"passed\":true,\"cells\":[]},"
+                                 "{\"rule\":\"posts_have_walls\",\"passed\":true,\"cells\":[]},"
+                                 "{\"rule\":\"no_wall_follower\",\"passed\":true,\"cells\":[]}]}");
+    EXPECT_TRUE(json.lines[1].starts_with("{\"file\":\"" + legal + "\",\"passed\":true,"));
+
+    // The command line's goals win over the marks: a single cell of the marked area has three
+    // ways out.
+    const ToolResult given = Run({"--check", "--json", "--goal", "2,3", legal});
+    EXPECT_EQ(given.status, 3);
+    ASSERT_EQ(given.lines.size(), 1u);
+    EXPECT_NE(
+        given.lines[0].find("{\"rule\":\"one_goal_entrance\",\"passed\":false,\"cells\":[[2,3]]}"),
+        std::string::npos)
+        << given.lines[0];
+
+    // An unreadable file outranks a broken maze.
+    const ToolResult missing =
+        Run(With(centre, {"--check", open, (dir_ / "missing.maz").string()}));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.lines.size(), 8u);
+}
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
@@ -433,7 +503,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DefaultGoalOutsideASmallMazeWithAFile",
                   {"--size", "8x8", "--random", "1"},
                   "goal 16,16 lies outside"},
-        UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false},
         UsageCase{"MouseUnterminatedQuote",
                   {"--mouse", "./m 'a"},
                   "--mouse: unterminated single quote at column 5"},
@@ -449,7 +518,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "--mouse runs the program only"},
         UsageCase{"MouseStepMapWithoutAll",
                   {"--mouse", "m", "--json", "--stepmap"},
-                  "--stepmap with --mouse needs --all"}),
+                  "--stepmap with --mouse needs --all"},
+        UsageCase{"CheckWithAll", {"--check", "--all"}, "--check runs no search"},
+        UsageCase{"CheckWithAStrategy", {"--check", "--strategy", "2"}, "--check runs no search"},
+        UsageCase{"CheckWithAMouse", {"--check", "--mouse", "m"}, "--check runs no search"},
+        UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
 #include <map>
 
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
+#include "ui/DocumentGuard.h"
 #include "ui/TFRun.h"
 #include "ui/TFgoal.h"
 #include "ui/TMDIChild.h"
@@ -200,6 +202,73 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringRunTest,
                                            CloseCase{"MazeBeingRun", CloseCase::RunMaze},
                                            CloseCase{"UnrelatedWindow", CloseCase::Unrelated}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The info window is rewritten before every leg: an edit made during one leg is gone with the
+// next, and nothing is left unsaved or to undo.
+TEST_F(RunTest, InfoWindowEditedDuringALegIsUnmodifiedOnceRewritten) {
+    SetMaze(4, 4, CellIndex(3, 3));
+    scenarios::TrueMaze walls = scenarios::OpenMaze(4, 4);
+    scenarios::SetWall(walls, 0, 2, North, true);  // sensed in (0,2): the first leg ends there
+    Document(walls.walls);
+    speed = 9;
+    bool modifiedByTheEdit = false;
+    StepActor actor(main, {{1, [&] {
+                                InfoWindow()->Image1MouseDown(8, 459);
+                                modifiedByTheEdit = InfoWindow()->IsModified();
+                            }}});
+    main.RunExecute();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(modifiedByTheEdit);
+    EXPECT_FALSE(InfoWindow()->IsModified());
+    EXPECT_EQ(InfoWindow()->UndoStack->count(), 0);
+}
+
+TEST_F(RunTest, ANewRunClosesAnEditedInfoWindowWithoutAsking) {
+    SetMaze(3, 3, 66);
+    TMDIChild* maze = Document(scenarios::OpenMaze(3, 3).walls);
+    QStringList asked;
+    main.Documents->SetSaveQuestionRunner([&](const QString& caption) {
+        asked.append(caption);
+        return SaveAnswer::Cancel;
+    });
+    main.RunExecute();
+    TMDIChild* firstInfo = InfoWindow();
+    firstInfo->Image1MouseDown(8, 459);
+    ASSERT_TRUE(firstInfo->IsModified());
+    const MazeDocumentRef first = firstInfo->Ref();
+
+    main.MdiArea->setActiveSubWindow(maze);
+    main.RunExecute();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_EQ(messages.size(), 2);
+}
+
+// The user's close stops the run first; the run touches nothing while the question is up, and
+// キャンセル keeps the window with its edit.
+TEST_F(RunTest, ClosingAnEditedMazeDuringARunStopsTheRunThenAsks) {
+    TMDIChild* maze = Document(scenarios::Serpentine().walls);
+    speed = 9;
+    int32_t runningWhenAsked = -1;
+    QString stepsWhenAsked;
+    main.Documents->SetSaveQuestionRunner([&](const QString&) {
+        runningWhenAsked = main.Running;
+        stepsWhenAsked = main.StatusBar->currentMessage();
+        // Time passes while the user thinks: the timer ticks, and nothing of the run moves.
+        QTest::qWait(120);
+        EXPECT_EQ(main.StatusBar->currentMessage(), stepsWhenAsked);
+        return SaveAnswer::Cancel;
+    });
+    StepActor actor(main,
+                    {{2, [&] { maze->Image1MouseDown(232, 247); }}, {3, [&] { maze->close(); }}});
+    main.RunExecute();
+    EXPECT_EQ(runningWhenAsked, 0);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(main.StatusBar->currentMessage(), stepsWhenAsked);
+    Settle();
+    EXPECT_TRUE(main.MazeWindows().contains(maze));
+    EXPECT_TRUE(maze->IsModified());
+}
 
 TEST_F(RunTest, SecondRunFromInsideTheFirstEndsTheFirstSilently) {
     SetMaze(32, 32, CellIndex(8, 8));

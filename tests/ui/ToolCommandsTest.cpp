@@ -20,9 +20,12 @@
 #include <climits>
 
 #include "GuiHelpers.h"
+#include "PixelProbe.h"
+#include "core/ContestRules.h"
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "run/ComparisonCsv.h"
+#include "ui/ContestCheckWindow.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TFRun.h"
@@ -85,27 +88,30 @@ protected:
 TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     QStringList titles;
     for (QAction* menu : main.MainMenu1->actions()) titles.append(menu->text());
-    EXPECT_EQ(titles,
-              QStringList({"ファイル(&F)", "設定", "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "設定", "ツール(&T)",
+                                   "ウィンドウ(&W)", "ヘルプ(&H)"}));
     QStringList items;
     for (QAction* item : main.Tools->Menu->actions()) {
         if (!item->isSeparator()) items.append(item->text());
     }
-    EXPECT_EQ(items,
-              QStringList({"戦略比較(&C)...", "ランダム迷路(&R)...", "自作マウス(&M)...",
-                           "画像として保存(&P)..."}));
+    EXPECT_EQ(items, QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
+                                  "自作マウス(&M)...", "画像として保存(&P)..."}));
 }
 
-TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonAndPictureSaySo) {
+TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonCheckAndPictureSaySo) {
     const QStringList messages = AnswerMessageBoxes([&] {
         main.Tools->CompareStrategiesExecute();
+        main.Tools->CheckMazeExecute();
         main.Tools->SavePictureExecute();
     });
-    ASSERT_EQ(messages.size(), 2);
+    ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(
         messages[0].startsWith(QStringLiteral("戦略比較: 比較する迷路ウインドがありません")));
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("画像として保存: ")));
+    EXPECT_TRUE(
+        messages[1].startsWith(QStringLiteral("迷路チェック: 調べる迷路ウインドがありません")));
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("画像として保存: ")));
     EXPECT_EQ(main.Tools->ComparisonWindow(), nullptr);
+    EXPECT_EQ(main.Tools->CheckWindow(), nullptr);
 }
 
 TEST_F(ToolCommandsTest, ComparisonFillsTwentyEightRowsAndMarksTheBestOfEachColumn) {
@@ -268,6 +274,49 @@ TEST_F(ToolCommandsTest, DoubleClickDuringARunRunsTheComparedMaze) {
     runMazes.append(main.ActiveMaze.Get());
     EXPECT_EQ(runMazes, (QList<MazeDocument*>{other, maze}));
     EXPECT_EQ(messages.size(), 1);
+}
+
+// The maze check lists the eight rules for the active window with the maze settings; choosing
+// a rule marks its cells on that window until the maze is drawn again.
+TEST_F(ToolCommandsTest, MazeCheckListsTheRulesAndMarksTheCellsOfOne) {
+    TMDIChild* maze = ContestMaze();
+    maze->Maze[CellIndex(3, 15)] &= 0xDD;  // the frame above (3,15) recorded nowhere
+    main.Tools->CheckMazeExecute();
+    ContestCheckWindow* window = main.Tools->CheckWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QTableWidget& table = *window->Table;
+    ASSERT_EQ(table.rowCount(), kContestRuleCount);
+    const ContestCheck expected =
+        CheckContestRules(maze->Maze, 16, 16, GenerateRandomMaze(16, 16, 2024).goals.AsFour());
+    for (int row = 0; row < kContestRuleCount; ++row) {
+        const ContestRuleResult& rule = expected.rules[static_cast<size_t>(row)];
+        EXPECT_EQ(table.item(row, ContestCheckWindow::RuleColumn)->text(),
+                  ContestCheckWindow::RuleName(rule.rule));
+        EXPECT_EQ(table.item(row, ContestCheckWindow::ResultColumn)->text(),
+                  rule.passed ? QStringLiteral("合格") : QStringLiteral("不合格"));
+    }
+    EXPECT_EQ(table.item(0, ContestCheckWindow::CellsColumn)->text(), QStringLiteral("(3,15)"));
+
+    // Cell (3,15) spans X 46..61 and Y 241..256.
+    const QRect cell(46, 241, 16, 16);
+    const QRgb magenta = qRgb(255, 0, 255);
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), 0);
+    table.setCurrentCell(0, 0);
+    const int marked = CountPixels(maze->Image1->image(), cell, magenta);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), marked);
+    // Another rule's marks replace these.
+    table.setCurrentCell(static_cast<int>(ContestRule::AllReachable), 0);
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), 0);
+    table.setCurrentCell(0, 0);
+    maze->DrawMaze();
+    EXPECT_EQ(CountPixels(maze->Image1->image(), maze->Image1->image().rect(), magenta), 0);
+
+    // Once the window has gone, choosing a rule does nothing.
+    maze->close();
+    Settle();
+    table.setCurrentCell(1, 0);
 }
 
 TEST_F(ToolCommandsTest, DoubleClickAfterTheMazeClosedSaysSo) {

@@ -1,0 +1,161 @@
+#include "ui/ContestCheckWindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/MazeSettingsOffer.h"
+#include "ui/TMDIChild.h"
+#include "ui/TMainForm.h"
+
+namespace varnok {
+
+namespace {
+
+// More cells than this are summed up after the first ones.
+constexpr size_t kCellsListed = 12;
+
+const QColor kFailedBackground(255, 214, 214);
+
+QString CellsText(const ContestRuleResult& result) {
+    const bool posts = result.rule == ContestRule::PostsHaveWalls;
+    QStringList names;
+    for (size_t i = 0; i < result.cells.size() && i < kCellsListed; ++i) {
+        const int32_t cell = result.cells[i];
+        names.append(QStringLiteral("(%1,%2)").arg(CellX(cell)).arg(CellY(cell)));
+    }
+    QString text = names.join(QLatin1Char(' '));
+    if (result.cells.size() > kCellsListed) {
+        text += QStringLiteral(" … ほか %1").arg(result.cells.size() - kCellsListed);
+    }
+    if (!text.isEmpty() && posts) text = QStringLiteral("柱 ") + text;
+    return text;
+}
+
+}  // namespace
+
+QString ContestCheckWindow::RuleName(ContestRule rule) {
+    switch (rule) {
+        case ContestRule::FrameClosed:
+            return QStringLiteral("外周の壁がすべてある");
+        case ContestRule::WallsConsistent:
+            return QStringLiteral("壁の記録が両側の区画で一致する");
+        case ContestRule::StartCell:
+            return QStringLiteral("スタート区画は西・南・東が壁で北が開いている");
+        case ContestRule::AllReachable:
+            return QStringLiteral("すべての区画にスタートから行ける");
+        case ContestRule::GoalAreaHollow:
+            return QStringLiteral("ゴール区画の間に壁がない");
+        case ContestRule::OneGoalEntrance:
+            return QStringLiteral("ゴールの入口がちょうど一つ");
+        case ContestRule::PostsHaveWalls:
+            return QStringLiteral("どの柱にも壁が接している");
+        case ContestRule::NoWallFollower:
+            return QStringLiteral("左手法・右手法ではゴールに着かない");
+    }
+    return {};
+}
+
+ContestCheckWindow::ContestCheckWindow(TMainForm& mainForm) : QDialog(&mainForm) {
+    setObjectName(QStringLiteral("ContestCheckWindow"));
+    setWindowTitle(QStringLiteral("迷路チェック"));
+    setSizeGripEnabled(true);
+
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+
+    Table = new QTableWidget(0, ColumnCount, this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setHorizontalHeaderLabels(
+        {QStringLiteral("規則"), QStringLiteral("結果"), QStringLiteral("破っている区画・柱")});
+    Table->verticalHeader()->setVisible(false);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    auto* hint =
+        new QLabel(QStringLiteral("規則を選ぶと、破っている区画を迷路ウインドに印で示します"
+                                  "（迷路を描き直すと消えます）。"),
+                   this);
+    hint->setWordWrap(true);
+    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(hint, 1);
+    buttons->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(Table, 1);
+    layout->addLayout(buttons);
+
+    connect(Table, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { ShowRule(row); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ContestCheckWindow::Check(const MazeDocumentRef& document, int32_t width, int32_t height,
+                               const std::array<int32_t, 4>& goals) {
+    const MazeDocument* maze = document.Get();
+    if (maze == nullptr) return;
+    document_ = document;
+    check_ = CheckContestRules(maze->Maze, width, height, goals);
+    const QString caption = QString::fromStdString(maze->Caption());
+    setWindowTitle(QStringLiteral("迷路チェック - %1").arg(QFileInfo(caption).fileName()));
+    int failed = 0;
+    for (const ContestRuleResult& result : check_.rules) failed += result.passed ? 0 : 1;
+    Summary->setText(QStringLiteral("迷路「%1」　サイズ %2 × %3　ゴール %4　%5")
+                         .arg(caption)
+                         .arg(width)
+                         .arg(height)
+                         .arg(GoalCellsText(goals))
+                         .arg(failed == 0
+                                  ? QStringLiteral("すべての規則に合格しました。")
+                                  : QStringLiteral("%1 個の規則に不合格です。").arg(failed)));
+    Fill();
+}
+
+void ContestCheckWindow::Fill() {
+    // Refilling moves the current row; the marks wait for the user's choice.
+    const QSignalBlocker blocker(Table);
+    Table->clearContents();
+    Table->setRowCount(kContestRuleCount);
+    for (int row = 0; row < kContestRuleCount; ++row) {
+        const ContestRuleResult& result = check_.rules[static_cast<size_t>(row)];
+        auto* rule = new QTableWidgetItem(RuleName(result.rule));
+        rule->setToolTip(QString::fromStdString(std::string(ContestRuleId(result.rule))));
+        auto* verdict =
+            new QTableWidgetItem(result.passed ? QStringLiteral("合格") : QStringLiteral("不合格"));
+        verdict->setTextAlignment(Qt::AlignCenter);
+        auto* cells = new QTableWidgetItem(CellsText(result));
+        if (!result.passed) {
+            for (QTableWidgetItem* item : {rule, verdict, cells}) {
+                item->setBackground(kFailedBackground);
+            }
+        }
+        Table->setItem(row, RuleColumn, rule);
+        Table->setItem(row, ResultColumn, verdict);
+        Table->setItem(row, CellsColumn, cells);
+    }
+    Table->setCurrentCell(-1, -1);
+    Table->resizeColumnsToContents();
+    if (!isVisible()) resize(layout()->sizeHint().expandedTo(QSize(640, 360)));
+}
+
+void ContestCheckWindow::ShowRule(int row) {
+    auto* child = static_cast<TMDIChild*>(document_.Get());
+    if (child == nullptr || row < 0 || row >= kContestRuleCount) return;
+    const ContestRuleResult& result = check_.rules[static_cast<size_t>(row)];
+    child->DrawMaze();
+    child->DrawRuleMarks(result.cells, result.rule == ContestRule::PostsHaveWalls);
+}
+
+}  // namespace varnok
