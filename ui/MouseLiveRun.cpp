@@ -419,6 +419,12 @@ void MouseLiveRun::Redraw() {
     const TAdachForm& search = mainForm_.AdachForm();
     const GoalCells goals{search.Goal1, search.Goal2, search.Goal3, search.Goal4};
     if (TMDIChild* info = InfoWindow()) {
+        // The window holds what the program believes, so it redraws and saves as shown.
+        if (info->Maze != mouse.DeclaredWalls() || info->Marks != mouse.Visited()) {
+            info->Maze = mouse.DeclaredWalls();
+            info->Marks = mouse.Visited();
+            info->ContentsReplaced();
+        }
         info->DrawWith([&](Canvas& canvas) { DrawMouseView(canvas, mouse, goals); });
     }
     if (TMDIChild* maze = TrueMaze()) {
