@@ -5,6 +5,7 @@
 // GuiRunSpeed10: time per driven cell at speed 10 on random perfect 32 x 32 mazes. Each cell
 // costs one mouse outline, one status text, one sensing and one pump; each leg one full repaint
 // of the info window and one plan.
+// GuiMouseSpeed10 / GuiMouseSpeed1Cpu: the same for the flood-fill example mouse run live.
 // GuiRunSpeed1Cpu: CPU time used per wall-clock second while a speed 1 run waits on the 50 ms
 // timer between cells (the run is stopped after a fixed time by closing its windows).
 //
@@ -14,6 +15,8 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -22,7 +25,9 @@
 #include "run/RunDriver.h"
 #include "testsupport/Scenarios.h"
 #include "ui/ApplicationForms.h"
+#include "ui/MouseLiveRun.h"
 #include "ui/TMDIChild.h"
+#include "ui/ToolCommands.h"
 
 namespace varnok {
 namespace {
@@ -130,6 +135,65 @@ void GuiRunSpeed1Cpu(benchmark::State& state) {
     }
 }
 BENCHMARK(GuiRunSpeed1Cpu)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A mouse program run live: the flood-fill example on random perfect 32 x 32 mazes at speed 10.
+// ms_per_cell is Varnok's own CPU time (the program's is not counted) per cell driven;
+// wall_ms_per_cell includes waiting for the program.
+void GuiMouseSpeed10(benchmark::State& state) {
+    TMainForm& main = *Forms().MainForm;
+    MouseLiveRun& run = *main.Tools->MouseRun;
+    const MouseProgram program{"flood fill", FLOODFILL_EXAMPLE, "", ""};
+    uint64_t seed = 1;
+    int64_t cells = 0;
+    double cpu = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        PrepareDocument(scenarios::RandomPerfect(32, 32, seed++).walls);
+        main.RunSpeed = 10;
+        QEventLoop loop;
+        QObject::connect(&run, &MouseLiveRun::Finished, &loop, &QEventLoop::quit);
+        const double cpuBefore = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        run.Start(program);
+        if (run.IsRunning()) loop.exec();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuBefore;
+        cells += run.Session()->Protocol().Stats().totalDistance;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window)) box->close();
+        }
+    }
+    state.SetItemsProcessed(cells);
+    state.counters["ms_per_cell"] = cells > 0 ? 1000.0 * cpu / static_cast<double>(cells) : 0;
+    state.counters["wall_ms_per_cell"] = cells > 0 ? 1000.0 * wall / static_cast<double>(cells) : 0;
+}
+BENCHMARK(GuiMouseSpeed10)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// CPU used per wall-clock second while the flood-fill example runs at speed 1 (stopped after a
+// fixed time by closing the windows).
+void GuiMouseSpeed1Cpu(benchmark::State& state) {
+    TMainForm& main = *Forms().MainForm;
+    MouseLiveRun& run = *main.Tools->MouseRun;
+    const MouseProgram program{"flood fill", FLOODFILL_EXAMPLE, "", ""};
+    const int milliseconds = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        PrepareDocument(scenarios::RandomPerfect(32, 32, 7).walls);
+        main.RunSpeed = 1;
+        QEventLoop loop;
+        QObject::connect(&run, &MouseLiveRun::Finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(milliseconds, main.MdiArea, &QMdiArea::closeAllSubWindows);
+        const double cpuBefore = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        run.Start(program);
+        if (run.IsRunning()) loop.exec();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / seconds;
+        state.counters["cells"] =
+            static_cast<double>(run.Session()->Protocol().Stats().totalDistance);
+    }
+}
+BENCHMARK(GuiMouseSpeed1Cpu)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace varnok

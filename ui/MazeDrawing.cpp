@@ -30,29 +30,34 @@ void Side(Canvas& canvas, bool walled, int x, int y) {
 
 }  // namespace
 
-void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals) {
+void DrawWalls(Canvas& canvas, const WallMap& maze) {
     canvas.SetBrushColor(kBlack);
     canvas.FillRect(0, 0, kSurfaceSize, kSurfaceSize);
+    canvas.SetPen(kRed, 3);
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
-            const int c = CellIndex(x, y);
-            const uint8_t w = maze[c];
+            const uint8_t w = maze[CellIndex(x, y)];
             const int left = 15 * x + 1;
             const int right = left + 15;
             const int bottom = 481 - 15 * y;
             const int top = bottom - 15;
-            canvas.SetPen(kRed, 3);
             canvas.MoveTo(left, bottom);
             Side(canvas, (w & West) != 0, left, top);
             Side(canvas, (w & North) != 0, right, top);
             Side(canvas, (w & East) != 0, right, bottom);
             Side(canvas, (w & South) != 0, left, bottom);
-            if (marks[c] != 0) {
-                canvas.SetPen(kGreen, 8);
-                canvas.MoveTo(CentreX(x), CentreY(y));
-                canvas.LineTo(CentreX(x), CentreY(y));
-            }
         }
+    }
+}
+
+void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals) {
+    DrawWalls(canvas, maze);
+    // The marks lie inside the cells, clear of every wall line.
+    canvas.SetPen(kGreen, 8);
+    for (int c = 0; c < kCellCount; ++c) {
+        if (marks[c] == 0) continue;
+        canvas.MoveTo(CentreX(CellX(c)), CentreY(CellY(c)));
+        canvas.LineTo(CentreX(CellX(c)), CentreY(CellY(c)));
     }
     canvas.SetFont(kWhite, 8);
     canvas.TextOut(7, 472, QStringLiteral("S"));

@@ -18,6 +18,8 @@ inline constexpr int kSurfaceSize = 483;
 
 using GoalCells = std::array<int32_t, 4>;
 
+// Black background, red walls and posts.
+void DrawWalls(Canvas& canvas, const WallMap& maze);
 // Black background, red walls and posts, green marks, "S" and the four "G" labels (goals
 // outside the grid are labelled where the formula puts them).
 void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals);

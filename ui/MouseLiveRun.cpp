@@ -11,7 +11,7 @@
 #include "core/TAdachForm.h"
 #include "run/MouseCommandLine.h"
 #include "run/MouseStats.h"
-#include "ui/MouseDrawing.h"
+#include "ui/MouseViewPainter.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/TMDIChild.h"
 #include "ui/TMainForm.h"
@@ -202,6 +202,8 @@ void MouseLiveRun::StartProgram() {
         if (IsRunning()) Finish(Ending::Abandoned, {});
     });
 
+    infoPainter_.Forget();
+    truePainter_.Forget();
     phase_ = Phase::Running;
     exited_ = false;
     paused_ = false;
@@ -425,11 +427,12 @@ void MouseLiveRun::Redraw() {
             info->Marks = mouse.Visited();
             info->ContentsReplaced();
         }
-        info->DrawWith([&](Canvas& canvas) { DrawMouseView(canvas, mouse, goals); });
+        const MouseViewState view = DeclaredView(mouse, goals);
+        info->DrawWith([&](Canvas& canvas) { infoPainter_.Paint(canvas, view); });
     }
     if (TMDIChild* maze = TrueMaze()) {
-        const WallMap& walls = maze->Maze;
-        maze->DrawWith([&](Canvas& canvas) { DrawTrueMazeWithMouse(canvas, walls, mouse, goals); });
+        const MouseViewState view = TrueView(maze->Maze, mouse, goals);
+        maze->DrawWith([&](Canvas& canvas) { truePainter_.Paint(canvas, view); });
     }
     ShowFigures();
 }

@@ -17,6 +17,7 @@
 #include "run/MouseProgram.h"
 #include "run/MouseSession.h"
 #include "ui/MouseOutputWindow.h"
+#include "ui/MouseViewPainter.h"
 
 class QSocketNotifier;
 
@@ -101,6 +102,9 @@ private:
     bool dirty_ = false;
     bool exited_ = false;
     QString resultText_;
+    // The maze view's own marks are 8 wide; over the program's cell colours a smaller one.
+    MouseViewPainter infoPainter_{4};
+    MouseViewPainter truePainter_{8};
 };
 
 }  // namespace varnok

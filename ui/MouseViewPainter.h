@@ -1,0 +1,51 @@
+#pragma once
+// Keeps a maze window's picture of a mouse program's run up to date by drawing only what
+// changed since the last frame: the cells the mouse left and entered, new marks, colours and
+// texts, walls that appeared. Anything else (a wall taken away, the walls edited by the user,
+// other goals) redraws the whole maze. The result is the picture a full redraw gives.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "run/MouseProtocol.h"
+#include "ui/MazeDrawing.h"
+
+namespace varnok {
+
+// What one window shows of a run.
+struct MouseViewState {
+    WallMap walls{};
+    CellBytes marks{};
+    CellBytes colors{};                       // protocol colour letters, 0 for none
+    std::array<std::string, kCellCount> texts{};
+    GoalCells goals{};
+    int32_t cell = 0;
+    uint8_t heading = North;
+};
+
+// The info window's view: what the program declared.
+MouseViewState DeclaredView(const MouseProtocol& mouse, const GoalCells& goals);
+// The true maze's view: its walls, the cells entered, the mouse.
+MouseViewState TrueView(const WallMap& maze, const MouseProtocol& mouse, const GoalCells& goals);
+
+class MouseViewPainter {
+public:
+    // markWidth: the pen of a visited mark (the maze view's own marks are 8 wide; over cell
+    // colours a smaller one leaves the colour visible).
+    explicit MouseViewPainter(int markWidth) : markWidth_(markWidth) {}
+
+    // Draws state on canvas; the first time, and whenever it cannot be done by parts, whole.
+    void Paint(Canvas& canvas, const MouseViewState& state);
+    // The next Paint draws everything.
+    void Forget() { shown_.reset(); }
+
+private:
+    void PaintAll(Canvas& canvas, const MouseViewState& state);
+    void PaintInside(Canvas& canvas, const MouseViewState& state, int cell);
+
+    int markWidth_;
+    std::optional<MouseViewState> shown_;
+};
+
+}  // namespace varnok
