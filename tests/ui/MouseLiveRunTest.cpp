@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -25,6 +26,8 @@
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseProgramStore.h"
 #include "ui/MouseProgramsDialog.h"
+#include "ui/StrategyComparisonWindow.h"
+#include "ui/MouseComparisonRuns.h"
 #include "ui/TMDIChild.h"
 #include "ui/ToolCommands.h"
 
@@ -197,6 +200,37 @@ TEST_F(MouseLiveRunTest, ProgramThatCannotStartIsReported) {
     ASSERT_TRUE(WaitForBox());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("プログラムを起動できませんでした")));
+}
+
+// The configured programs join the comparison as rows of their own, filled in when their
+// headless run ends; the figures of the built-in search alone stay empty.
+TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
+    SaveMousePrograms({Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight",
+                                "?moveForward 2", "!exit 0"})});
+    main.Tools->CompareStrategiesExecute();
+    StrategyComparisonWindow& window = *main.Tools->ComparisonWindow();
+    QTableWidget& table = *window.Table;
+    ASSERT_EQ(table.rowCount(), 29);
+    QSignalSpy finished(&window.MouseRows(), &MouseComparisonRuns::RowFinished);
+    ASSERT_TRUE(window.MouseRows().Done() || finished.wait(10000));
+    int row = -1;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.item(r, StrategyComparisonWindow::StrategyColumn)->text() ==
+            QStringLiteral("自作マウス")) {
+            row = r;
+        }
+    }
+    ASSERT_GE(row, 0);
+    using Window = StrategyComparisonWindow;
+    EXPECT_EQ(table.item(row, Window::AlgorithmColumn)->text(), QStringLiteral("test mouse"));
+    EXPECT_EQ(table.item(row, Window::ResultColumn)->text(), QStringLiteral("ゴール到達"));
+    EXPECT_EQ(table.item(row, Window::SearchStepsColumn)->text(), QStringLiteral("4"));
+    EXPECT_EQ(table.item(row, Window::RouteStepsColumn)->text(), QStringLiteral("4"));
+    EXPECT_EQ(table.item(row, Window::RouteTurnsColumn)->text(), QStringLiteral("1"));
+    EXPECT_EQ(table.item(row, Window::PlansColumn)->text(), QString());
+    EXPECT_EQ(table.item(row, Window::ProvenColumn)->text(), QString());
+    window.close();
+    SaveMousePrograms({});
 }
 
 // The dialog keeps the programs in the settings and refuses a command line it cannot split.
