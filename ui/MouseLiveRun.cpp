@@ -11,8 +11,8 @@
 #include "core/TAdachForm.h"
 #include "run/MouseCommandLine.h"
 #include "run/MouseStats.h"
-#include "ui/MouseViewPainter.h"
 #include "ui/MouseOutputWindow.h"
+#include "ui/MouseViewPainter.h"
 #include "ui/TMDIChild.h"
 #include "ui/TMainForm.h"
 #include "ui/WindowPlacement.h"
@@ -23,10 +23,12 @@ namespace {
 
 const char* const kInfoCaption = "マウス内部情報";
 constexpr int kFrameMs = 16;
-constexpr int kTickMs = 50;        // the run settings' speed counts in ticks of the main timer
+constexpr int kTickMs = 50;  // the run settings' speed counts in ticks of the main timer
 constexpr int kCommandsPerSlice = 4096;  // then the event loop gets a turn
 
-QString Figure(int64_t value) { return QString::number(value); }
+QString Figure(int64_t value) {
+    return QString::number(value);
+}
 
 }  // namespace
 
@@ -120,9 +122,10 @@ void MouseLiveRun::PlaceOutputWindow(const TMDIChild& maze) {
 
 void MouseLiveRun::StartBuild() {
     phase_ = Phase::Building;
-    const auto argv = std::get<std::vector<std::string>>(SplitCommandLine(program_.buildCommandLine));
-    output_->AppendLines({std::string(MouseSession::kLogPrefix) + "build: " +
-                          program_.buildCommandLine});
+    const auto argv =
+        std::get<std::vector<std::string>>(SplitCommandLine(program_.buildCommandLine));
+    output_->AppendLines(
+        {std::string(MouseSession::kLogPrefix) + "build: " + program_.buildCommandLine});
     build_ = std::make_unique<MouseProcess>();
     if (const auto failure = build_->Start(argv, program_.folder, MouseProcess::Mode::Build)) {
         build_.reset();
@@ -389,8 +392,8 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
     }
     if (was == Phase::Running) Redraw();
 
-    QString text = QStringLiteral("プログラム「%1」: %2")
-                       .arg(QString::fromStdString(program_.name), reason);
+    QString text =
+        QStringLiteral("プログラム「%1」: %2").arg(QString::fromStdString(program_.name), reason);
     if (session_ && was == Phase::Running) {
         const MouseStats& stats = session_->Protocol().Stats();
         text += QStringLiteral("\n\n走行距離 %1区画  旋回 %2回  実効距離 %3")
@@ -405,8 +408,8 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
                     .arg(QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
     }
     resultText_ = text;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, ResultCaption(), text, QMessageBox::Ok,
-                                &mainForm_);
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, ResultCaption(), text, QMessageBox::Ok, &mainForm_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->button(QMessageBox::Ok)->setIcon(QIcon());  // as the search's own final box
@@ -441,8 +444,9 @@ void MouseLiveRun::ShowFigures() {
     if (!session_) return;
     const MouseStats& stats = session_->Protocol().Stats();
     const QString best =
-        stats.hasBestRun ? QStringLiteral("%1区画 %2回").arg(stats.bestDistance).arg(stats.bestTurns)
-                         : QStringLiteral("-");
+        stats.hasBestRun
+            ? QStringLiteral("%1区画 %2回").arg(stats.bestDistance).arg(stats.bestTurns)
+            : QStringLiteral("-");
     const QString figures =
         QStringLiteral("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
             .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),

@@ -29,10 +29,12 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     StopButton->setToolTip(QStringLiteral("プログラムとそれが起動したものをすべて終了する"));
     ResetButton = new QPushButton(QStringLiteral("リセット"), this);
     ResetButton->setObjectName(QStringLiteral("ResetButton"));
-    ResetButton->setToolTip(QStringLiteral("wasReset に true を返す (プログラムが ackReset で応じる)"));
+    ResetButton->setToolTip(
+        QStringLiteral("wasReset に true を返す (プログラムが ackReset で応じる)"));
     CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    for (QPushButton* button : {StopButton, ResetButton, CloseButton}) button->setAutoDefault(false);
+    for (QPushButton* button : {StopButton, ResetButton, CloseButton})
+        button->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(StopButton);

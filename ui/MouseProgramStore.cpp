@@ -54,8 +54,7 @@ void SaveMousePrograms(const std::vector<MouseProgram>& programs) {
 }
 
 std::vector<MouseProgram> ExampleMousePrograms() {
-    const QDir examples(QCoreApplication::applicationDirPath() +
-                        QStringLiteral("/examples/mice"));
+    const QDir examples(QCoreApplication::applicationDirPath() + QStringLiteral("/examples/mice"));
     std::vector<MouseProgram> programs;
     const std::pair<const char*, const char*> known[] = {
         {"フラッドフィル (例)", "mouse-flood-fill"},

@@ -43,12 +43,13 @@ MouseProgramsDialog::MouseProgramsDialog(QWidget* parent) : QDialog(parent) {
 
     NameEdit = Edit(this, "NameEdit", QStringLiteral("例: 私のマウス"));
     CommandEdit = Edit(this, "CommandEdit", QStringLiteral("例: python3 main.py"));
-    CommandEdit->setToolTip(
-        QStringLiteral("プログラムと引数。シェルの引用符の規則で区切り、シェルを通さずに起動します"));
+    CommandEdit->setToolTip(QStringLiteral(
+        "プログラムと引数。シェルの引用符の規則で区切り、シェルを通さずに起動します"));
     FolderEdit = Edit(this, "FolderEdit", QStringLiteral("空欄: 現在のフォルダ"));
     BrowseButton = Button(this, "BrowseButton", QStringLiteral("参照..."));
     BuildEdit = Edit(this, "BuildEdit", QStringLiteral("任意 例: make"));
-    BuildEdit->setToolTip(QStringLiteral("走行の前に作業フォルダで実行します。失敗すると走行しません"));
+    BuildEdit->setToolTip(
+        QStringLiteral("走行の前に作業フォルダで実行します。失敗すると走行しません"));
     Problem = new QLabel(this);
     Problem->setObjectName(QStringLiteral("Problem"));
     Problem->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -122,8 +123,7 @@ void MouseProgramsDialog::ShowProgram(int row) {
     showing_ = false;
     for (QWidget* field : {static_cast<QWidget*>(NameEdit), static_cast<QWidget*>(CommandEdit),
                            static_cast<QWidget*>(FolderEdit), static_cast<QWidget*>(BuildEdit),
-                           static_cast<QWidget*>(BrowseButton),
-                           static_cast<QWidget*>(RemoveButton),
+                           static_cast<QWidget*>(BrowseButton), static_cast<QWidget*>(RemoveButton),
                            static_cast<QWidget*>(RunButton)}) {
         field->setEnabled(valid);
     }

@@ -64,15 +64,14 @@ void MouseViewPainter::PaintAll(Canvas& canvas, const MouseViewState& state) {
 void MouseViewPainter::PaintInside(Canvas& canvas, const MouseViewState& state, int cell) {
     const QRect area = CellArea(cell);
     const int inside = area.top() + 12;  // the first row of the South wall line
-    canvas.SetBrushColor(state.colors[cell] != 0
-                             ? MouseCellColor(static_cast<char>(state.colors[cell]))
-                             : kBlack);
+    canvas.SetBrushColor(
+        state.colors[cell] != 0 ? MouseCellColor(static_cast<char>(state.colors[cell])) : kBlack);
     canvas.FillRect(area.left(), area.top(), area.right() + 1, inside);
     canvas.SetBrushColor(kBlack);
     canvas.FillRect(area.left(), inside, area.right() + 1, inside + 1);
     const int y = CellY(cell);
-    const bool southWall = (state.walls[cell] & South) != 0 ||
-                           (y > 0 && (state.walls[cell - 1] & North) != 0);
+    const bool southWall =
+        (state.walls[cell] & South) != 0 || (y > 0 && (state.walls[cell - 1] & North) != 0);
     if (southWall) {
         const int left = 15 * CellX(cell) + 1;
         const int bottom = 481 - 15 * y;
@@ -128,8 +127,7 @@ void MouseViewPainter::Paint(Canvas& canvas, const MouseViewState& state) {
         if ((added & South) != 0) line(right, bottom, left, bottom);
     }
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (cell == shown.cell || cell == state.cell ||
-            state.marks[cell] != shown.marks[cell] ||
+        if (cell == shown.cell || cell == state.cell || state.marks[cell] != shown.marks[cell] ||
             state.colors[cell] != shown.colors[cell] || state.texts[cell] != shown.texts[cell]) {
             PaintInside(canvas, state, cell);
         }

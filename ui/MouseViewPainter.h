@@ -17,7 +17,7 @@ namespace varnok {
 struct MouseViewState {
     WallMap walls{};
     CellBytes marks{};
-    CellBytes colors{};                       // protocol colour letters, 0 for none
+    CellBytes colors{};  // protocol colour letters, 0 for none
     std::array<std::string, kCellCount> texts{};
     GoalCells goals{};
     int32_t cell = 0;

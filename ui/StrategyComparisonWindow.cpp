@@ -28,8 +28,8 @@
 #include "ui/MouseComparisonRuns.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseProgramStore.h"
-#include "ui/ToolCommands.h"
 #include "ui/TMDIChild.h"
+#include "ui/ToolCommands.h"
 #include "ui/WindowPlacement.h"
 
 namespace varnok {

@@ -16,7 +16,9 @@ QRect Clamp(QRect window, const QRect& screen) {
     return window;
 }
 
-qint64 Area(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+qint64 Area(const QRect& r) {
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
 
 }  // namespace
 
@@ -34,8 +36,9 @@ QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
         const QSize fitted = wanted.boundedTo(band.size());
         const QPoint corner = side == 0   ? QPoint(band.left(), avoid.top())
                               : side == 1 ? QPoint(band.right() + 1 - fitted.width(), avoid.top())
-                              : side == 2 ? QPoint(avoid.left(), band.top())
-                                          : QPoint(avoid.left(), band.bottom() + 1 - fitted.height());
+                              : side == 2
+                                  ? QPoint(avoid.left(), band.top())
+                                  : QPoint(avoid.left(), band.bottom() + 1 - fitted.height());
         return Clamp(QRect(corner, fitted), band);
     };
     for (int side = 0; side < 4; ++side) {
@@ -55,10 +58,10 @@ QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
     if (!roomiest.isEmpty()) return roomiest;
     QRect best;
     qint64 bestOverlap = -1;
-    for (const QPoint& corner : {QPoint(avoid.right() + 1, avoid.top()),
-                                 QPoint(avoid.left() - size.width(), avoid.top()),
-                                 QPoint(avoid.left(), avoid.bottom() + 1),
-                                 QPoint(avoid.left(), avoid.top() - size.height())}) {
+    for (const QPoint& corner :
+         {QPoint(avoid.right() + 1, avoid.top()), QPoint(avoid.left() - size.width(), avoid.top()),
+          QPoint(avoid.left(), avoid.bottom() + 1),
+          QPoint(avoid.left(), avoid.top() - size.height())}) {
         const QRect window = Clamp(QRect(corner, size), screen);
         const qint64 overlap = Area(window.intersected(avoid));
         if (bestOverlap < 0 || overlap < bestOverlap) {

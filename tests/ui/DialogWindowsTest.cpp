@@ -31,7 +31,9 @@ struct CaptionCase {
     std::function<void(TMainForm&)> open;  // shows the window; an answerer closes it
 };
 
-void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CaptionWidthTest : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -68,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"FileError", [](TMainForm& m) { m.ShowFileError(QStringLiteral("x")); }},
         CaptionCase{"Question",
                     [](TMainForm& m) { m.AskQuestion(QStringLiteral("迷路設定"), "?"); }},
-        CaptionCase{"NoMazeToCompare",
-                    [](TMainForm& m) { m.Tools->CompareStrategiesExecute(); }}),
+        CaptionCase{"NoMazeToCompare", [](TMainForm& m) { m.Tools->CompareStrategiesExecute(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The About box is laid out by hand at a fixed size: widened, its contents stay centred.

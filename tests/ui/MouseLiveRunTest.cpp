@@ -2,7 +2,6 @@
 // way the run can end (its exit, 停止, a closed window, exit of the application, a failed build)
 // ends the program and everything it started.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <QFile>
@@ -22,12 +21,12 @@
 #include "PixelProbe.h"
 #include "run/MouseCommandLine.h"
 #include "testsupport/Scenarios.h"
+#include "ui/MouseComparisonRuns.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseProgramStore.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/StrategyComparisonWindow.h"
-#include "ui/MouseComparisonRuns.h"
 #include "ui/TMDIChild.h"
 #include "ui/ToolCommands.h"
 
@@ -87,7 +86,9 @@ public:
     // Waits until the program has been started and has asked something.
     bool Asked() {
         return QTest::qWaitFor(
-            [this] { return run.Session() != nullptr && run.Session()->Protocol().Stats().commands > 0; },
+            [this] {
+                return run.Session() != nullptr && run.Session()->Protocol().Stats().commands > 0;
+            },
             5000);
     }
 
@@ -100,9 +101,9 @@ public:
 };
 
 TEST_F(MouseLiveRunTest, DeclaredWallsColoursAndTextsReachTheInfoWindow) {
-    ASSERT_TRUE(RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 e", "setColor 1 1 r",
-                                  "setText 2 2 hi", "?moveForward", "?turnRight",
-                                  "?wallFront 5", "!exit 0"})));
+    ASSERT_TRUE(
+        RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 e", "setColor 1 1 r", "setText 2 2 hi",
+                          "?moveForward", "?turnRight", "?wallFront 5", "!exit 0"})));
     TMDIChild* info = Info();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->Caption(), "マウス内部情報");
@@ -117,8 +118,9 @@ TEST_F(MouseLiveRunTest, DeclaredWallsColoursAndTextsReachTheInfoWindow) {
     EXPECT_GT(CountPixels(maze->Image1->image(), QRect(3, 453, 12, 12), kYellowPixel), 0);
 
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(MouseLiveRun::ResultCaption() +
-                                    QStringLiteral(": プログラム「test mouse」: プログラムが終了しました")))
+    EXPECT_TRUE(
+        boxes[0].startsWith(MouseLiveRun::ResultCaption() +
+                            QStringLiteral(": プログラム「test mouse」: プログラムが終了しました")))
         << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("走行距離 1区画  旋回 1回")));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("スコア 2000")));
@@ -153,7 +155,9 @@ struct ClosingCase {
     std::function<void(MouseLiveRunTest&)> close;
 };
 
-void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClosingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MouseRunClosingTest : public MouseLiveRunTest,
                             public ::testing::WithParamInterface<ClosingCase> {};
@@ -205,8 +209,8 @@ TEST_F(MouseLiveRunTest, ProgramThatCannotStartIsReported) {
 // The configured programs join the comparison as rows of their own, filled in when their
 // headless run ends; the figures of the built-in search alone stay empty.
 TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
-    SaveMousePrograms({Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight",
-                                "?moveForward 2", "!exit 0"})});
+    SaveMousePrograms(
+        {Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight", "?moveForward 2", "!exit 0"})});
     main.Tools->CompareStrategiesExecute();
     StrategyComparisonWindow& window = *main.Tools->ComparisonWindow();
     QTableWidget& table = *window.Table;
