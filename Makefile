@@ -9,10 +9,11 @@ CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth
+            qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth \
+            dpkg-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps build run test sanitize bench fuzz clean
+.PHONY: all deps build run test sanitize bench fuzz clean package install
 
 all: build
 
@@ -38,6 +39,19 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j2
+	@$(MAKE) --no-print-directory package
+	packaging/check-package.sh $(BUILD)/varnok_*.deb
+
+# The Debian package (build/varnok_VERSION_ARCH.deb); install it with
+# apt-get install ./build/varnok_*.deb
+package: build
+	@rm -f $(BUILD)/varnok_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+# Installs into PREFIX (default /usr/local): make install PREFIX=$$HOME/.local
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (benchmarks left out).
 sanitize: deps

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user would meet it: unpacked into a throw-away root (dpkg -x
+# needs no root rights), its varnok-run runs a search and its varnok starts on the offscreen
+# platform. Usage: packaging/check-package.sh build/varnok_*.deb
+set -euo pipefail
+deb=${1:?usage: check-package.sh PACKAGE.deb}
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+
+for file in usr/bin/varnok usr/bin/varnok-run usr/share/applications/varnok.desktop \
+            usr/share/icons/hicolor/scalable/apps/varnok.svg \
+            usr/share/icons/hicolor/48x48/apps/varnok.png usr/share/mime/packages/varnok.xml \
+            usr/share/metainfo/io.github.varnok.Varnok.metainfo.xml \
+            usr/share/man/man1/varnok-run.1.gz; do
+  [ -e "$root/$file" ] || { echo "check-package: $file is missing from $deb" >&2; exit 1; }
+done
+dpkg-deb -f "$deb" Depends | grep -q fonts-ipafont-gothic ||
+  { echo "check-package: the package does not depend on the Japanese font" >&2; exit 1; }
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.varnok.Varnok.metainfo.xml"
+fi
+
+out=$("$root/usr/bin/varnok-run" --random 1)
+case "$out" in
+  random:1*探索終了*) ;;
+  *) echo "check-package: unexpected output of the installed varnok-run: $out" >&2; exit 1 ;;
+esac
+
+# The application runs until it is closed: still running after 3 s means it started.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/varnok" >"$root/varnok.log" 2>&1 || status=$?
+if [ "$status" -ne 124 ]; then
+  echo "check-package: the installed varnok ended with status $status:" >&2
+  cat "$root/varnok.log" >&2
+  exit 1
+fi
+echo "check-package: $deb installs and runs"
