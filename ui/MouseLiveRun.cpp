@@ -234,7 +234,6 @@ void MouseLiveRun::WatchProgram() {
     connect(errorNotifier_.get(), &QSocketNotifier::activated, this, [this] {
         session_->ReadErrors();
         UpdateNotifiers();
-        FlushOutput();
     });
     inputNotifier_ = std::make_unique<QSocketNotifier>(process.InputFd(), QSocketNotifier::Write);
     inputNotifier_->setEnabled(false);
@@ -277,7 +276,6 @@ void MouseLiveRun::Pump() {
         QMetaObject::invokeMethod(this, &MouseLiveRun::Pump, Qt::QueuedConnection);
     }
     UpdateNotifiers();
-    FlushOutput();
     CheckFinished();
 }
 
@@ -318,6 +316,8 @@ void MouseLiveRun::Tick() {
         return;
     }
     ShowFigures();
+    // The output window is filled a few times a second, not at every line.
+    FlushOutput();
     CheckFinished();
 }
 

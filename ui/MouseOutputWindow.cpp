@@ -63,7 +63,14 @@ void MouseOutputWindow::AppendLines(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     QScrollBar* bar = Text->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    for (const std::string& line : lines) Text->appendPlainText(QString::fromStdString(line));
+    // One block of text for the lot: appending line by line would lay out each one.
+    const size_t first = lines.size() > kMaxLines ? lines.size() - kMaxLines : 0;
+    QString text;
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (i > first) text += QLatin1Char('\n');
+        text += QString::fromStdString(lines[i]);
+    }
+    Text->appendPlainText(text);
     // Follows the output unless the user scrolled back to read.
     if (atEnd) bar->setValue(bar->maximum());
 }

@@ -16,7 +16,7 @@ namespace varnok {
 class MouseOutputWindow : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxLines = 10000;
+    static constexpr size_t kMaxLines = 10000;
 
     explicit MouseOutputWindow(QWidget* parent);
 

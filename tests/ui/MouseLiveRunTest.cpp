@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <fstream>
 #include <string>
@@ -187,6 +188,34 @@ INSTANTIATE_TEST_SUITE_P(
                                       t.boxes.clear();  // the search's own final box
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class MouseRunFloodTest : public MouseLiveRunTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+// A program that floods its output or its standard error leaves the windows usable: timers keep
+// firing, the output window keeps its last 10,000 lines, and 停止 ends it.
+TEST_P(MouseRunFloodTest, LeavesTheApplicationResponsive) {
+    ASSERT_TRUE(run.Start(Program({MISBEHAVING_MOUSE, GetParam()})));
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 20; }, 10000));
+    EXPECT_TRUE(run.IsRunning());
+    const pid_t program = run.Session()->Process().Pid();
+    run.Output()->StopButton->click();
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_TRUE(BecomesGone(program));
+    EXPECT_LE(static_cast<size_t>(run.Output()->Text->blockCount()), MouseOutputWindow::kMaxLines);
+    ASSERT_TRUE(WaitForBox());
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, MouseRunFloodTest,
+                         ::testing::Values("flood-commands", "flood-errors"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "flood-commands" ? "Commands"
+                                                                                : "Errors";
+                         });
 
 // A build command that fails stops the start; its output is shown.
 TEST_F(MouseLiveRunTest, FailedBuildStartsNothing) {
