@@ -264,11 +264,19 @@ TEST_F(ToolCommandsTest, DoubleClickDuringARunRunsTheComparedMaze) {
         }
     });
     QList<MazeDocument*> runMazes;
-    QTimer::singleShot(150, &main, [&] {
+    // Once the first run has driven a cell: the double click, inside the run.
+    QTimer during;
+    during.setInterval(1);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (main.Running == 0 || !main.StatusBar->currentMessage().endsWith(QStringLiteral("歩")))
+            return;
+        during.stop();
         runMazes.append(main.ActiveMaze.Get());
         main.RunSpeed = 10;
         window.RunRow(0);
     });
+    during.start();
+    main.SetStatusText(QString());
     main.RunExecute();
     Settle();
     runMazes.append(main.ActiveMaze.Get());
