@@ -9,7 +9,6 @@ namespace varnok {
 
 namespace {
 
-const char* const kInfoCaption = "マウス内部情報";
 const char* const kRepeatNote = "同じ走行の繰り返しになったため探索を打ち切りました";
 
 // The front, right and left walls of the true maze around cell, as relative wall bits. Either

@@ -11,6 +11,9 @@
 
 namespace varnok {
 
+// The caption of the window that shows what the mouse knows during a run.
+inline constexpr const char* kInfoCaption = "マウス内部情報";
+
 // Off exists only to measure what the repeat check costs; a run that repeats itself then never
 // ends.
 enum class RepeatCheck { On, Off };

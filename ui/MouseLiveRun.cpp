@@ -10,6 +10,7 @@
 
 #include "core/TAdachForm.h"
 #include "run/MouseCommandLine.h"
+#include "run/RunDriver.h"
 #include "run/MouseStats.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseViewPainter.h"
@@ -21,7 +22,6 @@ namespace varnok {
 
 namespace {
 
-const char* const kInfoCaption = "マウス内部情報";
 constexpr int kFrameMs = 16;
 constexpr int kTickMs = 50;  // the run settings' speed counts in ticks of the main timer
 constexpr int kCommandsPerSlice = 4096;  // then the event loop gets a turn

@@ -31,6 +31,7 @@
 #include "ui/ApplicationForms.h"
 #include "ui/DocumentGuard.h"
 #include "ui/EditMenu.h"
+#include "ui/FileCommands.h"
 #include "ui/GoalSettings.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
@@ -38,21 +39,6 @@
 #include "ui/WindowArrangement.h"
 
 namespace varnok {
-
-namespace {
-
-const QString kInfoCaption = QStringLiteral("マウス内部情報");
-
-// The name offered for an imported file: its name with the extension maz beside it, never the
-// imported file itself (a classic file may be called .maz already).
-QString ImportedSaveName(const QString& path) {
-    const QFileInfo file(path);
-    const QString base = file.completeBaseName();
-    const QString name = file.dir().filePath(base + QStringLiteral(".maz"));
-    return QFileInfo(name) == file ? file.dir().filePath(base + QStringLiteral("-1.maz")) : name;
-}
-
-}  // namespace
 
 TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
     setObjectName(QStringLiteral("MainForm"));
@@ -78,6 +64,7 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
     CreateToolBar();
     CreateStatusBar();
     CreateDialogs();
+    files_ = std::make_unique<FileCommands>(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -537,7 +524,7 @@ void TMainForm::RunCombination(const MazeDocumentRef& maze, int32_t algorithm, i
     RunExecute();
 }
 
-// --- File commands. ------------------------------------------------------------------------
+// --- Dialogs of the file commands. -------------------------------------------------------
 
 int SelectedFilterIndex(const QFileDialog& dialog) {
     // With the details hidden the dialog answers the name without its patterns.
@@ -561,55 +548,6 @@ std::optional<FileChoice> TMainForm::RunFileDialog(QFileDialog& dialog) {
 
 void TMainForm::ShowFileError(const QString& text) {
     QMessageBox::warning(this, QStringLiteral("Varnok"), text);
-}
-
-void TMainForm::FileNew1Execute() {
-    TMDIChild* child = CreateDocument(NoNameCaption());
-    TAdachForm& search = AdachForm();
-    search.ResetState(2);
-    child->Maze = search.KnownMap;
-    child->DrawMaze();
-    child->FileKind = 1;
-}
-
-void TMainForm::FileOpen1Execute() {
-    const std::optional<FileChoice> choice = RunFileDialog(*OpenDialog);
-    if (!choice) return;
-    // A name that is no existing file ends the command without a word, as a cancel would.
-    if (!QFileInfo(choice->path).isFile()) return;
-    OpenMazeFile(choice->path);
-}
-
-TMDIChild* TMainForm::OpenMazeFile(const QString& path) {
-    // Read first: a file that cannot be read leaves no window behind.
-    auto result = ReadMazeFile(path.toStdString());
-    if (const auto* error = std::get_if<MazeFileError>(&result)) {
-        ShowFileError(QString::fromStdString(error->message));
-        return nullptr;
-    }
-    const MazeFileData& data = std::get<MazeFileData>(result);
-    TMDIChild* child = CreateDocument(path);
-    child->Maze = data.maze;
-    child->FileKind = data.fileKind;
-    child->Imported = data.isImported();
-    if (data.isText()) SetStatusText(QString::fromStdString(data.title));
-    child->DrawMaze();
-    OfferFileSettings(data, *child);
-    return child;
-}
-
-// Asked once per file, with the maze already in view; the goal labels move on a yes.
-void TMainForm::OfferFileSettings(const MazeFileData& data, TMDIChild& child) {
-    const std::optional<MazeSettingsOffer> offer = OfferForFile(data, AdachForm());
-    if (!offer) return;
-    const MazeDocumentRef document = child.Ref();
-    if (!AskQuestion(QStringLiteral("迷路設定"), OfferQuestion(*offer))) return;
-    ApplyOffer(*offer, *forms_.Fgoal, AdachForm());
-    if (auto* still = static_cast<TMDIChild*>(document.Get())) still->DrawMaze();
-}
-
-void TMainForm::OpenMazeFiles(const QStringList& paths) {
-    for (const QString& path : paths) OpenMazeFile(QFileInfo(path).absoluteFilePath());
 }
 
 bool TMainForm::AskQuestion(const QString& caption, const QString& text) {
@@ -640,61 +578,34 @@ void TMainForm::dropEvent(QDropEvent* event) {
         this, [this, paths] { OpenMazeFiles(paths); }, Qt::QueuedConnection);
 }
 
+// --- File commands: carried out by FileCommands. ---------------------------------------------
+
+void TMainForm::FileNew1Execute() {
+    files_->New();
+}
+
+void TMainForm::FileOpen1Execute() {
+    files_->Open();
+}
+
 void TMainForm::FileSave1Execute() {
-    TMDIChild* child = ActiveMazeWindow();
-    ActiveMaze = child != nullptr ? child->Ref() : MazeDocumentRef();
-    if (child == nullptr) return;
-    const QString caption = QString::fromStdString(child->Caption());
-    // An imported file is never written over in another format.
-    if (caption == NoNameCaption() || caption == kInfoCaption || child->Imported) {
-        FileSaveAs1Execute();
-        return;
-    }
-    SaveMazeFile(caption);
+    files_->Save();
 }
 
 void TMainForm::FileSaveAs1Execute() {
-    TMDIChild* child = ActiveMazeWindow();
-    ActiveMaze = child != nullptr ? child->Ref() : MazeDocumentRef();
-    if (child == nullptr) return;
-    const MazeDocumentRef document = child->Ref();
+    files_->SaveAs();
+}
 
-    const QStringList filters = SaveDialog->nameFilters();
-    const QString caption = QString::fromStdString(child->Caption());
-    SaveDialog->selectFile(child->Imported ? ImportedSaveName(caption) : caption);
-    // FileKind numbers the filters from 1; 0 (an info window) shows the first one.
-    const int kind = child->FileKind;
-    SaveDialog->selectNameFilter(kind >= 1 && kind <= filters.size() ? filters[kind - 1]
-                                                                     : filters.first());
-    const std::optional<FileChoice> choice = RunFileDialog(*SaveDialog);
-    // The dialog ran an event loop: the window may have gone meanwhile.
-    child = static_cast<TMDIChild*>(document.Get());
-    if (!choice || child == nullptr) return;
+TMDIChild* TMainForm::OpenMazeFile(const QString& path) {
+    return files_->OpenFile(path);
+}
 
-    const int32_t previousKind = child->FileKind;
-    if (choice->filterIndex == 1) child->FileKind = 1;
-    if (choice->filterIndex == 2) child->FileKind = 2;
-    ActiveMaze = document;
-    if (!SaveMazeFile(choice->path)) {
-        // Nothing was written, so the window still describes the file it came from.
-        if (MazeDocument* still = document.Get()) still->FileKind = previousKind;
-        return;
-    }
-    if (auto* still = static_cast<TMDIChild*>(document.Get())) {
-        still->SetCaption(choice->path.toStdString());
-        still->Imported = false;
-    }
+void TMainForm::OpenMazeFiles(const QStringList& paths) {
+    files_->OpenFiles(paths);
 }
 
 bool TMainForm::SaveMazeFile(const QString& path) {
-    const MazeDocument* document = ActiveMaze.Get();
-    if (document == nullptr) return false;
-    if (const auto error = WriteMazeFile(path.toStdString(), document->Maze, document->FileKind)) {
-        ShowFileError(QString::fromStdString(error->message));
-        return false;
-    }
-    static_cast<TMDIChild*>(ActiveMaze.Get())->MarkSaved();
-    return true;
+    return files_->SaveFile(path);
 }
 
 }  // namespace varnok

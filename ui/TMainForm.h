@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "run/RunState.h"
@@ -25,6 +26,7 @@ class QToolBar;
 namespace varnok {
 
 class ApplicationForms;
+class FileCommands;
 class DocumentGuard;
 class EditMenu;
 class TAdachForm;
@@ -158,10 +160,10 @@ private:
     void CreateDialogs();
     void UpdateWindowMenu();
     void EditCommand(void (*command)(QWidget*));
-    void OfferFileSettings(const MazeFileData& data, TMDIChild& child);
 
     ApplicationForms& forms_;
     QtRunHost host_;
+    std::unique_ptr<FileCommands> files_;
     FileDialogRunner fileDialogRunner_;
     QuestionRunner questionRunner_;
     QList<QAction*> windowListActions_;
