@@ -13,8 +13,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <string>
 
@@ -211,11 +211,42 @@ TEST_P(MouseRunFloodTest, LeavesTheApplicationResponsive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floods, MouseRunFloodTest,
-                         ::testing::Values("flood-commands", "flood-errors"),
-                         [](const auto& info) {
+                         ::testing::Values("flood-commands", "flood-errors"), [](const auto& info) {
                              return std::string(info.param) == "flood-commands" ? "Commands"
                                                                                 : "Errors";
                          });
+
+struct EndingCase {
+    const char* name;
+    const char* mode;
+    const char* says;  // in the result box
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MouseRunEndingTest : public MouseLiveRunTest,
+                           public ::testing::WithParamInterface<EndingCase> {};
+
+// However the program ends, the run ends with a result box that says how.
+TEST_P(MouseRunEndingTest, EndsWithABoxThatSaysHow) {
+    ASSERT_TRUE(RunToEnd(Program({MISBEHAVING_MOUSE, GetParam().mode})));
+    EXPECT_FALSE(run.IsRunning());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(GetParam().says))) << boxes[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, MouseRunEndingTest,
+    ::testing::Values(EndingCase{"ExitsAtOnce", "exit-at-once", "プログラムが終了しました"},
+                      EndingCase{"ExitsNonZero", "exit-nonzero",
+                                 "プログラムが異常終了しました (exited with status"},
+                      EndingCase{"Aborts", "abort",
+                                 "プログラムが異常終了しました (was ended by signal 6"},
+                      EndingCase{"ClosesItsInput", "close-input", "プログラムが"},
+                      EndingCase{"LastLineWithoutNewline", "no-newline", "走行距離 2区画"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A build command that fails stops the start; its output is shown.
 TEST_F(MouseLiveRunTest, FailedBuildStartsNothing) {
