@@ -31,6 +31,8 @@ struct MouseProfile {
     double turnSpeed = 0.7;                   // speed of every turn, and of the whole search (m/s)
     std::array<double, kTurnKinds> radius{};  // arc radius per TurnKind (m)
 
+    bool operator==(const MouseProfile&) const = default;
+
     double Radius(TurnKind kind) const { return radius[static_cast<size_t>(kind)]; }
 
     // The classic class (180 mm cells) and the half-size class (90 mm cells).
