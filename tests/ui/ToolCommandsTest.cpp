@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
@@ -25,6 +26,7 @@
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "run/ComparisonCsv.h"
+#include "run/FastRunFigures.h"
 #include "ui/ContestCheckWindow.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
@@ -154,6 +156,31 @@ TEST_F(ToolCommandsTest, ComparisonFillsTwentyEightRowsAndMarksTheBestOfEachColu
                   row.proven.value_or(false));
         EXPECT_EQ(table.item(r, Window::ProvenColumn)->text(),
                   !row.proven ? QString() : (*row.proven ? "証明済み" : "未証明"));
+        // The times as varnok-run prints them.
+        EXPECT_EQ(table.item(r, Window::FastRunColumn)->text().toStdString(),
+                  SecondsText(row.fastRun.orthogonal, ""));
+        EXPECT_EQ(table.item(r, Window::FastRunDiagColumn)->text().toStdString(),
+                  SecondsText(row.fastRun.diagonal, ""));
+        EXPECT_EQ(table.item(r, Window::ContestColumn)->text().toStdString(),
+                  SecondsText(row.fastRun.Contest(), ""));
+    }
+    // The lowest times of the finished runs are marked, as the lowest step counts are.
+    for (const int column :
+         {Window::FastRunColumn, Window::FastRunDiagColumn, Window::ContestColumn}) {
+        const auto millis = [&](int r) {
+            return std::lround(table.item(r, column)->text().toDouble() * 1000);
+        };
+        long best = LONG_MAX;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (window.Rows()[r].outcome.kind == RunOutcomeKind::Finished) {
+                best = std::min(best, millis(r));
+            }
+        }
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const bool finished = window.Rows()[r].outcome.kind == RunOutcomeKind::Finished;
+            EXPECT_EQ(Window::IsMarkedBest(*table.item(r, column)), finished && millis(r) == best)
+                << r << "/" << column;
+        }
     }
 }
 
