@@ -107,27 +107,53 @@ bool FastRunGraph::GoalAhead(HalfPoint p, int heading) const {
     return goal_[size_t(CellIndex(x, y))] != 0;
 }
 
-bool FastRunGraph::TurnFits(HalfPoint p, int heading, TurnKind kind, bool right,
-                            int* exitHeading) const {
+bool FastRunGraph::TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right) {
     const TurnShape& shape = ShapeOf(kind);
-    for (int i = 0; i < shape.crossedCount; ++i) {
-        if (!Open(Place(p, heading, right, shape.crossed[size_t(i)]))) return false;
-    }
     const int out = (heading + (right ? shape.exitTurn : 8 - shape.exitTurn)) % 8;
     const HalfPoint exit = Place(p, heading, right, shape.points[size_t(shape.pointCount - 1)]);
+    const auto odd = [](int v) { return (v % 2 + 2) % 2 != 0; };
     // An orthogonal exit crosses its edge square on: North or South through a horizontal edge.
-    if (out % 2 == 0 && (exit.x % 2 != 0) != (out % 4 == 0)) return false;
+    if (out % 2 == 0 && odd(exit.x) != (out % 4 == 0)) return false;
     if (kind == TurnKind::V90) {
         // The corner edge must be crossed, not touched from one side: both headings lead to the
         // same side of it.
         const HalfPoint corner = Place(p, heading, right, shape.points[1]);
         const HalfPoint in = kDir[size_t(heading)];
         const HalfPoint o = kDir[size_t(out)];
-        const bool horizontal = corner.x % 2 != 0;
-        if (horizontal ? in.y != o.y : in.x != o.x) return false;
+        if (odd(corner.x) ? in.y != o.y : in.x != o.x) return false;
     }
-    *exitHeading = out;
     return true;
+}
+
+const FastRunGraph::TurnTable& FastRunGraph::Turns() {
+    static const TurnTable table = [] {
+        TurnTable t{};
+        for (int heading = 0; heading < 8; ++heading) {
+            for (int k = 0; k < kTurnKinds; ++k) {
+                const auto kind = static_cast<TurnKind>(k);
+                const TurnShape& shape = ShapeOf(kind);
+                for (int side = 0; side < 2; ++side) {
+                    const bool right = side == 0;
+                    PlacedTurn& turn = t[size_t(heading)][size_t(k)][size_t(side)];
+                    const HalfPoint origin{0, 0};
+                    turn.crossedCount = shape.crossedCount;
+                    for (int i = 0; i < shape.crossedCount; ++i) {
+                        turn.crossed[size_t(i)] =
+                            Place(origin, heading, right, shape.crossed[size_t(i)]);
+                    }
+                    turn.exit =
+                        Place(origin, heading, right, shape.points[size_t(shape.pointCount - 1)]);
+                    turn.exitHeading =
+                        (heading + (right ? shape.exitTurn : 8 - shape.exitTurn)) % 8;
+                    // From a vertical edge, then from a horizontal one.
+                    turn.fits[0] = TurnFitsEdge({0, 1}, heading, kind, right);
+                    turn.fits[1] = TurnFitsEdge({1, 0}, heading, kind, right);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
 void FastRunGraph::AppendCrossed(int state, Tag tag, std::vector<HalfPoint>& out) const {

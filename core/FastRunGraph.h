@@ -94,6 +94,20 @@ public:
     }
 
 private:
+    // A turn kind made to one side from one heading, its shape placed relative to the entry
+    // point. Whether it can be made at all depends only on the kind of edge the entry point is
+    // (horizontal or vertical): fits[1] for a horizontal one.
+    struct PlacedTurn {
+        std::array<HalfPoint, 3> crossed{};
+        int crossedCount = 0;
+        HalfPoint exit;
+        int exitHeading = 0;
+        std::array<bool, 2> fits{};
+    };
+    // By heading, kind and side (0 right, 1 left).
+    using TurnTable = std::array<std::array<std::array<PlacedTurn, 2>, kTurnKinds>, 8>;
+    static const TurnTable& Turns();
+
     static constexpr std::array<HalfPoint, 8> kDir = {
         {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
 
@@ -105,7 +119,7 @@ private:
     // Shape point s of a turn made from p heading h, to the right or mirrored to the left.
     static HalfPoint Place(HalfPoint p, int heading, bool right, HalfPoint s);
     bool GoalAhead(HalfPoint p, int heading) const;
-    bool TurnFits(HalfPoint p, int heading, TurnKind kind, bool right, int* exitHeading) const;
+    static bool TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right);
     template <class Visit>
     void Straights(HalfPoint p, int heading, bool fromStart, Visit& visit) const;
 
@@ -161,19 +175,24 @@ void FastRunGraph::ForEachMove(int state, Visit&& visit) const {
     const int heading = HeadingOf(state);
     if (state % 2 == Free) Straights(p, heading, false, visit);
     const bool diagonal = heading % 2 != 0;
+    const size_t edgeKind = p.x % 2 != 0 ? 1 : 0;
+    const auto& turns = Turns()[size_t(heading)];
     for (int k = 0; k < kTurnKinds; ++k) {
         const auto kind = static_cast<TurnKind>(k);
         if (ShapeOf(kind).diagonalEntry != diagonal) continue;
         const bool needsDiagonals =
             kind != TurnKind::Small90 && kind != TurnKind::Large90 && kind != TurnKind::Turn180;
         if (needsDiagonals && !diagonals_) continue;
-        for (const bool right : {true, false}) {
-            int exitHeading = 0;
-            if (!TurnFits(p, heading, kind, right, &exitHeading)) continue;
-            const HalfPoint exit = Place(
-                p, heading, right, ShapeOf(kind).points[size_t(ShapeOf(kind).pointCount - 1)]);
-            visit(State(exit, exitHeading, Free), times_.turn[size_t(k)],
-                  Tag{uint8_t(FastRunMoveKind::Turn), uint8_t(k), right, 0});
+        for (size_t side = 0; side < 2; ++side) {
+            const PlacedTurn& turn = turns[size_t(k)][side];
+            if (!turn.fits[edgeKind]) continue;
+            bool open = true;
+            for (int i = 0; i < turn.crossedCount && open; ++i) {
+                open = Open(Add(p, turn.crossed[size_t(i)]));
+            }
+            if (!open) continue;
+            visit(State(Add(p, turn.exit), turn.exitHeading, Free), times_.turn[size_t(k)],
+                  Tag{uint8_t(FastRunMoveKind::Turn), uint8_t(k), side == 0, 0});
         }
     }
 }
