@@ -32,6 +32,7 @@ public:
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
+    QAction* ShowFastRouteItem = nullptr;
     RandomMazeDialog* RandomDialog = nullptr;
     QFileDialog* PictureDialog = nullptr;
     MouseProgramsDialog* MouseDialog = nullptr;
@@ -59,6 +60,10 @@ public:
     void SavePictureExecute();
     // The user's mouse programs; "走行" runs the chosen one live on the active maze window.
     void MouseProgramsExecute();
+    // Over the maze window of the latest run: its time-optimal fast run with diagonals, over
+    // what that run verified, drawn until the next DrawMaze; its estimated time in the status
+    // bar. Says so when there is no such window or no such route.
+    void ShowFastRouteExecute();
     // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
     bool SavePicture(const TMDIChild& child, const QString& path, int scale);
 
