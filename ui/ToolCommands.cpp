@@ -16,6 +16,7 @@
 #include "ui/MazePicture.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseLiveRun.h"
+#include "ui/MouseProfileDialog.h"
 #include "ui/MouseProfileStore.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/RandomMazeDialog.h"
@@ -64,6 +65,15 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
     connect(ShowFastRouteItem, &QAction::triggered, this, &ToolCommands::ShowFastRouteExecute);
 
+    // The 設定 menu exists already; the mouse's settings sit under the maze's.
+    if (mainForm.N4 != nullptr) {
+        MouseProfileItem = mainForm.N4->addAction(QStringLiteral("機体設定"));
+        MouseProfileItem->setObjectName(QStringLiteral("MouseProfileItem"));
+        MouseProfileItem->setStatusTip(
+            QStringLiteral("最短走行の推定に使うマウスの速度、加速度、ターンの半径"));
+        connect(MouseProfileItem, &QAction::triggered, this, &ToolCommands::MouseProfileExecute);
+    }
+    ProfileDialog = new MouseProfileDialog(&mainForm);
     RandomDialog = new RandomMazeDialog(&mainForm);
     MouseDialog = new MouseProgramsDialog(&mainForm);
     MouseRun = new MouseLiveRun(mainForm);
@@ -132,6 +142,11 @@ void ToolCommands::ShowFastRouteExecute() {
     child->DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, *plan); });
     mainForm_.SetStatusText(QStringLiteral("最速経路 推定 %1 秒 (斜めあり)")
                                 .arg(QString::fromStdString(SecondsText(plan->seconds, ""))));
+}
+
+void ToolCommands::MouseProfileExecute() {
+    ProfileDialog->Reload();
+    ProfileDialog->exec();
 }
 
 void ToolCommands::MouseProgramsExecute() {
