@@ -6,6 +6,7 @@
 // costs one mouse outline, one status text, one sensing and one pump; each leg one full repaint
 // of the info window and one plan.
 // GuiMouseSpeed10 / GuiMouseSpeed1Cpu: the same for the flood-fill example mouse run live.
+// GuiCompare32: the strategy comparison window on random perfect 32 x 32 mazes.
 // GuiRunSpeed1Cpu: CPU time used per wall-clock second while a speed 1 run waits on the 50 ms
 // timer between cells (the run is stopped after a fixed time by closing its windows).
 //
@@ -107,6 +108,21 @@ void GuiRunSpeed10(benchmark::State& state) {
     state.counters["ms_per_cell"] = cells > 0 ? 1000.0 * seconds / static_cast<double>(cells) : 0;
 }
 BENCHMARK(GuiRunSpeed10)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// ツール → 戦略比較 on a random 32 x 32 maze: the 28 runs, their proven checks and fast-run
+// estimates, and the table filled and shown.
+void GuiCompare32(benchmark::State& state) {
+    TMainForm& main = *Forms().MainForm;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PrepareDocument(scenarios::RandomPerfect(32, 32, seed++).walls);
+        state.ResumeTiming();
+        main.Tools->CompareStrategiesExecute();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(GuiCompare32)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 double CpuSeconds() {
     rusage usage{};

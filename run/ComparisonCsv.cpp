@@ -1,5 +1,7 @@
 #include "ComparisonCsv.h"
 
+#include "FastRunFigures.h"
+
 namespace varnok {
 
 std::string CsvField(std::string_view text) {
@@ -13,7 +15,8 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string ComparisonCsvHeader() {
-    return "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven";
+    return "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven,"
+           "fast_run_s,fast_run_diag_s,search_s,contest_s";
 }
 
 std::string ComparisonCsvRow(std::string_view file, const ComparisonRow& row) {
@@ -26,7 +29,9 @@ std::string ComparisonCsvRow(std::string_view file, const ComparisonRow& row) {
     return CsvField(file) + ',' + std::to_string(row.algorithm) + ',' +
            std::to_string(row.strategy) + ',' + RunResultName(outcome.kind) + ',' +
            std::to_string(outcome.searchSteps) + ',' + ifRoute(outcome.routeSteps) + ',' +
-           ifRoute(outcome.routeTurns) + ',' + std::to_string(outcome.plans) + ',' + proven;
+           ifRoute(outcome.routeTurns) + ',' + std::to_string(outcome.plans) + ',' + proven + ',' +
+           SecondsText(row.fastRun.orthogonal, "") + ',' + SecondsText(row.fastRun.diagonal, "") +
+           ',' + SecondsText(row.fastRun.search, "") + ',' + SecondsText(row.fastRun.Contest(), "");
 }
 
 std::string ComparisonCsv(std::string_view file, std::span<const ComparisonRow> rows) {

@@ -1,8 +1,9 @@
 #pragma once
 // The comparison as CSV (RFC 4180): a header row, then one row per run.
-//   file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven
-// route_steps, route_turns and proven are empty when the run has no final route; proven is
-// true or false.
+//   file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven,
+//   fast_run_s,fast_run_diag_s,search_s,contest_s
+// route_steps, route_turns, proven, fast_run_s, fast_run_diag_s and contest_s are empty when the
+// run has no final route; proven is true or false; times are seconds to the millisecond.
 
 #include <span>
 #include <string>

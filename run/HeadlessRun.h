@@ -10,6 +10,7 @@
 
 #include "RunDriver.h"
 #include "RunOutcome.h"
+#include "core/MouseProfile.h"
 #include "core/TAdachForm.h"
 
 namespace varnok {
@@ -24,6 +25,8 @@ struct HeadlessRunSetup {
     // Cell indices inside the maze; the application starts with all four at (16,16).
     std::array<int32_t, 4> goals{528, 528, 528, 528};
     bool showStepMap = false;  // the run settings' step-map choice
+    // The mouse whose fast run is estimated; nullopt: the contest class's defaults for the size.
+    std::optional<MouseProfile> mouseProfile;
 };
 
 // A fresh run on search: the search state is reset to the setup's size and goals first, so the

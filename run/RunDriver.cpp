@@ -113,17 +113,22 @@ RunOutcome RunDriver::LegLoop() {
             if ((code & 0x80) != 0) {
                 drive = DriveRun(code, sensed);
             } else if ((code & 0x02) != 0) {
-                if ((sensed & kRight) != 0)
+                if ((sensed & kRight) != 0) {
                     drive = Drive::Replan;
-                else
+                } else {
                     search_.Turn(kRight);
+                    ++outcome_.searchTurns;
+                }
             } else if ((code & 0x08) != 0) {
-                if ((sensed & kLeft) != 0)
+                if ((sensed & kLeft) != 0) {
                     drive = Drive::Replan;
-                else
+                } else {
                     search_.Turn(kLeft);
+                    ++outcome_.searchTurns;
+                }
             } else if ((code & 0x04) != 0) {
                 search_.Turn(kBack);
+                ++outcome_.searchTurnsBack;
             }
             if (drive != Drive::Done) break;
         }

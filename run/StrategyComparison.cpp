@@ -11,6 +11,9 @@ ComparisonRow CompareOne(const HeadlessRunSetup& setup, int32_t algorithm, int32
     row.strategy = strategy;
     row.outcome = RunHeadless(setup, algorithm, strategy, search);
     row.proven = ProvenShortest(search, row.outcome);
+    row.fastRun = EstimateFastRun(
+        search, row.outcome,
+        setup.mouseProfile.value_or(MouseProfile::ForMaze(setup.width, setup.height)));
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "FastRunFigures.h"
 #include "HeadlessRun.h"
 #include "RunOutcome.h"
 #include "core/TAdachForm.h"
@@ -42,6 +43,7 @@ struct ComparisonRow {
     int32_t strategy = 0;
     RunOutcome outcome;          // result, search steps, route steps and turns, plans, message
     std::optional<bool> proven;  // final route proven shortest; nullopt without a final route
+    FastRunFigures fastRun;      // the estimated fast run and the search's own time
 };
 
 // One combination on search (reset first; left as the run ended).

@@ -74,7 +74,7 @@ std::string JsonString(std::string_view text) {
 
 std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strategy,
                         const RunOutcome& outcome, std::optional<bool> proven,
-                        const CellWords* stepMap) {
+                        const FastRunFigures& fastRun, const CellWords* stepMap) {
     const auto optional = [&](int32_t value) {
         return outcome.hasRoute ? std::to_string(value) : std::string("null");
     };
@@ -85,7 +85,11 @@ std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strate
         ",\"route_steps\":" + optional(outcome.routeSteps) +
         ",\"route_turns\":" + optional(outcome.routeTurns) +
         ",\"plans\":" + std::to_string(outcome.plans) +
-        ",\"proven\":" + (proven ? (*proven ? "true" : "false") : "null");
+        ",\"proven\":" + (proven ? (*proven ? "true" : "false") : "null") +
+        ",\"fast_run_s\":" + SecondsText(fastRun.orthogonal, "null") +
+        ",\"fast_run_diag_s\":" + SecondsText(fastRun.diagonal, "null") +
+        ",\"search_s\":" + SecondsText(fastRun.search, "null") +
+        ",\"contest_s\":" + SecondsText(fastRun.Contest(), "null");
     if (stepMap != nullptr) {
         line += ",\"step_map\":[";
         for (size_t i = 0; i < stepMap->size(); ++i) {

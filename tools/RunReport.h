@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/MazeModel.h"
+#include "run/FastRunFigures.h"
 #include "run/RunOutcome.h"
 
 namespace varnok {
@@ -16,11 +17,12 @@ namespace varnok {
 std::string JsonString(std::string_view text);
 
 // {"file":…,"algorithm":…,"strategy":…,"result":…,"search_steps":…,"route_steps":…,
-//  "route_turns":…,"plans":…,"proven":…[,"step_map":[…]]}; proven is true, false or null (no
-// final route); stepMap may be null.
+//  "route_turns":…,"plans":…,"proven":…,"fast_run_s":…,"fast_run_diag_s":…,"search_s":…,
+//  "contest_s":…[,"step_map":[…]]}; proven is true, false or null (no final route), so are the
+// fast-run times and contest_s; stepMap may be null.
 std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strategy,
                         const RunOutcome& outcome, std::optional<bool> proven,
-                        const CellWords* stepMap);
+                        const FastRunFigures& fastRun, const CellWords* stepMap);
 
 // FILE, algorithm, strategy, caption and text of the final message, tab-separated; the
 // message's line feeds become single spaces and control characters in the file name '?'.

@@ -40,7 +40,7 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
         } else if (options.csv) {
             output.out += ComparisonCsvRow(name, row) + '\n';
         } else if (options.json) {
-            output.out += RunJsonLine(name, algorithm, strategy, outcome, row.proven,
+            output.out += RunJsonLine(name, algorithm, strategy, outcome, row.proven, row.fastRun,
                                       options.stepMap ? &search->StepMap : nullptr) +
                           '\n';
         } else {

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -86,6 +87,23 @@ SortItem* NumberItem(std::optional<int32_t> value, int combination) {
     return item;
 }
 
+// Seconds to the millisecond, sorting by the milliseconds; an empty cell when missing.
+SortItem* SecondsItem(std::optional<double> seconds, int combination) {
+    const std::optional<int32_t> ms =
+        seconds ? std::optional<int32_t>(static_cast<int32_t>(std::lround(*seconds * 1000)))
+                : std::nullopt;
+    auto* item = new SortItem(seconds ? QString::number(*ms / 1000.0, 'f', 3) : QString(),
+                              ms ? *ms : kMissing, combination);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// The milliseconds a time figure shows, or the largest value when there is none.
+int32_t Milliseconds(std::optional<double> seconds) {
+    return seconds ? static_cast<int32_t>(std::lround(*seconds * 1000))
+                   : std::numeric_limits<int32_t>::max();
+}
+
 std::optional<int32_t> RouteFigure(const ComparisonRow& row, int32_t value) {
     return row.outcome.hasRoute ? std::optional<int32_t>(value) : std::nullopt;
 }
@@ -127,11 +145,22 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
         QStringLiteral("最短経路 折"),
         QStringLiteral("計画回数"),
         QStringLiteral("最短の証明"),
+        QStringLiteral("最短走行 推定(直交) s"),
+        QStringLiteral("(斜め) s"),
+        QStringLiteral("探索+最短走行 s"),
     });
     Table->horizontalHeaderItem(RouteStepsColumn)
         ->setToolTip(QStringLiteral("探索後の最短経路の区画数"));
     Table->horizontalHeaderItem(RouteTurnsColumn)
         ->setToolTip(QStringLiteral("探索後の最短経路の曲がりの数"));
+    Table->horizontalHeaderItem(FastRunColumn)
+        ->setToolTip(
+            QStringLiteral("探索で確かめた通路だけを通る最短時間の走行の推定 (直交の動きのみ)"));
+    Table->horizontalHeaderItem(FastRunDiagColumn)
+        ->setToolTip(QStringLiteral("同じく斜め走行も使う場合"));
+    Table->horizontalHeaderItem(ContestColumn)
+        ->setToolTip(
+            QStringLiteral("探索そのものの時間 (全区画を旋回速度で走行) と斜めの最短走行の合計"));
     Table->horizontalHeaderItem(ProvenColumn)
         ->setToolTip(
             QStringLiteral("未知の壁をすべて無いものとしても、それより短い経路がないこと"));
@@ -285,6 +314,9 @@ void StrategyComparisonWindow::Fill() {
                                              : QStringLiteral("未証明");
         Table->setItem(r, ProvenColumn,
                        new SortItem(proven, !row.proven ? 2 : (*row.proven ? 0 : 1), combination));
+        Table->setItem(r, FastRunColumn, SecondsItem(row.fastRun.orthogonal, combination));
+        Table->setItem(r, FastRunDiagColumn, SecondsItem(row.fastRun.diagonal, combination));
+        Table->setItem(r, ContestColumn, SecondsItem(row.fastRun.Contest(), combination));
     }
     for (int index = 0; index < mouseRows; ++index) FillMouseRow(index);
     MarkBest();
@@ -355,6 +387,9 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
                    NumberItem(figure(best, best ? report->stats.bestTurns : 0), combination));
     Table->setItem(r, PlansColumn, NumberItem(std::nullopt, combination));
     Table->setItem(r, ProvenColumn, new SortItem(QString(), 2, combination));
+    for (const int column : {FastRunColumn, FastRunDiagColumn, ContestColumn}) {
+        Table->setItem(r, column, SecondsItem(std::nullopt, combination));
+    }
     Table->setSortingEnabled(sorting);
 }
 
@@ -365,11 +400,18 @@ void StrategyComparisonWindow::MarkBest() {
         Column column;
         int32_t (*value)(const ComparisonRow&);
     };
-    static constexpr std::array<Figure, 4> kFigures{{
+    // Times count as the milliseconds they show.
+    static constexpr std::array<Figure, 7> kFigures{{
         {SearchStepsColumn, [](const ComparisonRow& row) { return row.outcome.searchSteps; }},
         {RouteStepsColumn, [](const ComparisonRow& row) { return row.outcome.routeSteps; }},
         {RouteTurnsColumn, [](const ComparisonRow& row) { return row.outcome.routeTurns; }},
         {PlansColumn, [](const ComparisonRow& row) { return row.outcome.plans; }},
+        {FastRunColumn,
+         [](const ComparisonRow& row) { return Milliseconds(row.fastRun.orthogonal); }},
+        {FastRunDiagColumn,
+         [](const ComparisonRow& row) { return Milliseconds(row.fastRun.diagonal); }},
+        {ContestColumn,
+         [](const ComparisonRow& row) { return Milliseconds(row.fastRun.Contest()); }},
     }};
     const auto finished = [](const ComparisonRow& row) {
         return row.outcome.kind == RunOutcomeKind::Finished && row.outcome.hasRoute;

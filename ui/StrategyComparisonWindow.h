@@ -35,6 +35,9 @@ public:
         RouteTurnsColumn,
         PlansColumn,
         ProvenColumn,
+        FastRunColumn,      // the estimated fast run, orthogonal moves only (s)
+        FastRunDiagColumn,  // the same with diagonals (s)
+        ContestColumn,      // the search at turn speed plus the diagonal fast run (s)
         ColumnCount,
     };
 

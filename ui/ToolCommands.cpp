@@ -7,12 +7,17 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 
+#include "core/FastRunModel.h"
 #include "core/RandomMaze.h"
+#include "run/FastRunFigures.h"
 #include "ui/ApplicationForms.h"
 #include "ui/ContestCheckWindow.h"
+#include "ui/FastRouteDrawing.h"
 #include "ui/MazePicture.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseLiveRun.h"
+#include "ui/MouseProfileDialog.h"
+#include "ui/MouseProfileStore.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
@@ -46,6 +51,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     MouseProgramsItem =
         AddItem(Menu, "MouseProgramsItem", QStringLiteral("自作マウス(&M)..."),
                 QStringLiteral("標準入出力で命令するマウスのプログラムをこの迷路で走らせる"));
+    ShowFastRouteItem = AddItem(
+        Menu, "ShowFastRouteItem", QStringLiteral("最速経路を表示(&F)"),
+        QStringLiteral("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));
     Menu->addSeparator();
     SavePictureItem = AddItem(Menu, "SavePictureItem", QStringLiteral("画像として保存(&P)..."),
                               QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
@@ -55,7 +63,17 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     connect(RandomMazeItem, &QAction::triggered, this, &ToolCommands::RandomMazeExecute);
     connect(SavePictureItem, &QAction::triggered, this, &ToolCommands::SavePictureExecute);
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
+    connect(ShowFastRouteItem, &QAction::triggered, this, &ToolCommands::ShowFastRouteExecute);
 
+    // The 設定 menu exists already; the mouse's settings sit under the maze's.
+    if (mainForm.N4 != nullptr) {
+        MouseProfileItem = mainForm.N4->addAction(QStringLiteral("機体設定"));
+        MouseProfileItem->setObjectName(QStringLiteral("MouseProfileItem"));
+        MouseProfileItem->setStatusTip(
+            QStringLiteral("最短走行の推定に使うマウスの速度、加速度、ターンの半径"));
+        connect(MouseProfileItem, &QAction::triggered, this, &ToolCommands::MouseProfileExecute);
+    }
+    ProfileDialog = new MouseProfileDialog(&mainForm);
     RandomDialog = new RandomMazeDialog(&mainForm);
     MouseDialog = new MouseProgramsDialog(&mainForm);
     MouseRun = new MouseLiveRun(mainForm);
@@ -91,11 +109,44 @@ void ToolCommands::CompareStrategiesExecute() {
     setup.width = search.MazeWidth;
     setup.height = search.MazeHeight;
     setup.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
+    setup.mouseProfile = MouseProfileForMaze(setup.width, setup.height);
     if (comparison_ == nullptr) comparison_ = new StrategyComparisonWindow(mainForm_);
     comparison_->Compare(child->Ref(), setup);
     comparison_->show();
     comparison_->raise();
     comparison_->activateWindow();
+}
+
+void ToolCommands::ShowFastRouteExecute() {
+    const QString title = QStringLiteral("最速経路を表示");
+    auto* child = static_cast<TMDIChild*>(mainForm_.ActiveMaze.Get());
+    if (child == nullptr) {
+        QMessageBox::information(&mainForm_, title,
+                                 QStringLiteral("走行した迷路ウインドがありません。迷路で走行して"
+                                                "から選んでください。"));
+        return;
+    }
+    if (mainForm_.Running != 0) {
+        QMessageBox::information(&mainForm_, title,
+                                 QStringLiteral("走行中です。走行が終わってから選んでください。"));
+        return;
+    }
+    const TAdachForm& search = mainForm_.AdachForm();
+    FastRunModel model(MouseProfileForMaze(search.MazeWidth, search.MazeHeight));
+    const std::optional<FastRunPlan> plan = model.Plan(FastRunKnowledge::FromSearch(search), true);
+    if (!plan) {
+        QMessageBox::information(&mainForm_, title,
+                                 QStringLiteral("探索で確かめた通路だけではゴールに着けません。"));
+        return;
+    }
+    child->DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, *plan); });
+    mainForm_.SetStatusText(QStringLiteral("最速経路 推定 %1 秒 (斜めあり)")
+                                .arg(QString::fromStdString(SecondsText(plan->seconds, ""))));
+}
+
+void ToolCommands::MouseProfileExecute() {
+    ProfileDialog->Reload();
+    ProfileDialog->exec();
 }
 
 void ToolCommands::MouseProgramsExecute() {

@@ -14,6 +14,7 @@ class QMenu;
 namespace varnok {
 
 class MouseLiveRun;
+class MouseProfileDialog;
 class MouseProgramsDialog;
 class ContestCheckWindow;
 class RandomMazeDialog;
@@ -32,6 +33,9 @@ public:
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
+    QAction* ShowFastRouteItem = nullptr;
+    QAction* MouseProfileItem = nullptr;  // in the 設定 menu
+    MouseProfileDialog* ProfileDialog = nullptr;
     RandomMazeDialog* RandomDialog = nullptr;
     QFileDialog* PictureDialog = nullptr;
     MouseProgramsDialog* MouseDialog = nullptr;
@@ -59,6 +63,12 @@ public:
     void SavePictureExecute();
     // The user's mouse programs; "走行" runs the chosen one live on the active maze window.
     void MouseProgramsExecute();
+    // Over the maze window of the latest run: its time-optimal fast run with diagonals, over
+    // what that run verified, drawn until the next DrawMaze; its estimated time in the status
+    // bar. Says so when there is no such window or no such route.
+    void ShowFastRouteExecute();
+    // The mouse of the fast-run estimates (設定 → 機体設定).
+    void MouseProfileExecute();
     // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
     bool SavePicture(const TMDIChild& child, const QString& path, int scale);
 

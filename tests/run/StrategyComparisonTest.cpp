@@ -69,6 +69,24 @@ TEST(StrategyComparison, RunCutOffWithAKnownRouteCheaperThanTheOptimisticOneIsNo
     EXPECT_EQ(search->Route, route);
 }
 
+TEST(StrategyComparison, TimesOfTheSearchAndOfTheFastRunAfterIt) {
+    // Algorithm 0, strategy -1 on the open 3 x 3: North 2, right, East 2 (as above).
+    const auto search = std::make_unique<TAdachForm>();
+    const ComparisonRow row = CompareOne(SetupFor(OpenMaze(3, 3), kCorner), 0, -1, *search);
+    EXPECT_EQ(row.outcome.searchTurns, 1);
+    EXPECT_EQ(row.outcome.searchTurnsBack, 0);
+    // Classic mouse (3 x 3 is a classic maze): four cells at 0.7 m/s, one of them a quarter
+    // circle of 90 mm radius in place of 180 mm straight.
+    const double quarter = 0.09 * 3.14159265358979323846 / 2;
+    ASSERT_TRUE(row.fastRun.search);
+    EXPECT_NEAR(*row.fastRun.search, (3 * 0.18 + quarter) / 0.7, 1e-9);
+    // Only the L the mouse drove is verified: diagonals cannot help there.
+    ASSERT_TRUE(row.fastRun.orthogonal && row.fastRun.diagonal);
+    EXPECT_DOUBLE_EQ(*row.fastRun.diagonal, *row.fastRun.orthogonal);
+    EXPECT_LT(*row.fastRun.orthogonal, *row.fastRun.search);
+    EXPECT_DOUBLE_EQ(*row.fastRun.Contest(), *row.fastRun.search + *row.fastRun.diagonal);
+}
+
 TEST(StrategyComparison, RunWithoutARouteHasNoProvenFigure) {
     auto walled = OpenMaze(3, 3);
     scenarios::SetWall(walled, 2, 2, West, true);
@@ -77,6 +95,8 @@ TEST(StrategyComparison, RunWithoutARouteHasNoProvenFigure) {
     const ComparisonRow row = CompareOne(SetupFor(walled, kCorner), 1, 1, *search);
     EXPECT_EQ(row.outcome.kind, RunOutcomeKind::NoRoute);
     EXPECT_EQ(row.proven, std::nullopt);
+    EXPECT_FALSE(row.fastRun.orthogonal || row.fastRun.diagonal || row.fastRun.Contest());
+    EXPECT_TRUE(row.fastRun.search);
 }
 
 TEST(ComparisonCsv, QuotesTheFileNameAndLeavesMissingFiguresEmpty) {
@@ -90,18 +110,22 @@ TEST(ComparisonCsv, QuotesTheFileNameAndLeavesMissingFiguresEmpty) {
     finished.outcome.routeTurns = 12;
     finished.outcome.plans = 9;
     finished.proven = true;
+    finished.fastRun = {4.2, 3.8754, 30.0};
     ComparisonRow noRoute;
     noRoute.algorithm = 0;
     noRoute.strategy = 5;
     noRoute.outcome.kind = RunOutcomeKind::NoRoute;
     noRoute.outcome.searchSteps = 7;
     noRoute.outcome.plans = 2;
+    noRoute.fastRun.search = 1.25;
     const std::vector<ComparisonRow> rows{finished, noRoute};
 
-    EXPECT_EQ(ComparisonCsv("maze \"a\", 2.txt", rows),
-              "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven\r\n"
-              "\"maze \"\"a\"\", 2.txt\",3,-1,finished,120,44,12,9,true\r\n"
-              "\"maze \"\"a\"\", 2.txt\",0,5,no_route,7,,,2,\r\n");
+    EXPECT_EQ(
+        ComparisonCsv("maze \"a\", 2.txt", rows),
+        "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven,"
+        "fast_run_s,fast_run_diag_s,search_s,contest_s\r\n"
+        "\"maze \"\"a\"\", 2.txt\",3,-1,finished,120,44,12,9,true,4.200,3.875,30.000,33.875\r\n"
+        "\"maze \"\"a\"\", 2.txt\",0,5,no_route,7,,,2,,,,1.250,\r\n");
     EXPECT_EQ(CsvField("迷路.maz"), "迷路.maz");
     EXPECT_EQ(CsvField("two\nlines"), "\"two\nlines\"");
 }

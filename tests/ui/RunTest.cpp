@@ -19,6 +19,7 @@
 #include "ui/TFRun.h"
 #include "ui/TFgoal.h"
 #include "ui/TMDIChild.h"
+#include "ui/ToolCommands.h"
 
 namespace varnok {
 namespace {
@@ -139,6 +140,49 @@ TEST_P(ThreeByThreeTest, OpenMazeIsDrivenNorthThenEast) {
     EXPECT_EQ(messages, QStringList{QStringLiteral("探索終了: 探索歩数 4歩\n\n最短経路 4歩1折")});
     EXPECT_EQ(main.AdachForm().Pos, 66);
     EXPECT_EQ(main.AdachForm().Head, East);
+}
+
+TEST_F(RunTest, FastestRouteIsDrawnOverTheRunMazeUntilTheNextDrawing) {
+    SetMaze(3, 3, 66);
+    TMDIChild* maze = Document(scenarios::OpenMaze(3, 3).walls);
+    const QRgb orange = qRgb(255, 140, 0);
+    const QRect all(0, 0, 483, 483);
+
+    // Before a run there is no maze it ran on.
+    main.Tools->ShowFastRouteExecute();
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "最速経路を表示: 走行した迷路ウインドがありません。迷路で走行して"
+                            "から選んでください。")});
+    EXPECT_EQ(CountPixels(maze->Image1->image(), all, orange), 0);
+
+    messages.clear();
+    main.RunExecute();
+    main.Tools->ShowFastRouteExecute();
+    EXPECT_EQ(messages.size(), 1);  // the run's own report only
+    // The time varnok-run gives the same run.
+    EXPECT_EQ(main.StatusBar->currentMessage(),
+              QStringLiteral("最速経路 推定 0.802 秒 (斜めあり)"));
+    // From the start cell's centre North to (0, 2), East to the goal (2, 2).
+    const QImage& image = maze->Image1->image();
+    // Half cells are 7.5 pixels: the start cell's middle column is x = 9, row 2's middle y = 444.
+    EXPECT_EQ(PixelAt(image, 9, 459), orange | 0xFF000000u);
+    EXPECT_EQ(PixelAt(image, 24, 444), orange | 0xFF000000u);
+    EXPECT_EQ(CountPixels(image, QRect(17, 466, 483 - 17, 16), orange), 0);  // not along row 0
+    maze->DrawMaze();
+    EXPECT_EQ(CountPixels(maze->Image1->image(), all, orange), 0);
+}
+
+TEST_F(RunTest, FastestRouteAfterARunWithoutARouteSaysSo) {
+    SetMaze(3, 3, 66);
+    auto walled = scenarios::OpenMaze(3, 3);
+    scenarios::SetWall(walled, 2, 2, West, true);
+    scenarios::SetWall(walled, 2, 2, South, true);
+    Document(walled.walls);
+    main.RunExecute();
+    messages.clear();
+    main.Tools->ShowFastRouteExecute();
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "最速経路を表示: 探索で確かめた通路だけではゴールに着けません。")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, ThreeByThreeTest, ::testing::Values(0, 1, 2, 3),

@@ -12,12 +12,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
@@ -25,7 +27,10 @@
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "run/ComparisonCsv.h"
+#include "run/FastRunFigures.h"
 #include "ui/ContestCheckWindow.h"
+#include "ui/MouseProfileDialog.h"
+#include "ui/MouseProfileStore.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TFRun.h"
@@ -94,8 +99,47 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     for (QAction* item : main.Tools->Menu->actions()) {
         if (!item->isSeparator()) items.append(item->text());
     }
-    EXPECT_EQ(items, QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
-                                  "自作マウス(&M)...", "画像として保存(&P)..."}));
+    EXPECT_EQ(items,
+              QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
+                           "自作マウス(&M)...", "最速経路を表示(&F)", "画像として保存(&P)..."}));
+}
+
+TEST_F(ToolCommandsTest, MouseProfileIsKeptPerClassAndBadFiguresAreNamed) {
+    QStringList settingsItems;
+    for (QAction* item : main.N4->actions()) settingsItems.append(item->text());
+    EXPECT_EQ(settingsItems, QStringList({"迷路設定", "機体設定"}));
+
+    MouseProfileDialog& dialog = *main.Tools->ProfileDialog;
+    dialog.Reload();
+    EXPECT_DOUBLE_EQ(dialog.MaxSpeedBox->value(), 2.0);
+    EXPECT_DOUBLE_EQ(dialog.RadiusBoxes[size_t(TurnKind::Large90)]->value(), 180.0);
+    dialog.MaxSpeedBox->setValue(2.5);
+    dialog.ClassBox->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(dialog.TurnSpeedBox->value(), 0.5);
+    dialog.TurnSpeedBox->setValue(0.6);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_DOUBLE_EQ(LoadMouseProfile(false).maxSpeed, 2.5);
+    EXPECT_DOUBLE_EQ(LoadMouseProfile(true).turnSpeed, 0.6);
+    EXPECT_DOUBLE_EQ(MouseProfileForMaze(32, 32).turnSpeed, 0.6);
+
+    // A figure that cannot be used is named, the class it belongs to shown, nothing stored.
+    dialog.Reload();
+    dialog.TurnSpeedBox->setValue(3.0);
+    const QStringList tooFast = AnswerMessageBoxes([&] { EXPECT_FALSE(dialog.Apply()); });
+    ASSERT_EQ(tooFast.size(), 1);
+    EXPECT_TRUE(tooFast[0].endsWith(QStringLiteral("旋回速度が直線の最高速度を超えています。")));
+    dialog.Reload();
+    dialog.ClassBox->setCurrentIndex(1);
+    dialog.RadiusBoxes[size_t(TurnKind::In135)]->setValue(60);
+    dialog.ClassBox->setCurrentIndex(0);
+    const QStringList tooWide = AnswerMessageBoxes([&] { EXPECT_FALSE(dialog.Apply()); });
+    ASSERT_EQ(tooWide.size(), 1);
+    EXPECT_TRUE(tooWide[0].endsWith(
+        QStringLiteral("135° 入りの半径が大きすぎます (この区画では 26.3 mm まで)。")));
+    EXPECT_EQ(dialog.ClassBox->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(LoadMouseProfile(false).turnSpeed, 0.7);
+
+    QSettings().remove(QStringLiteral("MouseProfile"));  // later tests use the defaults
 }
 
 TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonCheckAndPictureSaySo) {
@@ -154,6 +198,31 @@ TEST_F(ToolCommandsTest, ComparisonFillsTwentyEightRowsAndMarksTheBestOfEachColu
                   row.proven.value_or(false));
         EXPECT_EQ(table.item(r, Window::ProvenColumn)->text(),
                   !row.proven ? QString() : (*row.proven ? "証明済み" : "未証明"));
+        // The times as varnok-run prints them.
+        EXPECT_EQ(table.item(r, Window::FastRunColumn)->text().toStdString(),
+                  SecondsText(row.fastRun.orthogonal, ""));
+        EXPECT_EQ(table.item(r, Window::FastRunDiagColumn)->text().toStdString(),
+                  SecondsText(row.fastRun.diagonal, ""));
+        EXPECT_EQ(table.item(r, Window::ContestColumn)->text().toStdString(),
+                  SecondsText(row.fastRun.Contest(), ""));
+    }
+    // The lowest times of the finished runs are marked, as the lowest step counts are.
+    for (const int column :
+         {Window::FastRunColumn, Window::FastRunDiagColumn, Window::ContestColumn}) {
+        const auto millis = [&](int r) {
+            return std::lround(table.item(r, column)->text().toDouble() * 1000);
+        };
+        long best = LONG_MAX;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (window.Rows()[r].outcome.kind == RunOutcomeKind::Finished) {
+                best = std::min(best, millis(r));
+            }
+        }
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const bool finished = window.Rows()[r].outcome.kind == RunOutcomeKind::Finished;
+            EXPECT_EQ(Window::IsMarkedBest(*table.item(r, column)), finished && millis(r) == best)
+                << r << "/" << column;
+        }
     }
 }
 

@@ -1,0 +1,209 @@
+#include "FastRunGraph.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "TAdachForm.h"
+
+namespace varnok {
+
+namespace {
+
+// Whether the side (a heading code) of cell is walled in the mouse's map, either nibble.
+bool Walled(const WallMap& walls, int x, int y, uint8_t side) {
+    return (walls[static_cast<size_t>(CellIndex(x, y))] & side) != 0;
+}
+
+double OrNever(std::optional<double> t) {
+    return t ? *t : FastRunTimes::kNever;
+}
+
+}  // namespace
+
+FastRunKnowledge FastRunKnowledge::FromSearch(const TAdachForm& search) {
+    FastRunKnowledge k;
+    k.walls = search.KnownMap;
+    k.visited = search.VisitedMap;
+    k.width = search.MazeWidth;
+    k.height = search.MazeHeight;
+    k.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
+    return k;
+}
+
+FastRunTimes::FastRunTimes(const MouseProfile& p) {
+    const double cell = p.pitch;
+    const double half = p.pitch * std::numbers::sqrt2 / 2;  // half a cell's diagonal
+    const double vt = p.turnSpeed;
+    for (int k = 0; k < kTurnKinds; ++k) {
+        turn[size_t(k)] = TurnPathLength(p, static_cast<TurnKind>(k)) / vt;
+    }
+    for (size_t k = 0; k < size_t(kMaxSteps); ++k) {
+        const double n = static_cast<double>(k);
+        orthoRun[k] = k == 0 ? kNever : OrNever(StraightTime(p, n * cell, vt, vt));
+        diagRun[k] = k == 0 ? kNever : OrNever(StraightTime(p, n * half, vt, vt));
+        orthoStop[k] = OrNever(StraightTime(p, (n + 0.5) * cell, vt, 0));
+        diagStop[k] = OrNever(StraightTime(p, (n + 0.5) * half, vt, 0));
+        startRun[k] = OrNever(StraightTime(p, (n + 0.5) * cell, 0, vt));
+        startStop[k] = OrNever(StraightTime(p, (n + 1) * cell, 0, 0));
+    }
+}
+
+FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes& times,
+                           bool diagonals)
+    : times_(times),
+      diagonals_(diagonals),
+      width_(std::clamp(knowledge.width, 0, kGridSize)),
+      height_(std::clamp(knowledge.height, 0, kGridSize)) {
+    const auto visited = [&](int x, int y) {
+        return knowledge.visited[static_cast<size_t>(CellIndex(x, y))] != 0;
+    };
+    // Horizontal edges: between (x, y - 1) and (x, y).
+    for (int x = 0; x < width_; ++x) {
+        for (int y = 1; y < height_; ++y) {
+            const bool open = visited(x, y - 1) && visited(x, y) &&
+                              !Walled(knowledge.walls, x, y - 1, North) &&
+                              !Walled(knowledge.walls, x, y, South);
+            open_[size_t((2 * x + 1) * kSide + 2 * y)] = open ? 1 : 0;
+        }
+    }
+    // Vertical edges: between (x - 1, y) and (x, y).
+    for (int x = 1; x < width_; ++x) {
+        for (int y = 0; y < height_; ++y) {
+            const bool open = visited(x - 1, y) && visited(x, y) &&
+                              !Walled(knowledge.walls, x - 1, y, East) &&
+                              !Walled(knowledge.walls, x, y, West);
+            open_[size_t((2 * x) * kSide + 2 * y + 1)] = open ? 1 : 0;
+        }
+    }
+    for (const int32_t goal : knowledge.goals) {
+        if (goal < 0 || goal >= kCellCount) continue;
+        if (CellX(goal) >= width_ || CellY(goal) >= height_) continue;
+        goal_[size_t(goal)] = 1;
+        if (goal == 0) startIsGoal_ = true;
+    }
+}
+
+HalfPoint FastRunGraph::Place(HalfPoint p, int heading, bool right, HalfPoint s) {
+    // The left turn is the mirror image across the entry heading.
+    HalfPoint v = s;
+    if (!right) v = heading % 2 == 0 ? HalfPoint{-s.x, s.y} : HalfPoint{s.y, s.x};
+    // Quarter turns clockwise from the shape's frame (North, or North-East for diagonal entries).
+    for (int q = heading / 2; q > 0; --q) v = {v.y, -v.x};
+    return {p.x + v.x, p.y + v.y};
+}
+
+bool FastRunGraph::GoalAhead(HalfPoint p, int heading) const {
+    const HalfPoint d = kDir[size_t(heading)];
+    int x = 0;
+    int y = 0;
+    if (p.x % 2 != 0) {  // horizontal edge: the cell above or below
+        x = (p.x - 1) / 2;
+        y = d.y > 0 ? p.y / 2 : p.y / 2 - 1;
+    } else {  // vertical edge: the cell right or left
+        y = (p.y - 1) / 2;
+        x = d.x > 0 ? p.x / 2 : p.x / 2 - 1;
+    }
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    return goal_[size_t(CellIndex(x, y))] != 0;
+}
+
+bool FastRunGraph::TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right) {
+    const TurnShape& shape = ShapeOf(kind);
+    const int out = (heading + (right ? shape.exitTurn : 8 - shape.exitTurn)) % 8;
+    const HalfPoint exit = Place(p, heading, right, shape.points[size_t(shape.pointCount - 1)]);
+    const auto odd = [](int v) { return (v % 2 + 2) % 2 != 0; };
+    // An orthogonal exit crosses its edge square on: North or South through a horizontal edge.
+    if (out % 2 == 0 && odd(exit.x) != (out % 4 == 0)) return false;
+    if (kind == TurnKind::V90) {
+        // The corner edge must be crossed, not touched from one side: both headings lead to the
+        // same side of it.
+        const HalfPoint corner = Place(p, heading, right, shape.points[1]);
+        const HalfPoint in = kDir[size_t(heading)];
+        const HalfPoint o = kDir[size_t(out)];
+        if (odd(corner.x) ? in.y != o.y : in.x != o.x) return false;
+    }
+    return true;
+}
+
+const FastRunGraph::TurnTable& FastRunGraph::Turns() {
+    static const TurnTable table = [] {
+        TurnTable t{};
+        for (int heading = 0; heading < 8; ++heading) {
+            for (int k = 0; k < kTurnKinds; ++k) {
+                const auto kind = static_cast<TurnKind>(k);
+                const TurnShape& shape = ShapeOf(kind);
+                for (int side = 0; side < 2; ++side) {
+                    const bool right = side == 0;
+                    PlacedTurn& turn = t[size_t(heading)][size_t(k)][size_t(side)];
+                    const HalfPoint origin{0, 0};
+                    turn.crossedCount = shape.crossedCount;
+                    for (int i = 0; i < shape.crossedCount; ++i) {
+                        turn.crossed[size_t(i)] =
+                            Place(origin, heading, right, shape.crossed[size_t(i)]);
+                    }
+                    turn.exit =
+                        Place(origin, heading, right, shape.points[size_t(shape.pointCount - 1)]);
+                    turn.exitHeading =
+                        (heading + (right ? shape.exitTurn : 8 - shape.exitTurn)) % 8;
+                    // From a vertical edge, then from a horizontal one.
+                    turn.fits[0] = TurnFitsEdge({0, 1}, heading, kind, right);
+                    turn.fits[1] = TurnFitsEdge({1, 0}, heading, kind, right);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+void FastRunGraph::AppendCrossed(int state, Tag tag, std::vector<HalfPoint>& out) const {
+    const auto kind = static_cast<FastRunMoveKind>(tag.kind);
+    HalfPoint p{1, 2};
+    int heading = 0;
+    if (state == kStart) {
+        out.push_back(p);
+    } else {
+        p = PointOf(state);
+        heading = HeadingOf(state);
+    }
+    if (kind == FastRunMoveKind::Turn) {
+        const TurnShape& shape = ShapeOf(static_cast<TurnKind>(tag.turn));
+        for (int i = 0; i < shape.crossedCount; ++i) {
+            out.push_back(Place(p, heading, tag.right, shape.crossed[size_t(i)]));
+        }
+        return;
+    }
+    const HalfPoint step = Step(heading);
+    for (int k = 0; k < tag.steps; ++k) {
+        p = Add(p, step);
+        out.push_back(p);
+    }
+}
+
+HalfPoint FastRunGraph::EndPoint(int state, Tag tag, int* heading) const {
+    HalfPoint p = state == kStart ? HalfPoint{1, 2} : PointOf(state);
+    int h = state == kStart ? 0 : HeadingOf(state);
+    if (static_cast<FastRunMoveKind>(tag.kind) == FastRunMoveKind::Turn) {
+        const TurnShape& shape = ShapeOf(static_cast<TurnKind>(tag.turn));
+        const HalfPoint exit = Place(p, h, tag.right, shape.points[size_t(shape.pointCount - 1)]);
+        *heading = (h + (tag.right ? shape.exitTurn : 8 - shape.exitTurn)) % 8;
+        return exit;
+    }
+    const HalfPoint step = Step(h);
+    for (int k = 0; k < tag.steps; ++k) p = Add(p, step);
+    *heading = h;
+    return p;
+}
+
+std::vector<HalfPoint> FastRunGraph::TurnPoints(int state, Tag tag) const {
+    const HalfPoint p = PointOf(state);
+    const int h = HeadingOf(state);
+    const TurnShape& shape = ShapeOf(static_cast<TurnKind>(tag.turn));
+    std::vector<HalfPoint> points;
+    for (int i = 1; i < shape.pointCount; ++i) {
+        points.push_back(Place(p, h, tag.right, shape.points[size_t(i)]));
+    }
+    return points;
+}
+
+}  // namespace varnok

@@ -1,0 +1,49 @@
+#pragma once
+// 設定 → 機体設定: the mouse of the fast-run estimates, one per contest class (classic 180 mm,
+// half-size 90 mm): top speed, acceleration, turn speed and the radius of each turn type. OK
+// stores both classes in the settings once every figure can be used; a figure that cannot names
+// itself in a message and the dialog stays open.
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "core/MouseProfile.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QPushButton;
+
+namespace varnok {
+
+class MouseProfileDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MouseProfileDialog(QWidget* parent);
+
+    QComboBox* ClassBox = nullptr;  // 0 classic, 1 half-size
+    QDoubleSpinBox* MaxSpeedBox = nullptr;
+    QDoubleSpinBox* AccelBox = nullptr;
+    QDoubleSpinBox* TurnSpeedBox = nullptr;
+    std::array<QDoubleSpinBox*, kTurnKinds> RadiusBoxes{};  // millimetres, by TurnKind
+    QPushButton* DefaultsButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    // Loads both classes from the settings and shows the classic one.
+    void Reload();
+    // The problem with the figures shown (in Japanese), or nullopt when they can be used.
+    static std::optional<QString> Problem(const MouseProfile& profile);
+    // Validates both classes and saves them; false (after a message) when one cannot be used.
+    bool Apply();
+
+private:
+    void ShowClass(int index);
+    void TakeShown();
+    void accept() override;
+
+    std::array<MouseProfile, 2> profiles_{};
+    int shown_ = 0;
+};
+
+}  // namespace varnok
