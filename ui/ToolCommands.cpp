@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QStyle>
+#include <QToolBar>
 
 #include "core/RandomMaze.h"
 #include "ui/ApplicationForms.h"
@@ -15,8 +17,10 @@
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/RandomMazeDialog.h"
+#include "ui/ReplayTimeline.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TMDIChild.h"
+#include "ui/TMainForm.h"
 
 namespace varnok {
 
@@ -46,6 +50,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     MouseProgramsItem =
         AddItem(Menu, "MouseProgramsItem", QStringLiteral("自作マウス(&M)..."),
                 QStringLiteral("標準入出力で命令するマウスのプログラムをこの迷路で走らせる"));
+    ReplayItem = AddItem(Menu, "ReplayItem", QStringLiteral("走行の再生(&L)..."),
+                         QStringLiteral("最後の走行を1手ずつ、または好きな速さで見直す"));
+    ReplayItem->setIcon(mainForm.style()->standardIcon(QStyle::SP_MediaPlay));
     Menu->addSeparator();
     SavePictureItem = AddItem(Menu, "SavePictureItem", QStringLiteral("画像として保存(&P)..."),
                               QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
@@ -55,6 +62,12 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     connect(RandomMazeItem, &QAction::triggered, this, &ToolCommands::RandomMazeExecute);
     connect(SavePictureItem, &QAction::triggered, this, &ToolCommands::SavePictureExecute);
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
+    connect(ReplayItem, &QAction::triggered, this, &ToolCommands::ReplayExecute);
+    if (mainForm.ToolBar2 != nullptr) {
+        mainForm.ToolBar2->addAction(ReplayItem);
+        mainForm.ToolBar2->widgetForAction(ReplayItem)
+            ->setObjectName(QStringLiteral("ReplayButton"));
+    }
 
     RandomDialog = new RandomMazeDialog(&mainForm);
     MouseDialog = new MouseProgramsDialog(&mainForm);
@@ -125,6 +138,34 @@ void ToolCommands::CheckMazeExecute() {
     check_->show();
     check_->raise();
     check_->activateWindow();
+}
+
+ReplayTimeline* ToolCommands::Timeline() const {
+    return timeline_;
+}
+
+void ToolCommands::ReplayExecute() {
+    const QtRunHost& host = mainForm_.Host();
+    const std::shared_ptr<const RunHistory> history = host.LastHistory();
+    auto* maze = static_cast<TMDIChild*>(host.LastRunMaze().Get());
+    auto* info = static_cast<TMDIChild*>(host.LastRunInfo().Get());
+    TMDIChild* active = mainForm_.ActiveMazeWindow();
+    if (!history || maze == nullptr || info == nullptr || (active != maze && active != info)) {
+        QMessageBox::information(&mainForm_, QStringLiteral("走行の再生"),
+                                 QStringLiteral("この迷路ウインドには再生できる走行がありません。"
+                                                "走行させた迷路か、そのマウス内部情報を選んで"
+                                                "ください。"));
+        return;
+    }
+    if (timeline_ != nullptr && &timeline_->History() != history.get()) timeline_->close();
+    if (timeline_ == nullptr) {
+        timeline_ = new ReplayTimeline(mainForm_, history, *maze, *info);
+        const QRect frame = mainForm_.geometry();
+        timeline_->move(frame.left() + 40, frame.bottom() - 160);
+    }
+    timeline_->show();
+    timeline_->raise();
+    timeline_->activateWindow();
 }
 
 void ToolCommands::RandomMazeExecute() {

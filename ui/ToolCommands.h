@@ -17,6 +17,7 @@ class MouseLiveRun;
 class MouseProgramsDialog;
 class ContestCheckWindow;
 class RandomMazeDialog;
+class ReplayTimeline;
 class StrategyComparisonWindow;
 class TMainForm;
 class TMDIChild;
@@ -32,6 +33,7 @@ public:
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
+    QAction* ReplayItem = nullptr;  // also on the toolbar
     RandomMazeDialog* RandomDialog = nullptr;
     QFileDialog* PictureDialog = nullptr;
     MouseProgramsDialog* MouseDialog = nullptr;
@@ -41,6 +43,8 @@ public:
     StrategyComparisonWindow* ComparisonWindow() const;
     // The check window, once a maze has been checked.
     ContestCheckWindow* CheckWindow() const;
+    // The open timeline, if any.
+    ReplayTimeline* Timeline() const;
 
     // Compares every algorithm and strategy on the active maze window with the current maze
     // size and goals; says so when no maze window is open.
@@ -57,6 +61,9 @@ public:
     // Asks for a file and a scale (the dialog's two filters: 1x, 2x), then writes the active
     // maze window's picture as PNG.
     void SavePictureExecute();
+    // Opens the timeline of the last run when the active maze window is its maze or its info
+    // window (while it runs too); says so otherwise.
+    void ReplayExecute();
     // The user's mouse programs; "走行" runs the chosen one live on the active maze window.
     void MouseProgramsExecute();
     // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
@@ -66,6 +73,7 @@ private:
     TMainForm& mainForm_;
     QPointer<StrategyComparisonWindow> comparison_;
     QPointer<ContestCheckWindow> check_;
+    QPointer<ReplayTimeline> timeline_;
 };
 
 }  // namespace varnok

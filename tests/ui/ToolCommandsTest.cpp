@@ -95,7 +95,8 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
         if (!item->isSeparator()) items.append(item->text());
     }
     EXPECT_EQ(items, QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
-                                  "自作マウス(&M)...", "画像として保存(&P)..."}));
+                                  "自作マウス(&M)...", "走行の再生(&L)...",
+                                  "画像として保存(&P)..."}));
 }
 
 TEST_F(ToolCommandsTest, WithoutAMazeWindowComparisonCheckAndPictureSaySo) {
