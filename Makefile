@@ -9,7 +9,7 @@ CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth
+            qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth libgif-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all deps build run test sanitize bench fuzz clean
