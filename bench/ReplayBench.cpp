@@ -3,9 +3,13 @@
 // ReplayRedraw: both windows of a whole 32 x 32 run redrawn at one timeline position (the info
 // window as after that step and the true maze with the mouse), positions spread over the run.
 // The goal is one frame of a 60 Hz display, 16 ms.
+// RunGif/N: a whole run on a random perfect N x N maze (centre goals) written as an animated GIF,
+// both windows side by side, one frame per step; gives the file's size. Goal: under 5 s and 5 MB.
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/TAdachForm.h"
@@ -14,15 +18,21 @@
 #include "ui/Canvas.h"
 #include "ui/MazeDrawing.h"
 #include "ui/ReplayDrawing.h"
+#include "ui/RunGifExport.h"
 
 namespace varnok {
 namespace {
 
-// A whole run of algorithm 2, strategy 1 on the random perfect 32 x 32 maze of seed, centre goals.
-std::shared_ptr<RunHistory> RecordedRun(uint64_t seed) {
+// A whole run of algorithm 2, strategy 1 on the random perfect size x size maze of seed, goals
+// on its centre cells.
+std::shared_ptr<RunHistory> RecordedRun(uint64_t seed, int size = 32) {
     HeadlessRunSetup setup;
-    setup.maze = scenarios::RandomPerfect(32, 32, seed).walls;
-    setup.goals = {CellIndex(15, 15), CellIndex(15, 16), CellIndex(16, 15), CellIndex(16, 16)};
+    setup.maze = scenarios::RandomPerfect(size, size, seed).walls;
+    setup.width = setup.height = size;
+    const int low = (size - 1) / 2;
+    const int high = size / 2;
+    setup.goals = {CellIndex(low, low), CellIndex(low, high), CellIndex(high, low),
+                   CellIndex(high, high)};
     setup.showStepMap = true;
     auto history = std::make_shared<RunHistory>();
     const auto search = std::make_unique<TAdachForm>();
@@ -47,6 +57,21 @@ void ReplayRedraw(benchmark::State& state) {
     state.counters["history-bytes"] = static_cast<double>(history->Bytes());
 }
 BENCHMARK(ReplayRedraw)->Unit(benchmark::kMillisecond);
+
+void RunGif(benchmark::State& state) {
+    const std::shared_ptr<RunHistory> history = RecordedRun(1, static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.gif"));
+    for (auto _ : state) {
+        if (const auto error = WriteRunGif(*history, path, {})) {
+            state.SkipWithError(error->toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["frames"] = history->StepCount() + 1;
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+BENCHMARK(RunGif)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace varnok

@@ -12,12 +12,14 @@
 #include "core/RandomMaze.h"
 #include "ui/ApplicationForms.h"
 #include "ui/ContestCheckWindow.h"
+#include "ui/GifExportDialog.h"
 #include "ui/MazePicture.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/ReplayTimeline.h"
+#include "ui/RunGifExport.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TMDIChild.h"
 #include "ui/TMainForm.h"
@@ -81,7 +83,14 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     PictureDialog->setDefaultSuffix(QStringLiteral("png"));
     PictureDialog->setOption(QFileDialog::HideNameFilterDetails);
     PictureDialog->setNameFilters({QStringLiteral("PNG画像 等倍(483×483) (*.png)"),
-                                   QStringLiteral("PNG画像 2倍(966×966) (*.png)")});
+                                   QStringLiteral("PNG画像 2倍(966×966) (*.png)"),
+                                   QStringLiteral("アニメーションGIF 最後の走行 (*.gif)")});
+    connect(PictureDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        PictureDialog->setDefaultSuffix(filter.endsWith(QStringLiteral("(*.gif)"))
+                                            ? QStringLiteral("gif")
+                                            : QStringLiteral("png"));
+    });
+    GifDialog = new GifExportDialog(&mainForm);
 }
 
 StrategyComparisonWindow* ToolCommands::ComparisonWindow() const {
@@ -144,22 +153,58 @@ ReplayTimeline* ToolCommands::Timeline() const {
     return timeline_;
 }
 
-void ToolCommands::ReplayExecute() {
-    const QtRunHost& host = mainForm_.Host();
-    const std::shared_ptr<const RunHistory> history = host.LastHistory();
-    auto* maze = static_cast<TMDIChild*>(host.LastRunMaze().Get());
-    auto* info = static_cast<TMDIChild*>(host.LastRunInfo().Get());
+std::optional<ToolCommands::ActiveRun> ToolCommands::RunOfActiveWindow() const {
+    QtRunHost& host = mainForm_.Host();
+    ActiveRun run{host.LastHistory(), static_cast<TMDIChild*>(host.LastRunMaze().Get()),
+                  static_cast<TMDIChild*>(host.LastRunInfo().Get())};
     TMDIChild* active = mainForm_.ActiveMazeWindow();
-    if (!history || maze == nullptr || info == nullptr || (active != maze && active != info)) {
-        QMessageBox::information(&mainForm_, QStringLiteral("走行の再生"),
-                                 QStringLiteral("この迷路ウインドには再生できる走行がありません。"
-                                                "走行させた迷路か、そのマウス内部情報を選んで"
-                                                "ください。"));
+    if (!run.history || run.maze == nullptr || run.info == nullptr ||
+        (active != run.maze && active != run.info)) {
+        return std::nullopt;
+    }
+    return run;
+}
+
+namespace {
+
+void SayNoRun(TMainForm& mainForm, const QString& caption) {
+    QMessageBox::information(&mainForm, caption,
+                             QStringLiteral("この迷路ウインドには再生できる走行がありません。"
+                                            "走行させた迷路か、そのマウス内部情報を選んで"
+                                            "ください。"));
+}
+
+}  // namespace
+
+void ToolCommands::SaveGif(const QString& path) {
+    const std::optional<ActiveRun> run = RunOfActiveWindow();
+    if (!run) {
+        SayNoRun(mainForm_, QStringLiteral("アニメーションGIF"));
         return;
     }
-    if (timeline_ != nullptr && &timeline_->History() != history.get()) timeline_->close();
+    GifDialog->Prepare(run->history->StepCount());
+    if (GifDialog->exec() != QDialog::Accepted) return;
+    // The history stays ours even if the dialog's loop closed the run's windows.
+    if (const std::optional<QString> reason =
+            WriteRunGif(*run->history, path, GifDialog->Options())) {
+        mainForm_.ShowFileError(
+            QStringLiteral("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
+    }
+}
+
+void ToolCommands::ReplayExecute() {
+    const std::optional<ActiveRun> run = RunOfActiveWindow();
+    if (!run) {
+        SayNoRun(mainForm_, QStringLiteral("走行の再生"));
+        return;
+    }
+    const std::shared_ptr<const RunHistory>& history = run->history;
+    if (timeline_ != nullptr && &timeline_->History() != history.get()) {
+        timeline_->close();  // deleted later: forget it now
+        timeline_ = nullptr;
+    }
     if (timeline_ == nullptr) {
-        timeline_ = new ReplayTimeline(mainForm_, history, *maze, *info);
+        timeline_ = new ReplayTimeline(mainForm_, history, *run->maze, *run->info);
         const QRect frame = mainForm_.geometry();
         timeline_->move(frame.left() + 40, frame.bottom() - 160);
     }
@@ -207,6 +252,10 @@ void ToolCommands::SavePictureExecute() {
     // The dialog ran an event loop: the window may have gone meanwhile.
     const auto* still = static_cast<const TMDIChild*>(document.Get());
     if (!choice || still == nullptr) return;
+    if (choice->filterIndex == 3) {
+        SaveGif(choice->path);
+        return;
+    }
     SavePicture(*still, choice->path, choice->filterIndex == 2 ? 2 : 1);
 }
 

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "run/RunHistory.h"
 
 class QAction;
 class QFileDialog;
@@ -16,6 +20,7 @@ namespace varnok {
 class MouseLiveRun;
 class MouseProgramsDialog;
 class ContestCheckWindow;
+class GifExportDialog;
 class RandomMazeDialog;
 class ReplayTimeline;
 class StrategyComparisonWindow;
@@ -36,6 +41,7 @@ public:
     QAction* ReplayItem = nullptr;  // also on the toolbar
     RandomMazeDialog* RandomDialog = nullptr;
     QFileDialog* PictureDialog = nullptr;
+    GifExportDialog* GifDialog = nullptr;
     MouseProgramsDialog* MouseDialog = nullptr;
     MouseLiveRun* MouseRun = nullptr;
 
@@ -58,8 +64,9 @@ public:
     // loop share go to the status bar. applyGoals puts the maze's centre goals into the maze
     // settings first, so the window shows them.
     TMDIChild* NewRandomMaze(uint64_t seed, int32_t loopShare, bool applyGoals);
-    // Asks for a file and a scale (the dialog's two filters: 1x, 2x), then writes the active
-    // maze window's picture as PNG.
+    // Asks for a file and a scale (the dialog's filters: 1x, 2x), then writes the active maze
+    // window's picture as PNG; or, with the third filter, the last run of the active window as
+    // an animated GIF after asking how (GifDialog).
     void SavePictureExecute();
     // Opens the timeline of the last run when the active maze window is its maze or its info
     // window (while it runs too); says so otherwise.
@@ -70,6 +77,15 @@ public:
     bool SavePicture(const TMDIChild& child, const QString& path, int scale);
 
 private:
+    // The last run when the active maze window is its maze or info window, with those windows.
+    struct ActiveRun {
+        std::shared_ptr<const RunHistory> history;
+        TMDIChild* maze = nullptr;
+        TMDIChild* info = nullptr;
+    };
+    std::optional<ActiveRun> RunOfActiveWindow() const;
+    void SaveGif(const QString& path);
+
     TMainForm& mainForm_;
     QPointer<StrategyComparisonWindow> comparison_;
     QPointer<ContestCheckWindow> check_;

@@ -5,12 +5,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -18,6 +21,7 @@
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
+#include "ui/GifExportDialog.h"
 #include "ui/ReplayTimeline.h"
 #include "ui/TFRun.h"
 #include "ui/TMDIChild.h"
@@ -43,6 +47,12 @@ protected:
                   run.UpDown1->setValue(10);
                   run.CheckBox1->setChecked(showStepMap);
                   run.Button1->click();
+              } else if (auto* gif = qobject_cast<GifExportDialog*>(&dialog)) {
+                  gifRange = {gif->FromBox->value(), gif->ToBox->value()};
+                  gif->LayoutBox->setCurrentIndex(1);
+                  gif->DelayBox->setValue(200);
+                  gif->FromBox->setValue(2);
+                  gif->OkButton->click();
               } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                   messages.append(box->text());
                   box->done(QMessageBox::Ok);
@@ -78,6 +88,7 @@ protected:
     int algorithm = 2;
     bool showStepMap = true;
     QStringList messages;
+    std::pair<int, int> gifRange{-1, -1};  // as the GIF dialog offered it
     DialogAnswerer answerer;
 };
 
@@ -170,6 +181,29 @@ TEST_F(ReplayTest, WithoutARunOfTheActiveWindowNothingOpens) {
     Maze(3);  // another window is active now
     EXPECT_EQ(OpenTimeline(), nullptr);
     EXPECT_EQ(messages.size(), 3);  // the run's result and the second refusal
+}
+
+// 画像として保存 with the GIF filter: the dialog offers the whole run; here the info window alone
+// from step 2, 200 ms a frame.
+TEST_F(ReplayTest, SavePictureWritesTheLastRunAsAnAnimatedGif) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.gif"));
+    main.SetFileDialogRunner([&](QFileDialog&) { return FileChoice{path, 3}; });
+    Maze(6);
+    main.Tools->SavePictureExecute();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("再生できる走行がありません")));
+
+    main.Run->trigger();
+    main.Tools->SavePictureExecute();
+    const int steps = main.Host().LastHistory()->StepCount();
+    EXPECT_EQ(gifRange, std::make_pair(0, steps));
+    QImageReader reader(path, "gif");
+    EXPECT_EQ(reader.imageCount(), steps - 1);
+    const QImage first = reader.read();
+    EXPECT_EQ(first.size(), QSize(483, 483));
+    EXPECT_EQ(reader.nextImageDelay(), 200);
 }
 
 struct CloseCase {
