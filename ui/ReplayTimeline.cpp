@@ -105,7 +105,7 @@ ReplayTimeline::ReplayTimeline(TMainForm& mainForm, std::shared_ptr<const RunHis
     playTimer_.setInterval(1000 / StepsPerSecond());
     connect(&playTimer_, &QTimer::timeout, this, &ReplayTimeline::PlayTick);
     growTimer_.setInterval(kGrowMilliseconds);
-    connect(&growTimer_, &QTimer::timeout, this, &ReplayTimeline::Grow);
+    connect(&growTimer_, &QTimer::timeout, this, &ReplayTimeline::FollowRun);
     if (!history_->Ended()) growTimer_.start();
 
     // The timeline belongs to the run's two windows: it goes with either.
@@ -192,7 +192,7 @@ void ReplayTimeline::Redraw(int step) {
     mainForm_.SetStatusText(text);
 }
 
-void ReplayTimeline::Grow() {
+void ReplayTimeline::FollowRun() {
     const bool atEnd = Step() == Slider->maximum();
     Slider->setMaximum(history_->StepCount());
     if (history_->Ended()) growTimer_.stop();

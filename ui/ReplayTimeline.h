@@ -47,13 +47,15 @@ public:
     int StepsPerSecond() const;
     // The status bar text of step: "手 n / N  (x, y) 方位 北".
     QString StatusText(int step) const;
+    // Takes in the steps the run has driven since; at the newest step the timeline stays there.
+    // A timer calls it while the run goes on.
+    void FollowRun();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Redraw(int step);
-    void Grow();
     void PlayTick();
 
     TMainForm& mainForm_;

@@ -44,7 +44,7 @@ protected:
         : answerer([this](QDialog& dialog) {
               if (&dialog == &run) {
                   run.ComboBox2->setCurrentIndex(algorithm);
-                  run.UpDown1->setValue(10);
+                  run.UpDown1->setValue(speed);
                   run.CheckBox1->setChecked(showStepMap);
                   run.Button1->click();
               } else if (auto* gif = qobject_cast<GifExportDialog*>(&dialog)) {
@@ -86,6 +86,7 @@ protected:
     TMainForm& main = app.main();
     TFRun& run = *app.forms().FRun;
     int algorithm = 2;
+    int speed = 10;
     bool showStepMap = true;
     QStringList messages;
     std::pair<int, int> gifRange{-1, -1};  // as the GIF dialog offered it
@@ -204,6 +205,35 @@ TEST_F(ReplayTest, SavePictureWritesTheLastRunAsAnAnimatedGif) {
     const QImage first = reader.read();
     EXPECT_EQ(first.size(), QSize(483, 483));
     EXPECT_EQ(reader.nextImageDelay(), 200);
+}
+
+// Opened while the run goes on, the timeline covers the steps driven so far and grows with them.
+// The status bar counts a step before the mouse has sensed its walls, so the timeline is one step
+// behind the count at that moment.
+TEST_F(ReplayTest, DuringARunTheTimelineFollowsIt) {
+    Maze(8);
+    speed = 9;  // a timer tick per cell, so the checks land between cells
+    ReplayTimeline* timeline = nullptr;
+    int maximumAtOpen = -1;
+    int maximumLater = -1;
+    QObject::connect(main.StatusBar, &QStatusBar::messageChanged, [&](const QString& text) {
+        if (text == QStringLiteral("3歩")) {
+            timeline = OpenTimeline();
+            if (timeline != nullptr) maximumAtOpen = timeline->Slider->maximum();
+        } else if (text == QStringLiteral("8歩") && timeline != nullptr) {
+            timeline->FollowRun();
+            maximumLater = timeline->Slider->maximum();
+            EXPECT_EQ(timeline->Step(), 7);
+            main.RunSpeed = 10;  // the rest at full speed
+        }
+    });
+    main.Run->trigger();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(maximumAtOpen, 2);
+    EXPECT_EQ(maximumLater, 7);
+    timeline->FollowRun();
+    EXPECT_EQ(timeline->Slider->maximum(), timeline->History().StepCount());
+    ASSERT_TRUE(timeline->History().Ended().has_value());
 }
 
 struct CloseCase {
