@@ -5,9 +5,9 @@
 // the leg was planned on (again as changes). Enough to redraw both windows as they were after
 // any step, and to write the run out for analysis.
 
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/MazeModel.h"
