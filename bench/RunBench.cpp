@@ -1,15 +1,18 @@
 // Whole search runs as varnok-run makes them: RunExecute at speed 10 on the headless host, over
 // seeded random perfect 32 x 32 mazes, goals on the four centre cells (15,15), (15,16), (16,15)
 // and (16,16). Each iteration runs every maze with all 28 combinations of algorithm 0..3 and
-// strategy -1..5 (224 runs). Items per second = runs per second.
+// strategy -1..5 (224 runs). Items per second = runs per second. The history case records every
+// run's history as the application does, and gives its size.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "core/TAdachForm.h"
 #include "run/HeadlessRun.h"
+#include "run/RunHistory.h"
 #include "run/StrategyComparison.h"
 #include "testsupport/Scenarios.h"
 
@@ -24,11 +27,13 @@ struct Combination {
     int32_t strategy;
 };
 
-RunOutcome RunOnce(TAdachForm& search, const Combination& c, RepeatCheck check) {
-    return RunHeadless(c.setup, c.algorithm, c.strategy, search, check);
+RunOutcome RunOnce(TAdachForm& search, const Combination& c, RepeatCheck check,
+                   std::shared_ptr<RunHistory> history = nullptr) {
+    return RunHeadless(c.setup, c.algorithm, c.strategy, search, check, std::move(history));
 }
 
-void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check) {
+void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check,
+          bool recordHistory = false) {
     std::vector<Combination> combinations;
     for (int seed = 1; seed <= kMazes; ++seed) {
         HeadlessRunSetup setup;
@@ -51,17 +56,30 @@ void Runs(benchmark::State& state, StepMapForm form, RepeatCheck check) {
     }
     // Every iteration runs the whole set, so each form is timed on the same mix of runs.
     int64_t steps = 0;
+    const auto history = recordHistory ? std::make_shared<RunHistory>() : nullptr;
+    double historyBytes = 0;
+    double largestHistory = 0;
     for (auto _ : state) {
         for (const Combination& c : combinations) {
-            const RunOutcome outcome = RunOnce(*search, c, check);
+            const RunOutcome outcome = RunOnce(*search, c, check, history);
             benchmark::DoNotOptimize(outcome.searchSteps);
             steps += outcome.searchSteps;
+            if (history) {
+                const auto bytes = static_cast<double>(history->Bytes());
+                historyBytes += bytes;
+                largestHistory = std::max(largestHistory, bytes);
+            }
         }
     }
     const auto runs = state.iterations() * static_cast<int64_t>(combinations.size());
     state.SetItemsProcessed(runs);
     state.counters["cells/run"] =
         benchmark::Counter(static_cast<double>(steps) / static_cast<double>(runs));
+    if (history) {
+        state.counters["history-bytes/run"] =
+            benchmark::Counter(historyBytes / static_cast<double>(runs));
+        state.counters["largest-history-bytes"] = benchmark::Counter(largestHistory);
+    }
 }
 
 BENCHMARK_CAPTURE(Runs, random32 / fast, StepMapForm::Fast, RepeatCheck::On)
@@ -69,6 +87,9 @@ BENCHMARK_CAPTURE(Runs, random32 / fast, StepMapForm::Fast, RepeatCheck::On)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runs, random32 / literal, StepMapForm::Literal, RepeatCheck::On)
     ->Name("Run/random32/literal")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runs, random32 / fast / history, StepMapForm::Fast, RepeatCheck::On, true)
+    ->Name("Run/random32/fast/history")
     ->Unit(benchmark::kMillisecond);
 // What the repeat check costs: the fast case without it.
 BENCHMARK_CAPTURE(Runs, random32 / fast / no - repeat - check, StepMapForm::Fast, RepeatCheck::Off)

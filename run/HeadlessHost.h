@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RunHistory.h"
 #include "RunHost.h"
 #include "RunState.h"
 
@@ -33,6 +34,9 @@ public:
     // No queue to wait on: one tick of the timer passes.
     void WaitForMessages() override { state_.Timer1Timer(); }
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    // The next runs record into history (null: they record nothing).
+    void RecordInto(std::shared_ptr<RunHistory> history) { history_ = std::move(history); }
+    std::shared_ptr<RunHistory> StartHistory() override { return history_; }
 
 private:
     RunState& state_;
@@ -40,6 +44,7 @@ private:
     MazeDocument* active_ = nullptr;
     std::vector<const MazeDocument*> closing_;  // windows inside their close handler
     std::vector<ShownMessage> messages_;
+    std::shared_ptr<RunHistory> history_;
 };
 
 }  // namespace varnok

@@ -7,7 +7,8 @@
 namespace varnok {
 
 RunOutcome RunHeadless(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
-                       TAdachForm& search, RepeatCheck repeatCheck) {
+                       TAdachForm& search, RepeatCheck repeatCheck,
+                       std::shared_ptr<RunHistory> history) {
     // A fresh search state, as at start-up, but the wiring (which step map form, which course
     // view) is the caller's.
     const StepMapForm form = search.stepMapForm;
@@ -28,6 +29,7 @@ RunOutcome RunHeadless(const HeadlessRunSetup& setup, int32_t algorithm, int32_t
     state.RunSpeed = 10;
     state.ShowStepMap = setup.showStepMap ? 1 : 0;
     HeadlessHost host(state);
+    host.RecordInto(std::move(history));
     MazeDocument& document = host.AddDocument();
     document.Maze = setup.maze;
     document.FileKind = setup.fileKind;

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "RunDriver.h"
+#include "RunHistory.h"
 #include "RunOutcome.h"
 #include "core/MouseProfile.h"
 #include "core/TAdachForm.h"
@@ -31,9 +33,11 @@ struct HeadlessRunSetup {
 
 // A fresh run on search: the search state is reset to the setup's size and goals first, so the
 // same search state can serve run after run. On return search holds the state the run left
-// (KnownMap, VisitedMap, StepMap of the final route, ...).
+// (KnownMap, VisitedMap, StepMap of the final route, ...). history, when given, receives the
+// run's history.
 RunOutcome RunHeadless(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
-                       TAdachForm& search, RepeatCheck repeatCheck = RepeatCheck::On);
+                       TAdachForm& search, RepeatCheck repeatCheck = RepeatCheck::On,
+                       std::shared_ptr<RunHistory> history = nullptr);
 
 // Whether the final route of a run is proven shortest: the optimistic search from cell 0 heading
 // North (every wall not known taken as open) reaches the goals at the same level as the search

@@ -4,6 +4,7 @@
 // nested inside another leaves the outer one's view in place.
 
 #include "MazeDocument.h"
+#include "RunHistory.h"
 #include "RunHost.h"
 #include "core/TAdachForm.h"
 
@@ -11,7 +12,9 @@ namespace varnok {
 
 class InfoCourseView final : public CourseView {
 public:
-    InfoCourseView(TAdachForm& search, RunHost& host, MazeDocumentRef infoWindow);
+    // history, when given, keeps each course drawn.
+    InfoCourseView(TAdachForm& search, RunHost& host, MazeDocumentRef infoWindow,
+                   RunHistory* history = nullptr);
     ~InfoCourseView() override;
     InfoCourseView(const InfoCourseView&) = delete;
     InfoCourseView& operator=(const InfoCourseView&) = delete;
@@ -23,6 +26,7 @@ private:
     TAdachForm& search_;
     RunHost& host_;
     MazeDocumentRef infoWindow_;
+    RunHistory* history_;
     CourseView* previous_;
 };
 

@@ -1,9 +1,11 @@
 #include "RunDriver.h"
 
+#include <memory>
 #include <string>
 
 #include "InfoCourseView.h"
 #include "RepeatGuard.h"
+#include "RunHistory.h"
 
 namespace varnok {
 
@@ -51,6 +53,7 @@ private:
     RunHost& host_;
     RepeatCheck repeatCheck_;
     RunOutcome outcome_;
+    std::shared_ptr<RunHistory> history_;  // null: nothing is recorded
 };
 
 RunOutcome RunDriver::Execute() {
@@ -78,7 +81,12 @@ RunOutcome RunDriver::Execute() {
     search_.Algorithm = state_.SearchAlgorithm;
     state_.Running = 1;
 
-    InfoCourseView courseView(search_, host_, state_.InfoWindow);
+    history_ = host_.StartHistory();
+    if (history_) {
+        history_->Begin(maze->Maze, maze->Marks,
+                        {search_.Goal1, search_.Goal2, search_.Goal3, search_.Goal4});
+    }
+    InfoCourseView courseView(search_, host_, state_.InfoWindow, history_.get());
     return LegLoop();
 }
 
@@ -92,6 +100,7 @@ RunOutcome RunDriver::LegLoop() {
         info->Marks = search_.VisitedMap;
         info->ContentsReplaced();
         host_.DrawMaze(*info);
+        if (history_) history_->BeginRound(info->Maze, info->Marks);
 
         if (repeatCheck_ == RepeatCheck::On) {
             const MazeDocument* trueMaze = state_.ActiveMaze.Get();
@@ -104,6 +113,10 @@ RunOutcome RunDriver::LegLoop() {
         if (leg.IsNoRoute()) return EndNoRoute();
         if (leg.IsFinished()) return EndSearch(RunOutcomeKind::Finished);
         host_.DrawRoute(*info, search_.Route, leg.LegIndex(), search_.Pos, search_.Head, false);
+        if (history_) {
+            history_->SetLeg(search_.Route, leg.LegIndex(), search_.Pos, search_.Head,
+                             search_.StepMap);
+        }
 
         uint8_t sensed = 0;  // of the last cell driven in this leg
         Drive drive = Drive::Done;
@@ -150,6 +163,7 @@ RunDriver::Drive RunDriver::DriveRun(uint8_t code, uint8_t& sensed) {
         host_.SetStatusText(std::to_string(outcome_.searchSteps) + "歩");
         sensed = SenseWalls(state_.ActiveMaze.Get(), search_.Pos, search_.Head);
         search_.RecordWalls(search_.Pos, search_.Head, sensed, 0);
+        if (history_) history_->AddCell(search_.Pos, search_.Head, sensed);
         if ((sensed & kFront) != 0 && cellsLeft > 1) return Drive::Replan;
     }
     return Drive::Done;
@@ -170,6 +184,7 @@ RunOutcome RunDriver::EndNoRoute() {
     outcome_.kind = RunOutcomeKind::NoRoute;
     outcome_.caption = "探索不能";
     outcome_.text = SearchStepsText();
+    if (history_) history_->End(nullptr, 0, nullptr);
     host_.ShowMessageBox(outcome_.text, outcome_.caption);
     state_.Running = 0;
     return outcome_;
@@ -204,6 +219,11 @@ RunOutcome RunDriver::EndSearch(RunOutcomeKind kind) {
         host_.DrawStepNumbers(*maze);
     }
     outcome_.text = text;
+    if (history_) {
+        const bool numbers = state_.ShowStepMap != 0 && maze != nullptr;
+        history_->End(route.IsLeg() ? &search_.Route : nullptr, route.LegIndex(),
+                      numbers ? &search_.StepMap : nullptr);
+    }
     host_.ShowMessageBox(outcome_.text, outcome_.caption);
     state_.Running = 0;
     return outcome_;

@@ -3,6 +3,7 @@
 // ui/; the headless runner and the tests have their own. Defaults do nothing, so a fake overrides
 // only what it checks.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "core/TAdachForm.h"
 
 namespace varnok {
+
+class RunHistory;
 
 class RunHost {
 public:
@@ -41,6 +44,11 @@ public:
     virtual void SetStatusText(const std::string& /*text*/) {}
     // One OK button, no icon, no owner: returns when the box is closed.
     virtual void ShowMessageBox(const std::string& /*text*/, const std::string& /*caption*/) {}
+
+    // Where the run about to start records its history; null records nothing (the default, so a
+    // run nobody replays costs nothing). A host hands out a fresh one per run: a run stopped by
+    // a nested one may still write to its own.
+    virtual std::shared_ptr<RunHistory> StartHistory() { return nullptr; }
 };
 
 }  // namespace varnok

@@ -5,11 +5,12 @@
 namespace varnok {
 
 ComparisonRow CompareOne(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
-                         TAdachForm& search) {
+                         TAdachForm& search, std::shared_ptr<RunHistory> history) {
     ComparisonRow row;
     row.algorithm = algorithm;
     row.strategy = strategy;
-    row.outcome = RunHeadless(setup, algorithm, strategy, search);
+    row.outcome =
+        RunHeadless(setup, algorithm, strategy, search, RepeatCheck::On, std::move(history));
     row.proven = ProvenShortest(search, row.outcome);
     row.fastRun = EstimateFastRun(
         search, row.outcome,

@@ -47,8 +47,9 @@ struct ComparisonRow {
 };
 
 // One combination on search (reset first; left as the run ended).
+// history, when given, receives the run's history.
 ComparisonRow CompareOne(const HeadlessRunSetup& setup, int32_t algorithm, int32_t strategy,
-                         TAdachForm& search);
+                         TAdachForm& search, std::shared_ptr<RunHistory> history = nullptr);
 
 // All 28 combinations in kComparisonOrder. Uses a search state
 // of its own, so the application's one search state is left alone.

@@ -27,7 +27,8 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
     // One search state per thread, reused maze after maze.
     thread_local const auto search = std::make_unique<TAdachForm>();
     for (const auto& [algorithm, strategy] : combinations) {
-        const ComparisonRow row = CompareOne(setup, algorithm, strategy, *search);
+        auto history = options.trace.empty() ? nullptr : std::make_shared<RunHistory>();
+        const ComparisonRow row = CompareOne(setup, algorithm, strategy, *search, history);
         const RunOutcome& outcome = row.outcome;
         if (outcome.kind == RunOutcomeKind::NotStarted || outcome.kind == RunOutcomeKind::Stopped) {
             // Nothing stops a headless run; this would be a fault of the driver.
@@ -35,6 +36,7 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
             output.status = 1;
             continue;
         }
+        if (history) output.histories.push_back(std::move(history));
         if (options.csv && options.mouse) {
             output.out += MixedCsvRow(name, row) + '\n';
         } else if (options.csv) {
@@ -59,6 +61,7 @@ void MouseRun(const RunnerOptions& options, const std::string& name, const Headl
     limits.maxMoves = options.maxMoves;
     limits.stopAtGoal = options.stopAtGoal;
     const MouseRunReport report = RunMouseHeadless(setup, program, limits);
+    if (!options.trace.empty()) output.histories.push_back(nullptr);
 
     const std::string& mouse = *options.mouse;
     if (options.csv && options.all) {

@@ -3,7 +3,9 @@
 // program's run, as text ready to print, so that mazes can run on several threads and still
 // print in order.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RunnerOptions.h"
 #include "run/HeadlessRun.h"
@@ -14,6 +16,9 @@ struct InputOutput {
     std::string out;  // lines for standard output
     std::string err;  // lines for standard error, printed after out
     int status = 0;   // 1 when something went wrong with this maze
+    // With --trace, one entry per run printed, in order: its history, or null for a mouse
+    // program's run (which records none).
+    std::vector<std::shared_ptr<const RunHistory>> histories;
 };
 
 // The header row when the options ask for CSV, else nothing; without a line end.

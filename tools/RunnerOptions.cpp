@@ -55,7 +55,7 @@ std::optional<double> ParseSeconds(const std::string& text) {
 
 std::string RunnerUsage() {
     return "Usage: varnok-run [--algorithm A] [--strategy S] [--size WxH] [--goal X,Y]...\n"
-           "                  [--all] [--json | --csv] [--stepmap] [--jobs N]\n"
+           "                  [--all] [--json | --csv] [--stepmap] [--trace FILE] [--jobs N]\n"
            "                  FILE... [--random SEED]...\n"
            "       varnok-run --mouse \"COMMAND LINE\" [--mouse-dir DIR] [--timeout SECONDS]\n"
            "                  [--max-moves N] [--stop-at-goal] [--all] [options above] FILE...\n"
@@ -88,6 +88,10 @@ std::string RunnerUsage() {
            "                 result, search_steps, route_steps, route_turns, plans, proven,\n"
            "                 fast_run_s, fast_run_diag_s, search_s, contest_s\n"
            "  --stepmap      with --json, also step_map: the 1024 step values at the end\n"
+           "  --trace FILE   also writes each built-in run's history to FILE as JSON lines:\n"
+           "                 per leg {kind: leg, run, leg, route}, then per cell driven on it\n"
+           "                 {kind: cell, run, step, x, y, heading, walls {N, E, S, W}, leg};\n"
+           "                 run counts the runs in output order from 0\n"
            "  --jobs N       run N mazes at a time (default: one per core); the output keeps\n"
            "                 the order of the command line\n"
            "  --check        no run: checks the contest rules of each maze with its size and\n"
@@ -250,6 +254,10 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             if (!n || *n < 1)
                 return "--max-moves must be a whole number from 1, not '" + *text + "'";
             options.maxMoves = *n;
+        } else if (name == "--trace") {
+            const auto text = needValue();
+            if (!text || text->empty()) return "--trace needs a file";
+            options.trace = *text;
         } else if (name == "--jobs") {
             const auto text = needValue();
             if (!text) return "--jobs needs a value";
@@ -271,6 +279,10 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
                           strategyGiven || options.mouse || mouseOptionGiven)) {
         return "--check runs no search; leave out --algorithm, --strategy, --all, --csv, "
                "--stepmap and the mouse options";
+    }
+    if (options.check && !options.trace.empty()) return "--trace needs runs; --check makes none";
+    if (options.mouse && !options.all && !options.trace.empty()) {
+        return "--trace records the built-in runs; add --all to trace them beside the program";
     }
     if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";

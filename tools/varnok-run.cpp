@@ -10,10 +10,12 @@
 
 #include "CheckReport.h"
 #include "OrderedJobs.h"
+#include "RunTrace.h"
 #include "RunnerBatch.h"
 #include "RunnerOptions.h"
 #include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
+#include "files/AtomicWrite.h"
 #include "files/MazeFile.h"
 #include "run/HeadlessRun.h"
 
@@ -96,13 +98,15 @@ int main(int argc, char** argv) {
 
     if (options.csv) std::cout << RunnerCsvHeader(options) << '\n';
     int status = 0;
+    std::string trace;
+    int tracedRuns = 0;
     RunOrdered<InputOutput>(
         options.inputs.size(), options.jobs != 0 ? options.jobs : DefaultJobCount(),
         [&](size_t i) {
             const RunnerInput& input = options.inputs[i];
             const auto loaded = LoadInput(options, input);
             if (const auto* error = std::get_if<std::string>(&loaded)) {
-                return InputOutput{{}, "varnok-run: " + *error + "\n", 1};
+                return InputOutput{{}, "varnok-run: " + *error + "\n", 1, {}};
             }
             return RunInput(options, input.Name(), std::get<HeadlessRunSetup>(loaded));
         },
@@ -113,7 +117,20 @@ int main(int argc, char** argv) {
                 std::cerr << output.err;
             }
             status = std::max(status, output.status);
+            for (const auto& history : output.histories) {
+                if (history) trace += TraceLines(*history, tracedRuns);
+                ++tracedRuns;
+            }
         });
+    // Written whole at the end, so a failed invocation never leaves half a trace.
+    if (!options.trace.empty()) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(trace.data());
+        if (const auto error = WriteAtomically(options.trace, {bytes, trace.size()})) {
+            std::cout.flush();
+            std::cerr << "varnok-run: " << options.trace << ": " << *error << '\n';
+            status = std::max(status, 1);
+        }
+    }
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "varnok-run: could not write the results\n";

@@ -89,6 +89,14 @@ void QtRunHost::ShowMessageBox(const std::string& text, const std::string& capti
     delete box.data();
 }
 
+// The driver asks once both windows of the run are in the run state.
+std::shared_ptr<RunHistory> QtRunHost::StartHistory() {
+    history_ = std::make_shared<RunHistory>();
+    historyMaze_ = mainForm_.ActiveMaze;
+    historyInfo_ = mainForm_.InfoWindow;
+    return history_;
+}
+
 void QtRunHost::CloseMessageBoxes() {
     for (const QPointer<QMessageBox>& box : QList(boxes_)) {
         if (box) box->done(QMessageBox::Ok);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 
+#include "run/RunHistory.h"
 #include "run/RunHost.h"
 
 class QMessageBox;
@@ -32,6 +33,14 @@ public:
     void DrawStepNumbers(MazeDocument& window) override;
     void SetStatusText(const std::string& text) override;
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    // A fresh history for every run; the one before is dropped.
+    std::shared_ptr<RunHistory> StartHistory() override;
+
+    // The history of the last run and the true maze and info window it was made on (references
+    // that die with their windows); null before the first run.
+    std::shared_ptr<const RunHistory> LastHistory() const { return history_; }
+    const MazeDocumentRef& LastRunMaze() const { return historyMaze_; }
+    const MazeDocumentRef& LastRunInfo() const { return historyInfo_; }
 
     // Closes the message boxes still up (their callers go on); used when the application ends.
     void CloseMessageBoxes();
@@ -46,6 +55,9 @@ private:
     TMainForm& mainForm_;
     QList<QPointer<QMessageBox>> boxes_;
     bool skipRunSettings_ = false;
+    std::shared_ptr<RunHistory> history_;
+    MazeDocumentRef historyMaze_;
+    MazeDocumentRef historyInfo_;
 };
 
 }  // namespace varnok

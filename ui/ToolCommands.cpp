@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QStyle>
+#include <QToolBar>
 
 #include "core/FastRunModel.h"
 #include "core/RandomMaze.h"
@@ -13,6 +15,7 @@
 #include "ui/ApplicationForms.h"
 #include "ui/ContestCheckWindow.h"
 #include "ui/FastRouteDrawing.h"
+#include "ui/GifExportDialog.h"
 #include "ui/MazePicture.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseLiveRun.h"
@@ -20,8 +23,11 @@
 #include "ui/MouseProfileStore.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/RandomMazeDialog.h"
+#include "ui/ReplayTimeline.h"
+#include "ui/RunGifExport.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TMDIChild.h"
+#include "ui/TMainForm.h"
 
 namespace varnok {
 
@@ -54,6 +60,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     ShowFastRouteItem = AddItem(
         Menu, "ShowFastRouteItem", QStringLiteral("最速経路を表示(&F)"),
         QStringLiteral("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));
+    ReplayItem = AddItem(Menu, "ReplayItem", QStringLiteral("走行の再生(&L)..."),
+                         QStringLiteral("最後の走行を1手ずつ、または好きな速さで見直す"));
+    ReplayItem->setIcon(mainForm.style()->standardIcon(QStyle::SP_MediaPlay));
     Menu->addSeparator();
     SavePictureItem = AddItem(Menu, "SavePictureItem", QStringLiteral("画像として保存(&P)..."),
                               QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
@@ -64,6 +73,12 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     connect(SavePictureItem, &QAction::triggered, this, &ToolCommands::SavePictureExecute);
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
     connect(ShowFastRouteItem, &QAction::triggered, this, &ToolCommands::ShowFastRouteExecute);
+    connect(ReplayItem, &QAction::triggered, this, &ToolCommands::ReplayExecute);
+    if (mainForm.ToolBar2 != nullptr) {
+        mainForm.ToolBar2->addAction(ReplayItem);
+        mainForm.ToolBar2->widgetForAction(ReplayItem)
+            ->setObjectName(QStringLiteral("ReplayButton"));
+    }
 
     // The 設定 menu exists already; the mouse's settings sit under the maze's.
     if (mainForm.N4 != nullptr) {
@@ -86,7 +101,14 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     PictureDialog->setDefaultSuffix(QStringLiteral("png"));
     PictureDialog->setOption(QFileDialog::HideNameFilterDetails);
     PictureDialog->setNameFilters({QStringLiteral("PNG画像 等倍(483×483) (*.png)"),
-                                   QStringLiteral("PNG画像 2倍(966×966) (*.png)")});
+                                   QStringLiteral("PNG画像 2倍(966×966) (*.png)"),
+                                   QStringLiteral("アニメーションGIF 最後の走行 (*.gif)")});
+    connect(PictureDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        PictureDialog->setDefaultSuffix(filter.endsWith(QStringLiteral("(*.gif)"))
+                                            ? QStringLiteral("gif")
+                                            : QStringLiteral("png"));
+    });
+    GifDialog = new GifExportDialog(&mainForm);
 }
 
 StrategyComparisonWindow* ToolCommands::ComparisonWindow() const {
@@ -178,6 +200,70 @@ void ToolCommands::CheckMazeExecute() {
     check_->activateWindow();
 }
 
+ReplayTimeline* ToolCommands::Timeline() const {
+    return timeline_;
+}
+
+std::optional<ToolCommands::ActiveRun> ToolCommands::RunOfActiveWindow() const {
+    QtRunHost& host = mainForm_.Host();
+    ActiveRun run{host.LastHistory(), static_cast<TMDIChild*>(host.LastRunMaze().Get()),
+                  static_cast<TMDIChild*>(host.LastRunInfo().Get())};
+    TMDIChild* active = mainForm_.ActiveMazeWindow();
+    if (!run.history || run.maze == nullptr || run.info == nullptr ||
+        (active != run.maze && active != run.info)) {
+        return std::nullopt;
+    }
+    return run;
+}
+
+namespace {
+
+void SayNoRun(TMainForm& mainForm, const QString& caption) {
+    QMessageBox::information(&mainForm, caption,
+                             QStringLiteral("この迷路ウインドには再生できる走行がありません。"
+                                            "走行させた迷路か、そのマウス内部情報を選んで"
+                                            "ください。"));
+}
+
+}  // namespace
+
+void ToolCommands::SaveGif(const QString& path) {
+    const std::optional<ActiveRun> run = RunOfActiveWindow();
+    if (!run) {
+        SayNoRun(mainForm_, QStringLiteral("アニメーションGIF"));
+        return;
+    }
+    GifDialog->Prepare(run->history->StepCount());
+    if (GifDialog->exec() != QDialog::Accepted) return;
+    // The history stays ours even if the dialog's loop closed the run's windows.
+    if (const std::optional<QString> reason =
+            WriteRunGif(*run->history, path, GifDialog->Options())) {
+        mainForm_.ShowFileError(
+            QStringLiteral("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
+    }
+}
+
+void ToolCommands::ReplayExecute() {
+    const std::optional<ActiveRun> run = RunOfActiveWindow();
+    if (!run) {
+        SayNoRun(mainForm_, QStringLiteral("走行の再生"));
+        return;
+    }
+    const std::shared_ptr<const RunHistory>& history = run->history;
+    if (timeline_ != nullptr && &timeline_->History() != history.get()) {
+        timeline_->close();  // deleted later: forget it now
+        timeline_ = nullptr;
+    }
+    if (timeline_ == nullptr) {
+        timeline_ = new ReplayTimeline(mainForm_, history, *run->maze, *run->info);
+        const QRect frame = mainForm_.geometry();
+        timeline_->move(frame.left() + 40, frame.bottom() - 160);
+    }
+    timeline_->show();
+    timeline_->raise();
+    timeline_->activateWindow();
+}
+
 void ToolCommands::RandomMazeExecute() {
     const TAdachForm& search = mainForm_.AdachForm();
     RandomDialog->Prepare(search.MazeWidth, search.MazeHeight,
@@ -217,6 +303,10 @@ void ToolCommands::SavePictureExecute() {
     // The dialog ran an event loop: the window may have gone meanwhile.
     const auto* still = static_cast<const TMDIChild*>(document.Get());
     if (!choice || still == nullptr) return;
+    if (choice->filterIndex == 3) {
+        SaveGif(choice->path);
+        return;
+    }
     SavePicture(*still, choice->path, choice->filterIndex == 2 ? 2 : 1);
 }
 

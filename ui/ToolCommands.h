@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "run/RunHistory.h"
 
 class QAction;
 class QFileDialog;
@@ -17,7 +21,9 @@ class MouseLiveRun;
 class MouseProfileDialog;
 class MouseProgramsDialog;
 class ContestCheckWindow;
+class GifExportDialog;
 class RandomMazeDialog;
+class ReplayTimeline;
 class StrategyComparisonWindow;
 class TMainForm;
 class TMDIChild;
@@ -36,8 +42,10 @@ public:
     QAction* ShowFastRouteItem = nullptr;
     QAction* MouseProfileItem = nullptr;  // in the 設定 menu
     MouseProfileDialog* ProfileDialog = nullptr;
+    QAction* ReplayItem = nullptr;  // also on the toolbar
     RandomMazeDialog* RandomDialog = nullptr;
     QFileDialog* PictureDialog = nullptr;
+    GifExportDialog* GifDialog = nullptr;
     MouseProgramsDialog* MouseDialog = nullptr;
     MouseLiveRun* MouseRun = nullptr;
 
@@ -45,6 +53,8 @@ public:
     StrategyComparisonWindow* ComparisonWindow() const;
     // The check window, once a maze has been checked.
     ContestCheckWindow* CheckWindow() const;
+    // The open timeline, if any.
+    ReplayTimeline* Timeline() const;
 
     // Compares every algorithm and strategy on the active maze window with the current maze
     // size and goals; says so when no maze window is open.
@@ -58,9 +68,13 @@ public:
     // loop share go to the status bar. applyGoals puts the maze's centre goals into the maze
     // settings first, so the window shows them.
     TMDIChild* NewRandomMaze(uint64_t seed, int32_t loopShare, bool applyGoals);
-    // Asks for a file and a scale (the dialog's two filters: 1x, 2x), then writes the active
-    // maze window's picture as PNG.
+    // Asks for a file and a scale (the dialog's filters: 1x, 2x), then writes the active maze
+    // window's picture as PNG; or, with the third filter, the last run of the active window as
+    // an animated GIF after asking how (GifDialog).
     void SavePictureExecute();
+    // Opens the timeline of the last run when the active maze window is its maze or its info
+    // window (while it runs too); says so otherwise.
+    void ReplayExecute();
     // The user's mouse programs; "走行" runs the chosen one live on the active maze window.
     void MouseProgramsExecute();
     // Over the maze window of the latest run: its time-optimal fast run with diagonals, over
@@ -73,9 +87,19 @@ public:
     bool SavePicture(const TMDIChild& child, const QString& path, int scale);
 
 private:
+    // The last run when the active maze window is its maze or info window, with those windows.
+    struct ActiveRun {
+        std::shared_ptr<const RunHistory> history;
+        TMDIChild* maze = nullptr;
+        TMDIChild* info = nullptr;
+    };
+    std::optional<ActiveRun> RunOfActiveWindow() const;
+    void SaveGif(const QString& path);
+
     TMainForm& mainForm_;
     QPointer<StrategyComparisonWindow> comparison_;
     QPointer<ContestCheckWindow> check_;
+    QPointer<ReplayTimeline> timeline_;
 };
 
 }  // namespace varnok

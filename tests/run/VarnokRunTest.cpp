@@ -115,6 +115,76 @@ TEST_F(VarnokRun, JsonLinesCarryExactlyTheDocumentedKeys) {
     EXPECT_TRUE(line.ends_with(",4095]}"));
 }
 
+std::vector<std::string> FileLines(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string CellLine(int run, int step, int x, int y, const char* heading, const char* walls,
+                     int leg) {
+    return R"({"kind": "cell", "run": )" + std::to_string(run) + R"(, "step": )" +
+           std::to_string(step) + R"(, "x": )" + std::to_string(x) + R"(, "y": )" +
+           std::to_string(y) + R"(, "heading": ")" + heading + R"(", "walls": )" + walls +
+           R"(, "leg": )" + std::to_string(leg) + "}";
+}
+
+const char* const kWestOnly = R"({"N": false, "E": false, "S": false, "W": true})";
+const char* const kNorthWest = R"({"N": true, "E": false, "S": false, "W": true})";
+const char* const kNorthOnly = R"({"N": true, "E": false, "S": false, "W": false})";
+const char* const kNorthEast = R"({"N": true, "E": true, "S": false, "W": false})";
+
+TEST_F(VarnokRun, TraceGivesEachLegThenItsCellsWithTheSensedWalls) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string trace = (dir_ / "trace.jsonl").string();
+    const ToolResult result = Run(With(kThreeByThree, {"--json", "--trace", trace, maze, maze}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 2u);
+
+    std::vector<std::string> expected;
+    for (int run = 0; run < 2; ++run) {
+        expected.push_back(R"({"kind": "leg", "run": )" + std::to_string(run) +
+                           R"(, "leg": 0, "route": "82 02 82"})");
+        expected.push_back(CellLine(run, 1, 0, 1, "N", kWestOnly, 0));
+        expected.push_back(CellLine(run, 2, 0, 2, "N", kNorthWest, 0));
+        expected.push_back(CellLine(run, 3, 1, 2, "E", kNorthOnly, 0));
+        expected.push_back(CellLine(run, 4, 2, 2, "E", kNorthEast, 0));
+    }
+    EXPECT_EQ(FileLines(trace), expected);
+}
+
+// Algorithm 1 replans after every cell: its legs and cells interleave, and a leg may begin
+// with a turn.
+TEST_F(VarnokRun, TraceInterleavesLegsAndCells) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string trace = (dir_ / "trace.jsonl").string();
+    const ToolResult result =
+        Run(With(kThreeByThree, {"--algorithm", "1", "--trace", trace, maze}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> expected{
+        R"({"kind": "leg", "run": 0, "leg": 0, "route": "81"})",
+        CellLine(0, 1, 0, 1, "N", kWestOnly, 0),
+        R"({"kind": "leg", "run": 0, "leg": 1, "route": "81"})",
+        CellLine(0, 2, 0, 2, "N", kNorthWest, 1),
+        R"({"kind": "leg", "run": 0, "leg": 2, "route": "42 81"})",
+        CellLine(0, 3, 1, 2, "E", kNorthOnly, 2),
+        R"({"kind": "leg", "run": 0, "leg": 3, "route": "81"})",
+        CellLine(0, 4, 2, 2, "E", kNorthEast, 3),
+    };
+    EXPECT_EQ(FileLines(trace), expected);
+}
+
+TEST_F(VarnokRun, UnwritableTraceIsReportedAfterTheResults) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string trace = (dir_ / "missing-folder" / "trace.jsonl").string();
+    const ToolResult result = Run(With(kThreeByThree, {"--trace", trace, maze}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.lines.size(), 1u);
+    EXPECT_NE(result.err.find("varnok-run: " + trace + ": "), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(trace));
+}
+
 TEST_F(VarnokRun, TextLinesGiveTheFinalMessageOnOneLine) {
     const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
     const ToolResult result = Run(With(kThreeByThree, {maze}));
@@ -535,6 +605,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CheckWithAll", {"--check", "--all"}, "--check runs no search"},
         UsageCase{"CheckWithAStrategy", {"--check", "--strategy", "2"}, "--check runs no search"},
         UsageCase{"CheckWithAMouse", {"--check", "--mouse", "m"}, "--check runs no search"},
+        UsageCase{"TraceWithoutFile", {"--trace="}, "--trace needs a file"},
+        UsageCase{"TraceWithCheck", {"--check", "--trace", "t.jsonl"}, "--trace needs runs"},
+        UsageCase{"TraceOfAMouseOnly",
+                  {"--mouse", "m", "--trace", "t.jsonl"},
+                  "--trace records the built-in runs"},
         UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
