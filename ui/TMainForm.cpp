@@ -331,6 +331,7 @@ void TMainForm::CreateToolBar() {
     add(WindowCascade1, "ToolButton8");
     add(WindowTileHorizontal1, "ToolButton10");
     add(WindowTileVertical1, "ToolButton11");
+    Tools->AddToolBarButtons(*ToolBar2);
 }
 
 void TMainForm::CreateStatusBar() {

@@ -74,11 +74,6 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
     connect(ShowFastRouteItem, &QAction::triggered, this, &ToolCommands::ShowFastRouteExecute);
     connect(ReplayItem, &QAction::triggered, this, &ToolCommands::ReplayExecute);
-    if (mainForm.ToolBar2 != nullptr) {
-        mainForm.ToolBar2->addAction(ReplayItem);
-        mainForm.ToolBar2->widgetForAction(ReplayItem)
-            ->setObjectName(QStringLiteral("ReplayButton"));
-    }
 
     // The 設定 menu exists already; the mouse's settings sit under the maze's.
     if (mainForm.N4 != nullptr) {
@@ -169,6 +164,11 @@ void ToolCommands::ShowFastRouteExecute() {
 void ToolCommands::MouseProfileExecute() {
     ProfileDialog->Reload();
     ProfileDialog->exec();
+}
+
+void ToolCommands::AddToolBarButtons(QToolBar& bar) {
+    bar.addAction(ReplayItem);
+    bar.widgetForAction(ReplayItem)->setObjectName(QStringLiteral("ReplayButton"));
 }
 
 void ToolCommands::MouseProgramsExecute() {

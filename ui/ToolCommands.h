@@ -14,6 +14,7 @@
 class QAction;
 class QFileDialog;
 class QMenu;
+class QToolBar;
 
 namespace varnok {
 
@@ -75,6 +76,8 @@ public:
     // Opens the timeline of the last run when the active maze window is its maze or its info
     // window (while it runs too); says so otherwise.
     void ReplayExecute();
+    // The buttons of these commands on the main window's toolbar (the run timeline).
+    void AddToolBarButtons(QToolBar& bar);
     // The user's mouse programs; "走行" runs the chosen one live on the active maze window.
     void MouseProgramsExecute();
     // Over the maze window of the latest run: its time-optimal fast run with diagonals, over

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
@@ -103,6 +105,13 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
               QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
                            "自作マウス(&M)...", "最速経路を表示(&F)", "走行の再生(&L)...",
                            "画像として保存(&P)..."}));
+}
+
+TEST_F(ToolCommandsTest, TimelineHasAToolBarButton) {
+    auto* button = main.ToolBar2->findChild<QToolButton*>(QStringLiteral("ReplayButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->defaultAction(), main.Tools->ReplayItem);
+    EXPECT_TRUE(button->isVisibleTo(main.ToolBar2));
 }
 
 TEST_F(ToolCommandsTest, MouseProfileIsKeptPerClassAndBadFiguresAreNamed) {
