@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,10 @@ struct BreakCase {
     ContestRule broken;
     std::vector<int32_t> cells;
 };
+
+void PrintTo(const BreakCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ContestRuleBreakTest : public ::testing::TestWithParam<BreakCase> {};
 
@@ -156,6 +161,10 @@ struct RandomCase {
     int height;
     int loopShare;
 };
+
+void PrintTo(const RandomCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height << ", " << c.loopShare << "% loops";
+}
 
 class RandomMazeRulesTest : public ::testing::TestWithParam<RandomCase> {};
 

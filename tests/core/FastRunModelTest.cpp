@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -65,6 +66,10 @@ struct TurnCase {
     TurnKind kind;
     double expectedLength;  // metres, for the classic profile, worked out by hand below
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << "turn " << static_cast<int>(c.kind) << ", " << c.expectedLength << " m";
+}
 
 class TurnGeometry : public ::testing::TestWithParam<TurnCase> {};
 

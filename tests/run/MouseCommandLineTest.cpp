@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,10 @@ struct SplitCase {
     std::string line;
     Args args;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CommandLineSplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -56,6 +61,10 @@ struct SplitErrorCase {
     std::string line;
     const char* says;
 };
+
+void PrintTo(const SplitErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CommandLineRefused : public ::testing::TestWithParam<SplitErrorCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct CommandCase {
     uint8_t heading;
     bool logged = false;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProtocolCommand : public ::testing::TestWithParam<CommandCase> {};
 

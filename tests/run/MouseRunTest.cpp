@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,10 @@ struct BadCase {
     double timeout = 10;
     const char* commandLine = nullptr;  // in place of the mouse and args
 };
+
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MouseRunBadInput : public ::testing::TestWithParam<BadCase> {};
 
@@ -242,6 +247,10 @@ struct OrphanCase {
     const char* mode;
     MouseRunEnd end;
 };
+
+void PrintTo(const OrphanCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MouseRunDescendant : public ::testing::TestWithParam<OrphanCase> {};
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <deque>
+#include <ostream>
 
 #include "GuiHelpers.h"
 #include "files/MazeFile.h"
@@ -119,6 +120,10 @@ struct CloseCase {
     bool closes;
     bool written;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CloseQuestionTest : public SaveQuestionTest,
                           public ::testing::WithParamInterface<CloseCase> {};
