@@ -8,13 +8,6 @@ namespace varnok {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kYellow(255, 255, 0);
-
 constexpr int CentreX(int x) {
     return 15 * x + 8;
 }
@@ -31,9 +24,9 @@ void Side(Canvas& canvas, bool walled, int x, int y) {
 }  // namespace
 
 void DrawWalls(Canvas& canvas, const WallMap& maze) {
-    canvas.SetBrushColor(kBlack);
+    canvas.SetBrushColor(MazeColors::Black);
     canvas.FillRect(0, 0, kSurfaceSize, kSurfaceSize);
-    canvas.SetPen(kRed, 3);
+    canvas.SetPen(MazeColors::Red, 3);
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
             const uint8_t w = maze[CellIndex(x, y)];
@@ -53,13 +46,13 @@ void DrawWalls(Canvas& canvas, const WallMap& maze) {
 void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals) {
     DrawWalls(canvas, maze);
     // The marks lie inside the cells, clear of every wall line.
-    canvas.SetPen(kGreen, 8);
+    canvas.SetPen(MazeColors::Green, 8);
     for (int c = 0; c < kCellCount; ++c) {
         if (marks[c] == 0) continue;
         canvas.MoveTo(CentreX(CellX(c)), CentreY(CellY(c)));
         canvas.LineTo(CentreX(CellX(c)), CentreY(CellY(c)));
     }
-    canvas.SetFont(kWhite, 8);
+    canvas.SetFont(MazeColors::White, 8);
     canvas.TextOut(7, 472, QStringLiteral("S"));
     for (const int32_t g : goals) {
         // Truncating division and a remainder with the sign of g, as the label formula asks.
@@ -70,7 +63,7 @@ void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const
 }
 
 void DrawStepNumbers(Canvas& canvas, const CellWords& stepNumbers) {
-    canvas.SetFont(kWhite, 8);
+    canvas.SetFont(MazeColors::White, 8);
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
             const int32_t v = stepNumbers[CellIndex(x, y)];
@@ -84,7 +77,7 @@ void DrawRoute(Canvas& canvas, const RouteCodes& route, int index, int cell, uin
     int x = cell / kGridSize;
     int y = cell % kGridSize;
     uint8_t h = heading;
-    canvas.SetPen(blue ? kBlue : kWhite, 2);
+    canvas.SetPen(blue ? MazeColors::Blue : MazeColors::White, 2);
     canvas.MoveTo(CentreX(x), CentreY(y));
     for (int i = index; i >= 0 && i < kRouteCapacity && route[i] != 0; --i) {
         const uint8_t b = route[i];
@@ -138,7 +131,7 @@ void DrawMouse(Canvas& canvas, int cell, uint8_t heading) {
     } else {
         return;
     }
-    canvas.SetPen(kYellow, 2);
+    canvas.SetPen(MazeColors::Yellow, 2);
     canvas.MoveTo(cx + (*outline)[0][0], cy + (*outline)[0][1]);
     for (int v = 1; v <= 5; ++v) {
         const auto& vertex = (*outline)[v % 5];

@@ -4,6 +4,7 @@
 // (15x + 8, 474 - 15y). The maze fills the square (0,0)-(483,483). These functions only draw;
 // they never change the arrays they read.
 
+#include <QColor>
 #include <array>
 #include <cstdint>
 
@@ -15,6 +16,16 @@ namespace varnok {
 class Canvas;
 
 inline constexpr int kSurfaceSize = 483;
+
+// The colours of the maze view, for every drawing on a maze window.
+struct MazeColors {
+    static inline const QColor Black{0, 0, 0};
+    static inline const QColor White{255, 255, 255};
+    static inline const QColor Red{255, 0, 0};
+    static inline const QColor Green{0, 128, 0};
+    static inline const QColor Blue{0, 0, 255};
+    static inline const QColor Yellow{255, 255, 0};
+};
 
 using GoalCells = std::array<int32_t, 4>;
 

@@ -3,15 +3,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <array>
 #include <variant>
 
 #include "core/TAdachForm.h"
 #include "run/MouseCommandLine.h"
-#include "run/RunDriver.h"
 #include "run/MouseStats.h"
+#include "run/RunDriver.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseViewPainter.h"
 #include "ui/TMDIChild.h"
@@ -92,9 +91,9 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
     connect(output_->ResetButton, &QPushButton::clicked, this, &MouseLiveRun::PressReset,
             Qt::UniqueConnection);
     output_->BeginRun(QString::fromStdString(program.name));
-    if (!output_->isVisible()) PlaceOutputWindow(*maze);
+    // Beside the maze and the info window that opens right of it, never over them.
+    MoveClearOf(*output_, MazeAndInfoArea(*maze), QSize(320, 160));
     output_->show();
-    resultText_.clear();
     session_.reset();
     outputSeen_ = 0;
 
@@ -106,18 +105,6 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
         StartProgram();
     }
     return IsRunning();
-}
-
-// Beside the maze and the info window that opens right of it, never over them.
-void MouseLiveRun::PlaceOutputWindow(const TMDIChild& maze) {
-    const QRect mazeArea(maze.mapToGlobal(QPoint(0, 0)), maze.size());
-    const QRect avoid = mazeArea.united(mazeArea.translated(mazeArea.width(), 0));
-    const QScreen* screen = mainForm_.screen();
-    if (screen == nullptr) return;
-    const QSize frame = output_->size() + QSize(8, 32);  // a title bar and borders
-    const QRect place = PlaceClearOf(avoid, frame, QSize(320, 160), screen->availableGeometry());
-    output_->resize(place.size() - QSize(8, 32));
-    output_->move(place.topLeft());
 }
 
 void MouseLiveRun::StartBuild() {
@@ -407,13 +394,7 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
         text += QStringLiteral("\nスコア %1\n衝突 %2回")
                     .arg(QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
     }
-    resultText_ = text;
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, ResultCaption(), text, QMessageBox::Ok, &mainForm_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->button(QMessageBox::Ok)->setIcon(QIcon());  // as the search's own final box
-    box->show();
+    mainForm_.Host().ShowResultBox(text, ResultCaption());
     emit Finished();
 }
 

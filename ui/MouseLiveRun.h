@@ -49,8 +49,7 @@ public:
     MouseOutputWindow* Output() const { return output_; }
     // The session of the current or last run; null before the first.
     const MouseSession* Session() const { return session_.get(); }
-    // The text and caption of the last result box.
-    const QString& LastResultText() const { return resultText_; }
+    // The caption of the result box.
     static QString ResultCaption() { return QStringLiteral("自作マウス走行終了"); }
 
 signals:
@@ -60,7 +59,6 @@ private:
     enum class Phase { Idle, Building, Running };
     enum class Ending { Exit, Failed, Stopped, Timeout, Abandoned };
 
-    void PlaceOutputWindow(const TMDIChild& maze);
     void StartBuild();
     void OnBuildOutput();
     void OnBuildExit();
@@ -101,7 +99,6 @@ private:
     bool pumpQueued_ = false;
     bool dirty_ = false;
     bool exited_ = false;
-    QString resultText_;
     // The maze view's own marks are 8 wide; over the program's cell colours a smaller one.
     MouseViewPainter infoPainter_{4};
     MouseViewPainter truePainter_{8};

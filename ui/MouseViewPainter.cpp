@@ -4,16 +4,11 @@
 #include <QString>
 
 #include "ui/Canvas.h"
-#include "ui/MouseDrawing.h"
+#include "ui/MouseCellColor.h"
 
 namespace varnok {
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
 
 // Between the wall lines of cell, 12 x 12 pixels, and one row more: the top row of the South
 // wall line, which the mouse outline reaches.
@@ -64,10 +59,11 @@ void MouseViewPainter::PaintAll(Canvas& canvas, const MouseViewState& state) {
 void MouseViewPainter::PaintInside(Canvas& canvas, const MouseViewState& state, int cell) {
     const QRect area = CellArea(cell);
     const int inside = area.top() + 12;  // the first row of the South wall line
-    canvas.SetBrushColor(
-        state.colors[cell] != 0 ? MouseCellColor(static_cast<char>(state.colors[cell])) : kBlack);
+    canvas.SetBrushColor(state.colors[cell] != 0
+                             ? MouseCellColor(static_cast<char>(state.colors[cell]))
+                             : MazeColors::Black);
     canvas.FillRect(area.left(), area.top(), area.right() + 1, inside);
-    canvas.SetBrushColor(kBlack);
+    canvas.SetBrushColor(MazeColors::Black);
     canvas.FillRect(area.left(), inside, area.right() + 1, inside + 1);
     const int y = CellY(cell);
     const bool southWall =
@@ -75,13 +71,13 @@ void MouseViewPainter::PaintInside(Canvas& canvas, const MouseViewState& state, 
     if (southWall) {
         const int left = 15 * CellX(cell) + 1;
         const int bottom = 481 - 15 * y;
-        canvas.SetPen(kRed, 3);
+        canvas.SetPen(MazeColors::Red, 3);
         canvas.MoveTo(left + 15, bottom);
         canvas.LineTo(left, bottom);
     }
     if (state.marks[cell] != 0) {
         const QPoint centre(15 * CellX(cell) + 8, 474 - 15 * y);
-        canvas.SetPen(kGreen, markWidth_);
+        canvas.SetPen(MazeColors::Green, markWidth_);
         canvas.MoveTo(centre.x(), centre.y());
         canvas.LineTo(centre.x(), centre.y());
     }
@@ -89,7 +85,7 @@ void MouseViewPainter::PaintInside(Canvas& canvas, const MouseViewState& state, 
     if (text.isEmpty() && IsGoal(state, cell)) text = QStringLiteral("G");
     if (text.isEmpty() && cell == 0) text = QStringLiteral("S");
     if (!text.isEmpty()) {
-        canvas.SetFont(kWhite, 8);
+        canvas.SetFont(MazeColors::White, 8);
         canvas.TextInRect(area.left(), area.top(), area.right() + 1, inside, text, 7);
     }
 }
@@ -109,7 +105,7 @@ void MouseViewPainter::Paint(Canvas& canvas, const MouseViewState& state) {
             return;
         }
     }
-    canvas.SetPen(kRed, 3);
+    canvas.SetPen(MazeColors::Red, 3);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const uint8_t added = state.walls[cell] & ~shown.walls[cell];
         if (added == 0) continue;

@@ -70,20 +70,24 @@ void QtRunHost::SetStatusText(const std::string& text) {
 }
 
 // Not modal: the main window and the maze windows stay usable while it is up. A transient
-// child of the main window, so a click on the main window cannot bury it behind. The caller
-// waits in a local loop, which also ends when the application quits.
-void QtRunHost::ShowMessageBox(const std::string& text, const std::string& caption) {
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(caption),
-                        QString::fromStdString(text), QMessageBox::Ok, &mainForm_);
+// child of the main window, so a click on the main window cannot bury it behind.
+QMessageBox* QtRunHost::ShowResultBox(const QString& text, const QString& caption) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, &mainForm_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->button(QMessageBox::Ok)->setIcon(QIcon());  // no picture, on the button either
+    box->show();
+    return box;
+}
+
+// The caller waits in a local loop, which also ends when the application quits.
+void QtRunHost::ShowMessageBox(const std::string& text, const std::string& caption) {
+    QPointer<QMessageBox> box =
+        ShowResultBox(QString::fromStdString(text), QString::fromStdString(caption));
     QEventLoop loop;
     QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
     boxes_.append(box);
-    box->show();
     loop.exec();
     boxes_.removeAll(box);
     delete box.data();

@@ -33,6 +33,8 @@ public:
     void DrawStepNumbers(MazeDocument& window) override;
     void SetStatusText(const std::string& text) override;
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    // The box of a run's result as ShowMessageBox shows it, without waiting for it to close.
+    QMessageBox* ShowResultBox(const QString& text, const QString& caption);
     // A fresh history for every run; the one before is dropped.
     std::shared_ptr<RunHistory> StartHistory() override;
 

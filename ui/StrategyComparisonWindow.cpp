@@ -245,31 +245,13 @@ void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
     }
 }
 
-// The compared maze window and the place beside it where a run opens its info window.
-QRect StrategyComparisonWindow::MazeAndInfoArea() const {
-    const auto* child = static_cast<const TMDIChild*>(document_.Get());
-    if (child == nullptr || !child->isVisible()) return {};
-    const QRect maze(child->mapToGlobal(QPoint(0, 0)), child->size());
-    return maze.united(maze.translated(maze.width(), 0));
-}
-
 // Moves the window aside when it would cover the compared maze or its info window, so a live
-// run is seen; a place the user chose that covers neither is kept.
+// run is seen; a place the user chose that covers neither is kept. A table of a few rows and
+// columns still serves; it scrolls for the rest.
 void StrategyComparisonWindow::KeepClearOfMaze() {
-    const QRect avoid = MazeAndInfoArea();
-    if (avoid.isEmpty()) return;
-    // Before the first showing the frame is not known yet: allow for a title bar and borders.
-    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
-    // Never placed yet, a dialog would open centred over the main window, over the maze.
-    const bool placed = testAttribute(Qt::WA_Moved);
-    if (placed && !QRect(frameGeometry().topLeft(), frame).intersects(avoid)) return;
-    const QScreen* screen = mainForm_.screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    // A table of a few rows and columns still serves; it scrolls for the rest.
-    const QRect place = PlaceClearOf(avoid, frame, QSize(360, 240), available);
-    const QSize decoration = frame - size();
-    resize(place.size() - decoration);
-    move(place.topLeft());
+    if (const auto* child = static_cast<const TMDIChild*>(document_.Get())) {
+        MoveClearOf(*this, MazeAndInfoArea(*child), QSize(360, 240));
+    }
 }
 
 // Opens large enough for the whole table where the screen has room for it.

@@ -69,7 +69,6 @@ private:
     void Fill();
     void FitToTable();
     void MarkBest();
-    QRect MazeAndInfoArea() const;
     void KeepClearOfMaze();
     void FillMouseRow(int index);
     int TableRowOfMouse(int index) const;

@@ -1,5 +1,8 @@
 #include "ui/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 
@@ -70,6 +73,30 @@ QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
         }
     }
     return best;
+}
+
+QRect MazeAndInfoArea(const QWidget& maze) {
+    if (!maze.isVisible()) return {};
+    const QRect area(maze.mapToGlobal(QPoint(0, 0)), maze.size());
+    return area.united(area.translated(area.width(), 0));
+}
+
+void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum) {
+    if (avoid.isEmpty()) return;
+    // Before the first showing the frame is not known yet: room for a title bar and borders.
+    const QSize frame =
+        window.isVisible() ? window.frameGeometry().size() : window.size() + QSize(8, 32);
+    // Never placed yet, a dialog would open centred over its parent, over the maze.
+    if (window.testAttribute(Qt::WA_Moved) &&
+        !QRect(window.frameGeometry().topLeft(), frame).intersects(avoid)) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::screenAt(avoid.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect place = PlaceClearOf(avoid, frame, minimum, screen->availableGeometry());
+    window.resize(place.size() - (frame - window.size()));
+    window.move(place.topLeft());
 }
 
 }  // namespace varnok

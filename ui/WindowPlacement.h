@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace varnok {
 
 // The frame rectangle for a window that wants size on screen without covering avoid: right of
@@ -13,5 +15,14 @@ namespace varnok {
 // where it covers avoid least. The result lies on screen wherever the window fits on it.
 QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
                    const QRect& screen);
+
+// On screen, a maze window and the place right of it where a run opens its info window; empty
+// while the window is not shown.
+QRect MazeAndInfoArea(const QWidget& maze);
+
+// Moves window (shrinking it if need be, not below minimum) to where it covers avoid least, on
+// the screen of avoid. A window the user has placed already and that covers nothing of avoid
+// stays where it is.
+void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum);
 
 }  // namespace varnok

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "HeadlessSetup.h"
 #include "run/MouseCommandLine.h"
 #include "run/MouseRun.h"
 #include "testsupport/Scenarios.h"
@@ -22,17 +23,11 @@
 namespace varnok {
 namespace {
 
+using varnok::testing::ProcessGone;
+using varnok::testing::SetupFor;
+
 namespace fs = std::filesystem;
 using scenarios::OpenMaze;
-
-HeadlessRunSetup RunSetup(const scenarios::TrueMaze& maze, std::array<int32_t, 4> goals) {
-    HeadlessRunSetup setup;
-    setup.maze = maze.walls;
-    setup.width = maze.width;
-    setup.height = maze.height;
-    setup.goals = goals;
-    return setup;
-}
 
 const std::array<int32_t, 4> kCorner3{CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2),
                                       CellIndex(2, 2)};
@@ -63,7 +58,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
     const MouseRunReport report = RunMouseHeadless(
-        RunSetup(OpenMaze(3, 3), kCorner3),
+        SetupFor(OpenMaze(3, 3), kCorner3),
         Program({SCRIPTED_MOUSE, "?mazeWidth", "?wallFront 3", "?wallRight", "?wallFront 2",
                  "?turnLeft45", "?moveForward 9", "?getStat score", "setWall 0 0 w",
                  "?moveForward 2 ", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
@@ -98,13 +93,13 @@ TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
     program.folder = mouse.parent_path().string();
     program.commandLine = "./" + mouse.filename().string() + " ?mazeHeight";
     const MouseRunReport report =
-        RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3), program, Limits(10));
+        RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3), program, Limits(10));
     EXPECT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log);
     EXPECT_EQ(report.errors, std::vector<std::string>{"mazeHeight => 3"});
 
     ::setenv("VARNOK_MOUSE_TEST", "x y", 1);
     const MouseRunReport env =
-        RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3), Program({"env"}), Limits(10));
+        RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3), Program({"env"}), Limits(10));
     EXPECT_TRUE(Contains(env.log, "unknown command ignored: \"VARNOK_MOUSE_TEST=x y\""))
         << Joined(env.log);
 }
@@ -136,7 +131,7 @@ TEST_P(MouseRunBadInput, EndsClearlyWithALogLine) {
     }
     if (std::string(c.name) == "WorkingFolderMissing") program.folder = "/nonexistent-folder";
     const MouseRunReport report =
-        RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3), program, Limits(c.timeout));
+        RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3), program, Limits(c.timeout));
     EXPECT_EQ(MouseRunEndName(report.endedBy), std::string(MouseRunEndName(c.end)))
         << Joined(report.log);
     EXPECT_TRUE(Contains(report.log, c.logSays)) << Joined(report.log);
@@ -214,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MouseRun, WhatABadProgramDidStillCounts) {
     const auto run = [](const char* mode) {
-        return RunMouseHeadless(RunSetup(OpenMaze(3, 3), kCorner3),
+        return RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3),
                                 Program({MISBEHAVING_MOUSE, mode}), Limits(10));
     };
     // The last line, without its line feed, still drives.
@@ -230,16 +225,6 @@ TEST(MouseRun, WhatABadProgramDidStillCounts) {
     EXPECT_EQ(failed.errors, std::vector<std::string>{"giving up"});
     ASSERT_TRUE(failed.exit.has_value());
     EXPECT_EQ(failed.exit->Describe(), "exited with status 3");
-}
-
-// Dead, or a zombie left for a parent that is not ours to reap.
-bool Gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return errno == ESRCH;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    const size_t close = text.rfind(") ");
-    return close != std::string::npos && close + 2 < text.size() &&
-           (text[close + 2] == 'Z' || text[close + 2] == 'X');
 }
 
 struct OrphanCase {
@@ -260,7 +245,7 @@ TEST_P(MouseRunDescendant, IsEndedWithTheProgram) {
         ("varnok-grandchild-" + std::to_string(::getpid()) + "-" + GetParam().name);
     fs::remove(pidFile);
     const MouseRunReport report = RunMouseHeadless(
-        RunSetup(OpenMaze(3, 3), kCorner3),
+        SetupFor(OpenMaze(3, 3), kCorner3),
         Program({MISBEHAVING_MOUSE, GetParam().mode, pidFile.string()}), Limits(1));
     EXPECT_EQ(report.endedBy, GetParam().end) << Joined(report.log);
     std::ifstream file(pidFile);
@@ -268,11 +253,11 @@ TEST_P(MouseRunDescendant, IsEndedWithTheProgram) {
     ASSERT_TRUE(file >> pid) << "no pid written";
     fs::remove(pidFile);
     // SIGKILL has been sent; give the kernel a moment to carry it out.
-    for (int i = 0; i < 500 && !Gone(pid); ++i) {
+    for (int i = 0; i < 500 && !ProcessGone(pid); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_TRUE(Gone(pid)) << "descendant " << pid << " outlived the run";
-    if (!Gone(pid)) ::kill(pid, SIGKILL);
+    EXPECT_TRUE(ProcessGone(pid)) << "descendant " << pid << " outlived the run";
+    if (!ProcessGone(pid)) ::kill(pid, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,7 +270,7 @@ const std::array<int32_t, 4> kCentre16{CellIndex(7, 7), CellIndex(7, 8), CellInd
                                        CellIndex(8, 8)};
 
 TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
-    const HeadlessRunSetup setup = RunSetup(scenarios::RandomPerfect(16, 16, 3), kCentre16);
+    const HeadlessRunSetup setup = SetupFor(scenarios::RandomPerfect(16, 16, 3), kCentre16);
     const MouseRunReport report = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), Limits(20));
     ASSERT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log) << Joined(report.errors);
     const MouseStats& stats = report.stats;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessSetup.h"
 #include "ShuttlingMaze.h"
 #include "core/TAdachForm.h"
 #include "run/ComparisonCsv.h"
@@ -15,17 +16,10 @@
 namespace varnok {
 namespace {
 
+using varnok::testing::SetupFor;
+
 using scenarios::OpenMaze;
 using scenarios::ParseAscii;
-
-HeadlessRunSetup SetupFor(const scenarios::TrueMaze& maze, std::array<int32_t, 4> goals) {
-    HeadlessRunSetup setup;
-    setup.maze = maze.walls;
-    setup.width = maze.width;
-    setup.height = maze.height;
-    setup.goals = goals;
-    return setup;
-}
 
 const std::array<int32_t, 4> kCorner{CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2),
                                      CellIndex(2, 2)};

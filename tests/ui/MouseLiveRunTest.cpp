@@ -21,6 +21,7 @@
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
 #include "run/MouseCommandLine.h"
+#include "tests/run/HeadlessSetup.h"
 #include "testsupport/Scenarios.h"
 #include "ui/MouseComparisonRuns.h"
 #include "ui/MouseLiveRun.h"
@@ -36,18 +37,8 @@ namespace {
 
 using namespace varnok::testing;
 
-// Dead, or a zombie whose parent is not ours to reap.
-bool Gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return errno == ESRCH;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), {});
-    const size_t close = text.rfind(") ");
-    return close != std::string::npos && close + 2 < text.size() &&
-           (text[close + 2] == 'Z' || text[close + 2] == 'X');
-}
-
 bool BecomesGone(pid_t pid) {
-    return QTest::qWaitFor([pid] { return Gone(pid); }, 5000);
+    return QTest::qWaitFor([pid] { return ProcessGone(pid); }, 5000);
 }
 
 MouseProgram Program(const std::vector<std::string>& argv) {

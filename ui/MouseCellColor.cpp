@@ -1,4 +1,4 @@
-#include "ui/MouseDrawing.h"
+#include "ui/MouseCellColor.h"
 
 #include <QColor>
 
