@@ -42,7 +42,7 @@ public:
     virtual void DrawMouse(MazeDocument& /*window*/, int /*cell*/, uint8_t /*heading*/) {}
     virtual void DrawStepNumbers(MazeDocument& /*window*/) {}
     virtual void SetStatusText(const std::string& /*text*/) {}
-    // One OK button, no icon, no owner: returns when the box is closed.
+    // One OK button, no icon, not modal: returns when the box is closed.
     virtual void ShowMessageBox(const std::string& /*text*/, const std::string& /*caption*/) {}
 
     // Where the run about to start records its history; null records nothing (the default, so a
