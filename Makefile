@@ -10,7 +10,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth \
-            dpkg-dev libgif-dev
+            dpkg-dev libgif-dev qt6-l10n-tools
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all deps build run test sanitize bench fuzz clean package install
