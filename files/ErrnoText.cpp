@@ -3,27 +3,29 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/UiText.h"
+
 namespace varnok {
 
 std::string ErrnoText(int error) {
     switch (error) {
         case ENOENT:
-            return "ファイルまたはフォルダーが見つかりません";
+            return UiText("ErrnoText", "ファイルまたはフォルダーが見つかりません");
         case EACCES:
         case EPERM:
-            return "アクセスが許可されていません";
+            return UiText("ErrnoText", "アクセスが許可されていません");
         case EISDIR:
-            return "フォルダーです";
+            return UiText("ErrnoText", "フォルダーです");
         case ENOTDIR:
-            return "パスの途中にフォルダーでないものがあります";
+            return UiText("ErrnoText", "パスの途中にフォルダーでないものがあります");
         case ENOSPC:
-            return "ディスクの空き容量が足りません";
+            return UiText("ErrnoText", "ディスクの空き容量が足りません");
         case EROFS:
-            return "読み取り専用のファイルシステムです";
+            return UiText("ErrnoText", "読み取り専用のファイルシステムです");
         case EFBIG:
-            return "ファイルが大きすぎます";
+            return UiText("ErrnoText", "ファイルが大きすぎます");
         case ENAMETOOLONG:
-            return "パスが長すぎます";
+            return UiText("ErrnoText", "パスが長すぎます");
         default:
             return std::strerror(error);
     }

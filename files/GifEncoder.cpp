@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/UiText.h"
+
 namespace varnok {
 
 namespace {
@@ -49,24 +51,24 @@ Rect ChangedRect(std::span<const uint8_t> now, const std::vector<uint8_t>& befor
 GifEncoder::GifEncoder(int width, int height, const std::vector<Colour>& palette)
     : width_(width), height_(height) {
     if (width < 1 || height < 1 || width > 65535 || height > 65535) {
-        error_ = "画像の大きさが GIF にできません";
+        error_ = UiText("GifEncoder", "画像の大きさが GIF にできません");
         return;
     }
     if (palette.empty() || palette.size() > 256) {
-        error_ = "GIF の色数は 1 から 256 です";
+        error_ = UiText("GifEncoder", "GIF の色数は 1 から 256 です");
         return;
     }
     int error = 0;
     gif_ = EGifOpen(&bytes_, Append, &error);
     if (gif_ == nullptr) {
-        Fail("GIF を始められません", error);
+        Fail(UiText("GifEncoder", "GIF を始められません"), error);
         return;
     }
     int size = 2;
     while (size < static_cast<int>(palette.size())) size *= 2;
     ColorMapObject* map = GifMakeMapObject(size, nullptr);
     if (map == nullptr) {
-        error_ = "GIF のパレットを作れません";
+        error_ = UiText("GifEncoder", "GIF のパレットを作れません");
         return;
     }
     for (int i = 0; i < size; ++i) {
@@ -78,7 +80,7 @@ GifEncoder::GifEncoder(int width, int height, const std::vector<Colour>& palette
     const int put = EGifPutScreenDesc(gif_, width, height, map->BitsPerPixel, 0, map);
     GifFreeMapObject(map);
     if (put != GIF_OK) {
-        Fail("GIF の画面情報を書けません", gif_->Error);
+        Fail(UiText("GifEncoder", "GIF の画面情報を書けません"), gif_->Error);
         return;
     }
     // Loop for ever.
@@ -88,7 +90,7 @@ GifEncoder::GifEncoder(int width, int height, const std::vector<Colour>& palette
         EGifPutExtensionBlock(gif_, 11, kNetscape) != GIF_OK ||
         EGifPutExtensionBlock(gif_, 3, kLoop) != GIF_OK ||
         EGifPutExtensionTrailer(gif_) != GIF_OK) {
-        Fail("GIF の繰り返し指定を書けません", gif_->Error);
+        Fail(UiText("GifEncoder", "GIF の繰り返し指定を書けません"), gif_->Error);
         return;
     }
     previous_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
@@ -99,16 +101,16 @@ GifEncoder::~GifEncoder() {
     if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
 }
 
-bool GifEncoder::Fail(const char* what, int code) {
+bool GifEncoder::Fail(const std::string& what, int code) {
     const char* reason = GifErrorString(code);
-    error_ = std::string(what) + (reason != nullptr ? std::string(" (") + reason + ")" : "");
+    error_ = what + (reason != nullptr ? std::string(" (") + reason + ")" : "");
     return false;
 }
 
 std::optional<std::string> GifEncoder::AddFrame(std::span<const uint8_t> indices, int delay) {
     if (error_) return error_;
     if (indices.size() != previous_.size()) {
-        error_ = "GIF のフレームの大きさが違います";
+        error_ = UiText("GifEncoder", "GIF のフレームの大きさが違います");
         return error_;
     }
     const Rect r = frames_ == 0 ? Rect{0, 0, width_, height_}
@@ -123,14 +125,14 @@ std::optional<std::string> GifEncoder::AddFrame(std::span<const uint8_t> indices
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) !=
             GIF_OK ||
         EGifPutImageDesc(gif_, r.left, r.top, r.width, r.height, false, nullptr) != GIF_OK) {
-        Fail("GIF のフレームを書けません", gif_->Error);
+        Fail(UiText("GifEncoder", "GIF のフレームを書けません"), gif_->Error);
         return error_;
     }
     for (int y = r.top; y < r.top + r.height; ++y) {
         const uint8_t* from = indices.data() + static_cast<size_t>(y) * width_ + r.left;
         std::copy(from, from + r.width, row_.begin());
         if (EGifPutLine(gif_, row_.data(), r.width) != GIF_OK) {
-            Fail("GIF のフレームを書けません", gif_->Error);
+            Fail(UiText("GifEncoder", "GIF のフレームを書けません"), gif_->Error);
             return error_;
         }
     }
@@ -145,7 +147,7 @@ std::optional<std::string> GifEncoder::Finish(std::vector<uint8_t>& bytes) {
     GifFileType* gif = gif_;
     gif_ = nullptr;
     if (EGifCloseFile(gif, &error) != GIF_OK) {
-        Fail("GIF を閉じられません", error);
+        Fail(UiText("GifEncoder", "GIF を閉じられません"), error);
         return error_;
     }
     bytes = std::move(bytes_);

@@ -35,7 +35,7 @@ public:
     int FrameCount() const { return frames_; }
 
 private:
-    bool Fail(const char* what, int code);
+    bool Fail(const std::string& what, int code);
 
     int width_;
     int height_;

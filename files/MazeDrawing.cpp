@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ByteText.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -14,7 +15,9 @@ namespace {
 
 constexpr int kMaxCells = kGridSize;
 constexpr int kMaxLines = 2 * kMaxCells + 1;
-const char* const kFrameGap = "外枠の壁がありません (迷路は外枠で閉じている必要があります)";
+std::string FrameGap() {
+    return UiText("MazeDrawing", "外枠の壁がありません (迷路は外枠で閉じている必要があります)");
+}
 
 // One line of the text: [begin, end) without its line end; number is 1-based.
 struct Line {
@@ -135,9 +138,10 @@ private:
     void Fail(int line, int column, std::string reason) {
         if (fault_) return;
         MazeFileError error{MazeFileErrorKind::MalformedDrawing, path_, line, 0, "", column};
-        error.message = "ファイル「" + path_ + "」の " + std::to_string(line) + " 行目 " +
-                        std::to_string(column) + " 桁目が迷路の図として読めません: " + reason +
-                        "。";
+        error.message =
+            FillText(UiText("MazeDrawing",
+                            "ファイル「%1」の %2 行目 %3 桁目が迷路の図として読めません: %4。"),
+                     {path_, std::to_string(line), std::to_string(column), reason});
         fault_ = std::move(error);
     }
     uint8_t At(const Line& line, size_t column) const { return text_[line.begin + column]; }
@@ -164,12 +168,12 @@ bool DrawingParser::CheckByte(const Line& line, size_t column) {
     const uint8_t ch = At(line, column);
     if (ch == '\t') {
         Fail(line.number, static_cast<int>(column) + 1,
-             "タブがあります (桁は空白でそろえてください)");
+             UiText("MazeDrawing", "タブがあります (桁は空白でそろえてください)"));
         return true;
     }
     if (ch < 0x20 || ch >= 0x7F) {
         Fail(line.number, static_cast<int>(column) + 1,
-             "迷路の図に使えない" + DescribeByte(ch) + "があります");
+             FillText(UiText("MazeDrawing", "迷路の図に使えない%1があります"), {DescribeByte(ch)}));
         return true;
     }
     return false;
@@ -180,16 +184,17 @@ bool DrawingParser::CheckLength(const Line& line) {
     const size_t length = TrimmedLength(text_, line);
     if (length < expectedLength_) {
         Fail(line.number, static_cast<int>(length) + 1,
-             "行が途中で終わっています (1 行目と同じ " + std::to_string(expectedLength_) +
-                 " 桁が必要です)");
+             FillText(
+                 UiText("MazeDrawing", "行が途中で終わっています (1 行目と同じ %1 桁が必要です)"),
+                 {std::to_string(expectedLength_)}));
         return true;
     }
     if (length > expectedLength_) {
         const int column = static_cast<int>(expectedLength_) + 1;
         if (horizontal_.empty()) {  // the first line: its length was cut to 32 cells
-            Fail(line.number, column, "迷路の幅が 32 区画を超えています");
+            Fail(line.number, column, UiText("MazeDrawing", "迷路の幅が 32 区画を超えています"));
         } else {
-            Fail(line.number, column, "行が 1 行目より長くなっています");
+            Fail(line.number, column, UiText("MazeDrawing", "行が 1 行目より長くなっています"));
         }
         return true;
     }
@@ -207,7 +212,9 @@ void DrawingParser::PostLine(const Line& line, bool top) {
         if (c % 4 == 0) {
             if (!IsPost(ch)) {
                 Fail(line.number, column,
-                     "柱 (「o」か「+」) があるはずの位置に" + DescribeByte(ch) + "があります");
+                     FillText(
+                         UiText("MazeDrawing", "柱 (「o」か「+」) があるはずの位置に%1があります"),
+                         {DescribeByte(ch)}));
                 return;
             }
             continue;
@@ -217,14 +224,16 @@ void DrawingParser::PostLine(const Line& line, bool top) {
         const uint8_t kind = At(line, first);
         if ((kind != '-' && kind != ' ') || ch != kind) {
             Fail(line.number, column,
-                 "柱の間は「---」か空白 3 つのはずですが、" + DescribeByte(ch) + "があります");
+                 FillText(
+                     UiText("MazeDrawing", "柱の間は「---」か空白 3 つのはずですが、%1があります"),
+                     {DescribeByte(ch)}));
             return;
         }
         if (c == first) {
             const auto x = static_cast<size_t>(c / 4);
             walls[x] = kind == '-';
             if (!walls[x] && top) {
-                Fail(line.number, column, kFrameGap);
+                Fail(line.number, column, FrameGap());
                 return;
             }
             if (!walls[x] && !firstGap) firstGap = column;
@@ -248,18 +257,22 @@ void DrawingParser::CellLine(const Line& line) {
         if (c % 4 == 0) {
             if (ch != '|' && ch != ' ') {
                 Fail(line.number, column,
-                     "縦の壁「|」か空白があるはずの位置に" + DescribeByte(ch) + "があります");
+                     FillText(
+                         UiText("MazeDrawing", "縦の壁「|」か空白があるはずの位置に%1があります"),
+                         {DescribeByte(ch)}));
                 return;
             }
             if (ch == ' ' && (c == 0 || c + 1 == expectedLength_)) {
-                Fail(line.number, column, kFrameGap);
+                Fail(line.number, column, FrameGap());
                 return;
             }
             walls[static_cast<size_t>(x)] = ch == '|';
             continue;
         }
         if (ch == '|' || ch == '-' || IsPost(ch)) {
-            Fail(line.number, column, "区画の中に壁か柱の文字" + DescribeByte(ch) + "があります");
+            Fail(line.number, column,
+                 FillText(UiText("MazeDrawing", "区画の中に壁か柱の文字%1があります"),
+                          {DescribeByte(ch)}));
             return;
         }
         if (ch == 'G' || ch == 'g') goals_.push_back({line.number, column, cellRow, x});
@@ -273,7 +286,7 @@ std::variant<MazeFileData, MazeFileError> DrawingParser::Parse() {
     LineCursor cursor(text_);
     const std::optional<Line> first = FirstContentLine(cursor, text_);
     if (!first) {
-        Fail(1, 1, "迷路の図がありません");
+        Fail(1, 1, UiText("MazeDrawing", "迷路の図がありません"));
         return *fault_;
     }
     // The first line fixes the width; a line too short for one cell is checked as one cell wide.
@@ -286,7 +299,7 @@ std::variant<MazeFileData, MazeFileError> DrawingParser::Parse() {
     std::optional<Line> line = first;
     for (; line && !IsBlankLine(text_, *line); line = cursor.Next()) {
         if (lines == kMaxLines) {
-            Fail(line->number, 1, "迷路の高さが 32 区画を超えています");
+            Fail(line->number, 1, UiText("MazeDrawing", "迷路の高さが 32 区画を超えています"));
             return *fault_;
         }
         if (lines % 2 == 0) {
@@ -299,12 +312,14 @@ std::variant<MazeFileData, MazeFileError> DrawingParser::Parse() {
         ++lines;
     }
     if (lines == 1) {
-        Fail(lastNumber + 1, 1, "区画の行がありません (柱と壁の行の下に区画の行が必要です)");
+        Fail(lastNumber + 1, 1,
+             UiText("MazeDrawing", "区画の行がありません (柱と壁の行の下に区画の行が必要です)"));
         return *fault_;
     }
     if (lines % 2 == 0) {
         Fail(lastNumber + 1, 1,
-             "迷路の図が区画の行で終わっています (一番下に柱と壁の行が必要です)");
+             UiText("MazeDrawing",
+                    "迷路の図が区画の行で終わっています (一番下に柱と壁の行が必要です)"));
         return *fault_;
     }
 
@@ -312,13 +327,13 @@ std::variant<MazeFileData, MazeFileError> DrawingParser::Parse() {
     // earliest in the file is reported.
     std::vector<std::pair<std::pair<int, int>, std::string>> late;
     for (const int column : bottomFrameGaps_) {
-        late.push_back({{lastNumber, column}, kFrameGap});
+        late.push_back({{lastNumber, column}, FrameGap()});
     }
     const int bottomRow = static_cast<int>(vertical_.size()) - 1;
     for (const Mark& start : starts_) {
         if (start.cellRow != bottomRow || start.x != 0) {
-            late.push_back(
-                {{start.line, start.column}, "スタート「S」は左下の区画にしか置けません"});
+            late.push_back({{start.line, start.column},
+                            UiText("MazeDrawing", "スタート「S」は左下の区画にしか置けません")});
         }
     }
     if (!late.empty()) {
@@ -334,7 +349,8 @@ std::variant<MazeFileData, MazeFileError> DrawingParser::Parse() {
         size_t column = 0;
         while (IsBlank(At(*line, column))) ++column;
         Fail(line->number, static_cast<int>(column) + 1,
-             "迷路の図の後に余分な行があります (図の途中に空行があるのかもしれません)");
+             UiText("MazeDrawing",
+                    "迷路の図の後に余分な行があります (図の途中に空行があるのかもしれません)"));
         return *fault_;
     }
     return Build();

@@ -17,6 +17,7 @@
 #include "MazeDrawing.h"
 #include "MazeTextScanner.h"
 #include "ShiftJisText.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -25,10 +26,6 @@ namespace {
 // A text maze file is 1520 bytes; anything past its 132nd number is ignored, so the reader looks
 // at no more than this much (a device or a huge file picked by mistake cannot exhaust memory).
 constexpr size_t kReadLimit = size_t{1} << 20;
-
-std::string Quoted(const std::string& path) {
-    return "ファイル「" + path + "」";
-}
 
 MazeFileError MakeError(MazeFileErrorKind kind, const std::string& path, std::string message) {
     return MazeFileError{kind, path, 0, 0, std::move(message)};
@@ -39,21 +36,27 @@ std::string DescribeProblem(const MazeTextScanner& scanner, bool truncated) {
     switch (scanner.problem()) {
         case Problem::EndOfFile:
         case Problem::EndInNumber:
-            if (truncated) return "ファイルの先頭 1 MiB に数値が 132 個そろっていません";
-            if (scanner.problem() == Problem::EndOfFile) {
-                return "数値がないままファイルが終わっています (数値は 132 個必要です)";
+            if (truncated) {
+                return UiText("MazeFile", "ファイルの先頭 1 MiB に数値が 132 個そろっていません");
             }
-            return "数値の途中でファイルが終わっています (数値の後にはコンマが必要です)";
+            if (scanner.problem() == Problem::EndOfFile) {
+                return UiText("MazeFile",
+                              "数値がないままファイルが終わっています (数値は 132 個必要です)");
+            }
+            return UiText("MazeFile",
+                          "数値の途中でファイルが終わっています (数値の後にはコンマが必要です)");
         case Problem::BadDigit:
-            return "16 進数の数字ではない" + DescribeByte(scanner.found()) + "があります";
+            return FillText(UiText("MazeFile", "16 進数の数字ではない%1があります"),
+                            {DescribeByte(scanner.found())});
         case Problem::MissingComma:
-            return "数値の後にコンマではなく" + DescribeByte(scanner.found()) + "があります";
+            return FillText(UiText("MazeFile", "数値の後にコンマではなく%1があります"),
+                            {DescribeByte(scanner.found())});
         case Problem::TooLarge:
-            return "数値が 32 ビットに収まりません";
+            return UiText("MazeFile", "数値が 32 ビットに収まりません");
         case Problem::None:
             break;
     }
-    return "読み取れません";
+    return UiText("MazeFile", "読み取れません");
 }
 
 // The title: the 16 bytes of the four title words, most significant byte first, up to the first
@@ -79,10 +82,10 @@ std::variant<MazeFileData, MazeFileError> ParseText(std::span<const uint8_t> byt
         if (!value) {
             MazeFileError error{MazeFileErrorKind::MalformedText, path, scanner.line(),
                                 scanner.number(), ""};
-            error.message = Quoted(path) + "の " + std::to_string(error.line) + " 行目、" +
-                            std::to_string(error.number) +
-                            " 番目の数値が読めません: " + DescribeProblem(scanner, truncated) +
-                            "。";
+            error.message = FillText(
+                UiText("MazeFile", "ファイル「%1」の %2 行目、%3 番目の数値が読めません: %4。"),
+                {path, std::to_string(error.line), std::to_string(error.number),
+                 DescribeProblem(scanner, truncated)});
             return error;
         }
         number = *value;
@@ -111,9 +114,10 @@ std::variant<MazeFileData, MazeFileError> ParseBinary(std::span<const uint8_t> b
                                                       const std::string& path) {
     if (bytes.size() < kBinaryMazeBytes) {
         return MakeError(MazeFileErrorKind::ShortBinary, path,
-                         Quoted(path) + "は " + std::to_string(bytes.size()) +
-                             " バイトしかありません。バイナリ形式の迷路ファイルには 1024 "
-                             "バイトが必要です。");
+                         FillText(UiText("MazeFile",
+                                         "ファイル「%1」は %2 バイトしかありません。バイナリ形式の"
+                                         "迷路ファイルには 1024 バイトが必要です。"),
+                                  {path, std::to_string(bytes.size())}));
     }
     MazeFileData data;
     data.fileKind = 1;
@@ -129,8 +133,10 @@ std::variant<MazeFileData, MazeFileError> ParseBinary(std::span<const uint8_t> b
 std::variant<MazeFileData, MazeFileError> Parse(std::span<const uint8_t> bytes,
                                                 const std::string& path, bool truncated) {
     if (bytes.empty()) {
-        return MakeError(MazeFileErrorKind::Empty, path,
-                         Quoted(path) + "は空です。迷路のデータがありません。");
+        return MakeError(
+            MazeFileErrorKind::Empty, path,
+            FillText(UiText("MazeFile", "ファイル「%1」は空です。迷路のデータがありません。"),
+                     {path}));
     }
     if (bytes[0] == '0') return ParseText(bytes, path, truncated);
     if (LooksLikeMazeDrawing(bytes)) return ParseMazeDrawing(bytes, path);
@@ -171,15 +177,16 @@ std::variant<MazeFileData, MazeFileError> ParseMazeBytes(std::span<const uint8_t
 }
 
 std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path) {
-    const auto cannotRead = [&path](const char* verb, int error) {
+    const auto cannotOpen = [&path](int error) {
         return MakeError(MazeFileErrorKind::CannotOpen, path,
-                         Quoted(path) + verb + ErrnoText(error) + "。");
+                         FillText(UiText("MazeFile", "ファイル「%1」を開けません: %2。"),
+                                  {path, ErrnoText(error)}));
     };
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return cannotRead("を開けません: ", errno);
+    if (file.get() < 0) return cannotOpen(errno);
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return cannotRead("を開けません: ", errno);
-    if (S_ISDIR(info.st_mode)) return cannotRead("を開けません: ", EISDIR);
+    if (::fstat(file.get(), &info) != 0) return cannotOpen(errno);
+    if (S_ISDIR(info.st_mode)) return cannotOpen(EISDIR);
 
     // One byte past the limit tells whether the file goes on beyond it. The buffer holds what
     // the file holds: a regular file's size plus the byte that finds its end, else a page that
@@ -195,7 +202,9 @@ std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path) 
         const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return cannotRead("を読み込めません: ", errno);
+            return MakeError(MazeFileErrorKind::CannotOpen, path,
+                             FillText(UiText("MazeFile", "ファイル「%1」を読み込めません: %2。"),
+                                      {path, ErrnoText(errno)}));
         }
         if (got == 0) break;
         filled += static_cast<size_t>(got);
@@ -231,8 +240,9 @@ std::optional<MazeFileError> WriteMazeFile(const std::string& path, const WallMa
                                            int32_t fileKind) {
     const std::vector<uint8_t> bytes = FormatMazeFile(maze, fileKind);
     if (std::optional<std::string> reason = WriteAtomically(path, bytes)) {
-        return MakeError(MazeFileErrorKind::CannotWrite, path,
-                         Quoted(path) + "を保存できません: " + *reason + "。");
+        return MakeError(
+            MazeFileErrorKind::CannotWrite, path,
+            FillText(UiText("MazeFile", "ファイル「%1」を保存できません: %2。"), {path, *reason}));
     }
     return std::nullopt;
 }

@@ -6,12 +6,15 @@
 #include "InfoCourseView.h"
 #include "RepeatGuard.h"
 #include "RunHistory.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
 namespace {
 
-const char* const kRepeatNote = "同じ走行の繰り返しになったため探索を打ち切りました";
+std::string RepeatNote() {
+    return UiText("RunDriver", "同じ走行の繰り返しになったため探索を打ち切りました");
+}
 
 // The front, right and left walls of the true maze around cell, as relative wall bits. Either
 // nibble of the true wall byte counts.
@@ -41,7 +44,8 @@ private:
     RunOutcome EndNoRoute();
     RunOutcome EndSearch(RunOutcomeKind kind);
     std::string SearchStepsText() const {
-        return "探索歩数 " + std::to_string(outcome_.searchSteps) + "歩";
+        return FillText(UiText("RunDriver", "探索歩数 %1歩"),
+                        {std::to_string(outcome_.searchSteps)});
     }
     RunOutcome Stopped() {
         outcome_.kind = RunOutcomeKind::Stopped;
@@ -72,7 +76,7 @@ RunOutcome RunDriver::Execute() {
     if (info == nullptr) return outcome_;
     state_.InfoWindow = info->Ref();
     info->SetPosition(beside.Left + beside.Width, beside.Top);
-    info->SetCaption(kInfoCaption);
+    info->SetCaption(InfoCaption());
 
     search_.ResetState(0);
     search_.ResetState(1);
@@ -160,7 +164,8 @@ RunDriver::Drive RunDriver::DriveRun(uint8_t code, uint8_t& sensed) {
         // Whatever ran inside the pause may have closed our windows: touch nothing then.
         if (state_.Running == 0) return Drive::Stop;
         ++outcome_.searchSteps;
-        host_.SetStatusText(std::to_string(outcome_.searchSteps) + "歩");
+        host_.SetStatusText(
+            FillText(UiText("RunDriver", "%1歩"), {std::to_string(outcome_.searchSteps)}));
         sensed = SenseWalls(state_.ActiveMaze.Get(), search_.Pos, search_.Head);
         search_.RecordWalls(search_.Pos, search_.Head, sensed, 0);
         if (history_) history_->AddCell(search_.Pos, search_.Head, sensed);
@@ -182,7 +187,7 @@ void RunDriver::Pause() {
 
 RunOutcome RunDriver::EndNoRoute() {
     outcome_.kind = RunOutcomeKind::NoRoute;
-    outcome_.caption = "探索不能";
+    outcome_.caption = UiText("RunDriver", "探索不能");
     outcome_.text = SearchStepsText();
     if (history_) history_->End(nullptr, 0, nullptr);
     host_.ShowMessageBox(outcome_.text, outcome_.caption);
@@ -193,7 +198,8 @@ RunOutcome RunDriver::EndNoRoute() {
 RunOutcome RunDriver::EndSearch(RunOutcomeKind kind) {
     outcome_.kind = kind;
     const bool cutOff = kind == RunOutcomeKind::Cycle;
-    outcome_.caption = cutOff ? "探索打ち切り" : "探索終了";
+    outcome_.caption =
+        cutOff ? UiText("RunDriver", "探索打ち切り") : UiText("RunDriver", "探索終了");
     const RouteResult route = search_.FinalRoute();
     MazeDocument* maze = state_.ActiveMaze.Get();
     std::string text;
@@ -208,11 +214,12 @@ RunOutcome RunDriver::EndSearch(RunOutcomeKind kind) {
                 ++outcome_.routeTurns;
         }
         outcome_.hasRoute = true;
-        text = SearchStepsText() + "\n\n最短経路 " + std::to_string(outcome_.routeSteps) + "歩" +
-               std::to_string(outcome_.routeTurns) + "折";
-        if (cutOff) text += std::string("\n\n") + kRepeatNote;
+        text = SearchStepsText() + "\n\n" +
+               FillText(UiText("RunDriver", "最短経路 %1歩%2折"),
+                        {std::to_string(outcome_.routeSteps), std::to_string(outcome_.routeTurns)});
+        if (cutOff) text += "\n\n" + RepeatNote();
     } else if (cutOff) {
-        text = SearchStepsText() + "\n\n" + kRepeatNote;
+        text = SearchStepsText() + "\n\n" + RepeatNote();
     }
     if (state_.ShowStepMap != 0 && maze != nullptr) {
         maze->StepNumbers = search_.StepMap;
@@ -230,6 +237,10 @@ RunOutcome RunDriver::EndSearch(RunOutcomeKind kind) {
 }
 
 }  // namespace
+
+std::string InfoCaption() {
+    return UiText("RunDriver", "マウス内部情報");
+}
 
 RunOutcome RunExecute(RunState& state, TAdachForm& search, RunHost& host, RepeatCheck repeatCheck) {
     return RunDriver(state, search, host, repeatCheck).Execute();

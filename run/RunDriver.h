@@ -4,6 +4,8 @@
 // It reaches the window system only through the host, and re-reads every window reference
 // after each pump, because any command (another run included) may run nested inside a pump.
 
+#include <string>
+
 #include "RunHost.h"
 #include "RunOutcome.h"
 #include "RunState.h"
@@ -11,8 +13,9 @@
 
 namespace varnok {
 
-// The caption of the window that shows what the mouse knows during a run.
-inline constexpr const char* kInfoCaption = "マウス内部情報";
+// The caption of the window that shows what the mouse knows during a run ("マウス内部情報" in
+// Japanese).
+std::string InfoCaption();
 
 // Off exists only to measure what the repeat check costs; a run that repeats itself then never
 // ends.

@@ -83,7 +83,7 @@ void FileCommands::Save() {
     if (child == nullptr) return;
     const QString caption = QString::fromStdString(child->Caption());
     // An imported file is never written over in another format.
-    if (caption == TMainForm::NoNameCaption() || caption == QString::fromUtf8(kInfoCaption) || child->Imported) {
+    if (caption == TMainForm::NoNameCaption() || caption == QString::fromStdString(InfoCaption()) || child->Imported) {
         SaveAs();
         return;
     }

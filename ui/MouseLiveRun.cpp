@@ -185,7 +185,7 @@ void MouseLiveRun::StartProgram() {
     const WindowRect beside = maze->Geometry();
     TMDIChild* info = mainForm_.CreateMazeWindow();
     info->SetPosition(beside.Left + beside.Width, beside.Top);
-    info->SetCaption(kInfoCaption);
+    info->SetCaption(InfoCaption());
     info_ = info->Ref();
     mainForm_.InfoWindow = info_;
     connect(info, &QObject::destroyed, this, [this] {
