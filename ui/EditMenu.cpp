@@ -16,20 +16,20 @@ EditMenu::EditMenu(TMainForm& mainForm) : QObject(&mainForm), mainForm_(mainForm
     setObjectName(QStringLiteral("Edit"));
     Stacks = new QUndoGroup(this);
 
-    Menu = new QMenu(QStringLiteral("編集(&E)"), &mainForm);
+    Menu = new QMenu(tr("編集(&E)"), &mainForm);
     Menu->setObjectName(QStringLiteral("EditMenu"));
-    Menu->menuAction()->setStatusTip(QStringLiteral("編集関連の機能"));
+    Menu->menuAction()->setStatusTip(tr("編集関連の機能"));
 
-    UndoItem = Menu->addAction(QStringLiteral("元に戻す(&U)"));
+    UndoItem = Menu->addAction(tr("元に戻す(&U)"));
     UndoItem->setObjectName(QStringLiteral("UndoItem"));
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    SetHint(UndoItem, QStringLiteral("元に戻す|直前の壁の変更を取り消す"));
+    SetHint(UndoItem, tr("元に戻す|直前の壁の変更を取り消す"));
 
-    RedoItem = Menu->addAction(QStringLiteral("やり直し(&R)"));
+    RedoItem = Menu->addAction(tr("やり直し(&R)"));
     RedoItem->setObjectName(QStringLiteral("RedoItem"));
     RedoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    SetHint(RedoItem, QStringLiteral("やり直し|取り消した壁の変更をやり直す"));
+    SetHint(RedoItem, tr("やり直し|取り消した壁の変更をやり直す"));
 
     for (QAction* item : {UndoItem, RedoItem}) item->setEnabled(false);
     connect(Stacks, &QUndoGroup::canUndoChanged, UndoItem, &QAction::setEnabled);

@@ -68,7 +68,7 @@ void FileCommands::OfferFileSettings(const MazeFileData& data, TMDIChild& child)
     const std::optional<MazeSettingsOffer> offer = OfferForFile(data, main_.AdachForm());
     if (!offer) return;
     const MazeDocumentRef document = child.Ref();
-    if (!main_.AskQuestion(QStringLiteral("迷路設定"), OfferQuestion(*offer))) return;
+    if (!main_.AskQuestion(tr("迷路設定"), OfferQuestion(*offer))) return;
     ApplyOffer(*offer, *main_.Forms().Fgoal, main_.AdachForm());
     if (auto* still = static_cast<TMDIChild*>(document.Get())) still->DrawMaze();
 }

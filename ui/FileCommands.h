@@ -3,6 +3,7 @@
 // dropped), Save and Save As. The main window's handlers forward here; the dialogs, the
 // question box and the error messages stay the main window's.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ class TMDIChild;
 struct MazeFileData;
 
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
 public:
     explicit FileCommands(TMainForm& mainForm);
 

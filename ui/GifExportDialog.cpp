@@ -10,35 +10,34 @@ namespace varnok {
 
 GifExportDialog::GifExportDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("GifExportDialog"));
-    setWindowTitle(QStringLiteral("アニメーションGIF"));
+    setWindowTitle(tr("アニメーションGIF"));
     LayoutBox = new QComboBox(this);
     LayoutBox->setObjectName(QStringLiteral("LayoutBox"));
-    LayoutBox->addItems(
-        {QStringLiteral("迷路とマウス内部情報を並べる"), QStringLiteral("マウス内部情報だけ")});
+    LayoutBox->addItems({tr("迷路とマウス内部情報を並べる"), tr("マウス内部情報だけ")});
     DelayBox = new QSpinBox(this);
     DelayBox->setObjectName(QStringLiteral("DelayBox"));
     // GIF delays count hundredths of a second.
     DelayBox->setRange(10, 5000);
     DelayBox->setSingleStep(10);
     DelayBox->setValue(100);
-    DelayBox->setSuffix(QStringLiteral(" ミリ秒"));
+    DelayBox->setSuffix(tr(" ミリ秒"));
     FromBox = new QSpinBox(this);
     FromBox->setObjectName(QStringLiteral("FromBox"));
     ToBox = new QSpinBox(this);
     ToBox->setObjectName(QStringLiteral("ToBox"));
-    OkButton = new QPushButton(QStringLiteral("保存"), this);
+    OkButton = new QPushButton(tr("保存"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    CancelButton = new QPushButton(tr("キャンセル"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     auto* range = new QHBoxLayout;
     range->addWidget(FromBox);
     range->addWidget(ToBox);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("内容"), LayoutBox);
-    form->addRow(QStringLiteral("1コマの時間"), DelayBox);
-    form->addRow(QStringLiteral("手の範囲"), range);
+    form->addRow(tr("内容"), LayoutBox);
+    form->addRow(tr("1コマの時間"), DelayBox);
+    form->addRow(tr("手の範囲"), range);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OkButton);

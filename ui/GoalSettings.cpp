@@ -1,5 +1,6 @@
 #include "ui/GoalSettings.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "core/TAdachForm.h"
@@ -18,10 +19,16 @@ struct Field {
 
 // Field names as the dialog labels them, with the axis.
 constexpr Field kFields[] = {
-    {10, "迷路サイズ（縦）", 1, 32}, {9, "迷路サイズ（横）", 1, 32}, {1, "ゴール位置１のX", 0, 31},
-    {2, "ゴール位置１のY", 0, 31},   {3, "ゴール位置２のX", 0, 31},  {4, "ゴール位置２のY", 0, 31},
-    {5, "ゴール位置３のX", 0, 31},   {6, "ゴール位置３のY", 0, 31},  {7, "ゴール位置４のX", 0, 31},
-    {8, "ゴール位置４のY", 0, 31},
+    {10, QT_TRANSLATE_NOOP("GoalSettings", "迷路サイズ（縦）"), 1, 32},
+    {9, QT_TRANSLATE_NOOP("GoalSettings", "迷路サイズ（横）"), 1, 32},
+    {1, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置１のX"), 0, 31},
+    {2, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置１のY"), 0, 31},
+    {3, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置２のX"), 0, 31},
+    {4, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置２のY"), 0, 31},
+    {5, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置３のX"), 0, 31},
+    {6, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置３のY"), 0, 31},
+    {7, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置４のX"), 0, 31},
+    {8, QT_TRANSLATE_NOOP("GoalSettings", "ゴール位置４のY"), 0, 31},
 };
 
 }  // namespace
@@ -33,11 +40,14 @@ std::optional<QString> ApplyGoalSettings(const TFgoal& dialog, TAdachForm& searc
         const QString text = dialog.Edit[field.edit]->text();
         bool ok = false;
         const int value = text.toInt(&ok, 10);
-        if (!ok) return QStringLiteral("'%1' は整数ではありません").arg(text);
+        if (!ok)
+            return QCoreApplication::translate("GoalSettings", "'%1' は整数ではありません")
+                .arg(text);
         if (value < field.low || value > field.high) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "GoalSettings",
                        "%1 の値 %2 は範囲外です。%3 から %4 までの整数を指定してください。")
-                .arg(QString::fromUtf8(field.name))
+                .arg(QCoreApplication::translate("GoalSettings", field.name))
                 .arg(value)
                 .arg(field.low)
                 .arg(field.high);

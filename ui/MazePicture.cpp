@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <span>
 
 #include "files/AtomicWrite.h"
@@ -17,7 +18,8 @@ std::optional<QString> WritePng(const QString& path, const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return QStringLiteral("PNG 形式に変換できません");
+    if (!image.save(&buffer, "PNG"))
+        return QCoreApplication::translate("MazePicture", "PNG 形式に変換できません");
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                         static_cast<size_t>(bytes.size()));
     if (const std::optional<std::string> reason = WriteAtomically(path.toStdString(), data)) {

@@ -1,5 +1,6 @@
 #include "ui/MazeSettingsOffer.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -80,43 +81,55 @@ QString OfferQuestion(const MazeSettingsOffer& offer) {
     const QString size = QStringLiteral("%1 × %2").arg(offer.width).arg(offer.height);
     switch (offer.goalSource) {
         case MazeSettingsOffer::Goals::Marked:
-            lines.append(QStringLiteral("この迷路は %1 で、ゴールの印が %2 区画にあります。")
-                             .arg(size)
-                             .arg(offer.areaCells));
+            lines.append(
+                QCoreApplication::translate("MazeSettingsOffer",
+                                            "この迷路は %1 で、ゴールの印が %n 区画にあります。",
+                                            nullptr, offer.areaCells)
+                    .arg(size));
             break;
         case MazeSettingsOffer::Goals::Standard:
-            lines.append(QStringLiteral("この迷路は %1 で、ゴールは規定どおり中央の %2 区画です。")
-                             .arg(size)
-                             .arg(offer.areaCells));
+            lines.append(QCoreApplication::translate(
+                             "MazeSettingsOffer",
+                             "この迷路は %1 で、ゴールは規定どおり中央の %n 区画です。", nullptr,
+                             offer.areaCells)
+                             .arg(size));
             break;
         case MazeSettingsOffer::Goals::Kept:
-            lines.append(QStringLiteral(
+            lines.append(QCoreApplication::translate(
+                             "MazeSettingsOffer",
                              "この迷路は %1 です。ゴールの印はないので、ゴール位置は今のままです。")
                              .arg(size));
             break;
         case MazeSettingsOffer::Goals::Centre:
-            lines.append(
-                QStringLiteral("この迷路は %1 です。ゴールの印がなく、今のゴール位置は迷路の"
-                               "外になるので、中央をゴール位置にします。")
-                    .arg(size));
+            lines.append(QCoreApplication::translate(
+                             "MazeSettingsOffer",
+                             "この迷路は %1 です。ゴールの印がなく、今のゴール位置は迷路の"
+                             "外になるので、中央をゴール位置にします。")
+                             .arg(size));
             break;
     }
     if (offer.selection.entrances) {
-        lines.append(
-            QStringLiteral("ゴール位置は 4 つまでなので、外から入れる区画をゴール位置に"
-                           "します。"));
+        lines.append(QCoreApplication::translate(
+            "MazeSettingsOffer",
+            "ゴール位置は 4 つまでなので、外から入れる区画をゴール位置に"
+            "します。"));
     }
     if (offer.selection.dropped) {
-        lines.append(
-            offer.selection.entrances
-                ? QStringLiteral("入口の区画が 4 つより多いため、最初の 4 つだけを使い、"
-                                 "残りの入口は省きます。")
-                : QStringLiteral("入口のない区画ばかりなので、最初の 4 区画だけを使います。"));
+        lines.append(offer.selection.entrances
+                         ? QCoreApplication::translate(
+                               "MazeSettingsOffer",
+                               "入口の区画が 4 つより多いため、最初の 4 つだけを使い、"
+                               "残りの入口は省きます。")
+                         : QCoreApplication::translate(
+                               "MazeSettingsOffer",
+                               "入口のない区画ばかりなので、最初の 4 区画だけを使います。"));
     }
     lines.append(QString());
-    lines.append(QStringLiteral("迷路設定をこの迷路に合わせますか？"));
-    lines.append(QStringLiteral("　迷路サイズ　%1").arg(size));
-    lines.append(QStringLiteral("　ゴール位置　%1").arg(GoalCellsText(offer.goals)));
+    lines.append(
+        QCoreApplication::translate("MazeSettingsOffer", "迷路設定をこの迷路に合わせますか？"));
+    lines.append(QCoreApplication::translate("MazeSettingsOffer", "　迷路サイズ　%1").arg(size));
+    lines.append(QCoreApplication::translate("MazeSettingsOffer", "　ゴール位置　%1")
+                     .arg(GoalCellsText(offer.goals)));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -16,7 +16,7 @@ namespace varnok {
 
 RandomMazeDialog::RandomMazeDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("RandomMazeDialog"));
-    setWindowTitle(QStringLiteral("ランダム迷路"));
+    setWindowTitle(tr("ランダム迷路"));
 
     SizeLabel = new QLabel(this);
     SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
@@ -24,26 +24,26 @@ RandomMazeDialog::RandomMazeDialog(QWidget* owner) : QDialog(owner) {
     SeedEdit->setObjectName(QStringLiteral("SeedEdit"));
     SeedEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), this));
-    SeedEdit->setToolTip(QStringLiteral("同じシードからは同じ迷路ができます"));
+    SeedEdit->setToolTip(tr("同じシードからは同じ迷路ができます"));
     LoopShareBox = new QSpinBox(this);
     LoopShareBox->setObjectName(QStringLiteral("LoopShareBox"));
     LoopShareBox->setRange(0, 100);
     LoopShareBox->setSuffix(QStringLiteral(" %"));
     LoopShareBox->setValue(kDefaultLoopShare);
-    LoopShareBox->setToolTip(QStringLiteral("取り除く内壁の割合。0 % は行き止まりだけの迷路です"));
-    ApplyGoalsBox = new QCheckBox(QStringLiteral("迷路設定のゴール位置を迷路の中央にする"), this);
+    LoopShareBox->setToolTip(tr("取り除く内壁の割合。0 % は行き止まりだけの迷路です"));
+    ApplyGoalsBox = new QCheckBox(tr("迷路設定のゴール位置を迷路の中央にする"), this);
     ApplyGoalsBox->setObjectName(QStringLiteral("ApplyGoalsBox"));
     ApplyGoalsBox->setChecked(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("迷路サイズ"), SizeLabel);
-    form->addRow(QStringLiteral("シード"), SeedEdit);
-    form->addRow(QStringLiteral("ループの割合"), LoopShareBox);
+    form->addRow(tr("迷路サイズ"), SizeLabel);
+    form->addRow(tr("シード"), SeedEdit);
+    form->addRow(tr("ループの割合"), LoopShareBox);
 
-    OkButton = new QPushButton(QStringLiteral("作成"), this);
+    OkButton = new QPushButton(tr("作成"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    CancelButton = new QPushButton(tr("キャンセル"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -62,7 +62,7 @@ RandomMazeDialog::RandomMazeDialog(QWidget* owner) : QDialog(owner) {
 }
 
 void RandomMazeDialog::Prepare(int32_t width, int32_t height, uint64_t seed) {
-    SizeLabel->setText(QStringLiteral("%1 × %2（迷路設定の値）").arg(width).arg(height));
+    SizeLabel->setText(tr("%1 × %2（迷路設定の値）").arg(width).arg(height));
     SeedEdit->setText(QString::number(seed));
     SeedEdit->selectAll();
     SeedEdit->setFocus();

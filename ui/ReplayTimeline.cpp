@@ -1,6 +1,7 @@
 #include "ui/ReplayTimeline.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,13 +25,13 @@ constexpr int kGrowMilliseconds = 200;
 QString HeadingName(uint8_t heading) {
     switch (heading) {
         case North:
-            return QStringLiteral("北");
+            return QCoreApplication::translate("varnok::ReplayTimeline", "北");
         case East:
-            return QStringLiteral("東");
+            return QCoreApplication::translate("varnok::ReplayTimeline", "東");
         case South:
-            return QStringLiteral("南");
+            return QCoreApplication::translate("varnok::ReplayTimeline", "南");
         case West:
-            return QStringLiteral("西");
+            return QCoreApplication::translate("varnok::ReplayTimeline", "西");
         default:
             return QStringLiteral("?");
     }
@@ -57,23 +58,21 @@ ReplayTimeline::ReplayTimeline(TMainForm& mainForm, std::shared_ptr<const RunHis
       info_(&info) {
     setObjectName(QStringLiteral("ReplayTimeline"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("走行の再生"));
+    setWindowTitle(tr("走行の再生"));
 
     Slider = new QSlider(Qt::Horizontal, this);
     Slider->setObjectName(QStringLiteral("Slider"));
     Slider->setMinimumWidth(320);
     Slider->setFocusPolicy(Qt::StrongFocus);
-    FirstButton = Button(this, "FirstButton", QStringLiteral("|◀"), QStringLiteral("最初 (Home)"));
-    BackButton = Button(this, "BackButton", QStringLiteral("◀"), QStringLiteral("1手戻る (←)"));
-    PlayButton =
-        Button(this, "PlayButton", QStringLiteral("▶"), QStringLiteral("再生/一時停止 (Space)"));
-    ForwardButton =
-        Button(this, "ForwardButton", QStringLiteral("▶|"), QStringLiteral("1手進む (→)"));
-    LastButton = Button(this, "LastButton", QStringLiteral("▶▶|"), QStringLiteral("最後 (End)"));
+    FirstButton = Button(this, "FirstButton", QStringLiteral("|◀"), tr("最初 (Home)"));
+    BackButton = Button(this, "BackButton", QStringLiteral("◀"), tr("1手戻る (←)"));
+    PlayButton = Button(this, "PlayButton", QStringLiteral("▶"), tr("再生/一時停止 (Space)"));
+    ForwardButton = Button(this, "ForwardButton", QStringLiteral("▶|"), tr("1手進む (→)"));
+    LastButton = Button(this, "LastButton", QStringLiteral("▶▶|"), tr("最後 (End)"));
     SpeedBox = new QComboBox(this);
     SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
     SpeedBox->setFocusPolicy(Qt::NoFocus);
-    for (const int speed : kSpeeds) SpeedBox->addItem(QStringLiteral("%1 手/秒").arg(speed));
+    for (const int speed : kSpeeds) SpeedBox->addItem(tr("%1 手/秒").arg(speed));
     SpeedBox->setCurrentIndex(kDefaultSpeed);
     StepLabel = new QLabel(this);
     StepLabel->setObjectName(QStringLiteral("StepLabel"));
@@ -148,7 +147,7 @@ int ReplayTimeline::StepsPerSecond() const {
 
 QString ReplayTimeline::StatusText(int step) const {
     const MousePlace place = PlaceAt(*history_, step);
-    return QStringLiteral("手 %1 / %2  (%3, %4) 方位 %5")
+    return tr("手 %1 / %2  (%3, %4) 方位 %5")
         .arg(step)
         .arg(history_->StepCount())
         .arg(CellX(place.cell))

@@ -10,7 +10,7 @@ namespace varnok {
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setFixedSize(177, 123);
     QFont font = this->font();
     font.setPixelSize(11);
@@ -26,18 +26,18 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     ProductName->setFont(JapaneseGothic(13, true));
     ProductName->setGeometry(16, 12, 127, 16);
 
-    Version = new QLabel(QStringLiteral("Version %1 (%2)")
-                             .arg(QStringLiteral(VARNOK_VERSION), QStringLiteral(VARNOK_RELEASE)),
-                         Panel1);
+    Version = new QLabel(
+        tr("Version %1 (%2)").arg(QStringLiteral(VARNOK_VERSION), QStringLiteral(VARNOK_RELEASE)),
+        Panel1);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(16, 36, 137, 16);
 
-    Copyright = new QLabel(QStringLiteral("© 2026 Varnok 開発チーム"), Panel1);
+    Copyright = new QLabel(tr("© 2026 Varnok 開発チーム"), Panel1);
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Copyright->setFont(JapaneseGothic(11));
     Copyright->setGeometry(16, 60, 137, 14);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(56, 98, 65, 19);
     OKButton->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,20 +16,33 @@ namespace varnok {
 
 namespace {
 
+// Marked for translation here, translated where they are shown; the context is the one tr()
+// of TFRun uses, its class name with the namespace.
 constexpr std::array<const char*, 7> kStrategies{
-    "斜め優先", "区画数優先", "直線優先１", "直線優先２", "直線優先３", "直線優先４", "直線優先５",
+    QT_TRANSLATE_NOOP("varnok::TFRun", "斜め優先"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "区画数優先"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "直線優先１"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "直線優先２"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "直線優先３"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "直線優先４"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "直線優先５"),
 };
 constexpr std::array<const char*, 4> kAlgorithms{
-    "探索アルゴリズム０",
-    "探索アルゴリズム１",
-    "探索アルゴリズム２",
-    "探索アルゴリズム３",
+    QT_TRANSLATE_NOOP("varnok::TFRun", "探索アルゴリズム０"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "探索アルゴリズム１"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "探索アルゴリズム２"),
+    QT_TRANSLATE_NOOP("varnok::TFRun", "探索アルゴリズム３"),
 };
 constexpr std::array<const char*, 4> kExplanations{
-    "未探査の区画が無くなるまでスタートとゴールの間を往復する",
-    "スタートからゴールまでの最短コース上の未探査区画に向かって探索する",
-    "スタートとゴールの間を往復するが現在位置から目的地までが通過済なら目的地を変更する",
-    "最初のゴール後スタートからゴールまでの最短コース上の未探査区画に向かって探索する",
+    QT_TRANSLATE_NOOP("varnok::TFRun", "未探査の区画が無くなるまでスタートとゴールの間を往復する"),
+    QT_TRANSLATE_NOOP("varnok::TFRun",
+                      "スタートからゴールまでの最短コース上の未探査区画に向かって探索する"),
+    QT_TRANSLATE_NOOP(
+        "varnok::TFRun",
+        "スタートとゴールの間を往復するが現在位置から目的地までが通過済なら目的地を変更する"),
+    QT_TRANSLATE_NOOP(
+        "varnok::TFRun",
+        "最初のゴール後スタートからゴールまでの最短コース上の未探査区画に向かって探索する"),
 };
 
 QComboBox* MakeList(QWidget* parent, const char* name, const auto& items) {
@@ -36,7 +50,8 @@ QComboBox* MakeList(QWidget* parent, const char* name, const auto& items) {
     list->setObjectName(QString::fromUtf8(name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* item : items) list->addItem(QString::fromUtf8(item));
+    for (const char* item : items)
+        list->addItem(QCoreApplication::translate("varnok::TFRun", item));
     return list;
 }
 
@@ -44,7 +59,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const auto& items) {
 
 TFRun::TFRun(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
     setObjectName(QStringLiteral("FRun"));
-    setWindowTitle(QStringLiteral("走行"));
+    setWindowTitle(tr("走行"));
     setFont(JapaneseGothic(12));
     resize(165, 145);
 
@@ -53,7 +68,7 @@ TFRun::TFRun(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
     ComboBox2 = MakeList(this, "ComboBox2", kAlgorithms);
     ComboBox2->setGeometry(8, 36, 149, 22);
 
-    Label1 = new QLabel(QStringLiteral("走行速度"), this);
+    Label1 = new QLabel(tr("走行速度"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 68, 52, 14);
     UpDown1 = new QSpinBox(this);
@@ -64,15 +79,15 @@ TFRun::TFRun(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
     Edit1 = UpDown1->findChild<QLineEdit*>();
     Edit1->setObjectName(QStringLiteral("Edit1"));
 
-    CheckBox1 = new QCheckBox(QStringLiteral("歩数マップを表示する"), this);
+    CheckBox1 = new QCheckBox(tr("歩数マップを表示する"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(8, 92, 150, 17);
 
-    Button1 = new QPushButton(QStringLiteral("走行"), this);
+    Button1 = new QPushButton(tr("走行"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 116, 69, 23);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("中止"), this);
+    Button2 = new QPushButton(tr("中止"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(84, 116, 69, 23);
 
@@ -112,7 +127,7 @@ void TFRun::Button2Click() {
 void TFRun::ComboBox2Change() {
     const int index = ItemIndex(*ComboBox2);
     if (index >= 0 && index < static_cast<int>(kExplanations.size())) {
-        mainForm_.SetStatusText(QString::fromUtf8(kExplanations[static_cast<size_t>(index)]));
+        mainForm_.SetStatusText(tr(kExplanations[static_cast<size_t>(index)]));
     }
 }
 

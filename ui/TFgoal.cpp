@@ -10,7 +10,7 @@ namespace varnok {
 
 TFgoal::TFgoal(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Fgoal"));
-    setWindowTitle(QStringLiteral("迷路設定"));
+    setWindowTitle(tr("迷路設定"));
     setFont(JapaneseGothic(12));
     resize(199, 144);
     move(192, 114);
@@ -22,14 +22,14 @@ TFgoal::TFgoal(QWidget* owner) : QDialog(owner) {
         const char* designed;
     };
     static constexpr std::array<Row, 5> kRows{{
-        {8, 9, "迷路サイズ", "32"},
-        {32, 1, "ゴール位置１", "16"},
-        {56, 3, "ゴール位置２", "16"},
-        {80, 5, "ゴール位置３", "16"},
-        {104, 7, "ゴール位置４", "16"},
+        {8, 9, QT_TRANSLATE_NOOP("varnok::TFgoal", "迷路サイズ"), "32"},
+        {32, 1, QT_TRANSLATE_NOOP("varnok::TFgoal", "ゴール位置１"), "16"},
+        {56, 3, QT_TRANSLATE_NOOP("varnok::TFgoal", "ゴール位置２"), "16"},
+        {80, 5, QT_TRANSLATE_NOOP("varnok::TFgoal", "ゴール位置３"), "16"},
+        {104, 7, QT_TRANSLATE_NOOP("varnok::TFgoal", "ゴール位置４"), "16"},
     }};
     for (const Row& row : kRows) {
-        Label[row.first] = new QLabel(QString::fromUtf8(row.caption), this);
+        Label[row.first] = new QLabel(tr(row.caption), this);
         Label[row.first]->setGeometry(14, row.top + 4, 78, 14);
         Label[row.first + 1] = new QLabel(QStringLiteral("×"), this);
         Label[row.first + 1]->setGeometry(130, row.top + 4, 16, 14);

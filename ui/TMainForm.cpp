@@ -101,78 +101,103 @@ void TMainForm::CreateActions() {
         const char* hint;
     };
     const Spec specs[] = {
-        {&FileNew1, "FileNew1", "ファイル", "新規作成(&N)", 6, QKeySequence(Qt::CTRL | Qt::Key_N),
-         "新規|新規ファイルの作成"},
-        {&FileOpen1, "FileOpen1", "ファイル", "開く(&O)...", 7, QKeySequence(Qt::CTRL | Qt::Key_O),
-         "開く|ファイルを開く"},
+        {&FileNew1, "FileNew1", "ファイル", QT_TRANSLATE_NOOP("varnok::TMainForm", "新規作成(&N)"),
+         6, QKeySequence(Qt::CTRL | Qt::Key_N),
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "新規|新規ファイルの作成")},
+        {&FileOpen1, "FileOpen1", "ファイル", QT_TRANSLATE_NOOP("varnok::TMainForm", "開く(&O)..."),
+         7, QKeySequence(Qt::CTRL | Qt::Key_O),
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "開く|ファイルを開く")},
         {&FileClose1,
          "FileClose1",
          "ファイル",
-         "閉じる(&C)",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "閉じる(&C)"),
          -1,
          {},
-         "閉じる|現在のファイルを閉じる"},
-        {&FileSave1, "FileSave1", "ファイル", "上書き保存(&S)", 8,
-         QKeySequence(Qt::CTRL | Qt::Key_S), "保存|現在のファイルを保存"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "閉じる|現在のファイルを閉じる")},
+        {&FileSave1, "FileSave1", "ファイル",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "上書き保存(&S)"), 8,
+         QKeySequence(Qt::CTRL | Qt::Key_S),
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "保存|現在のファイルを保存")},
         {&FileSaveAs1,
          "FileSaveAs1",
          "ファイル",
-         "名前をつけて保存(&A)...",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "名前をつけて保存(&A)..."),
          -1,
          {},
-         "別名保存|ファイルに別の名前をつけて保存"},
-        {&FileExit1, "FileExit1", "ファイル", "終了(&X)", -1, {}, "終了|アプリケーションの終了"},
-        {&EditCut1, "EditCut1", "編集", "切り取り(&T)", 0, QKeySequence(Qt::CTRL | Qt::Key_X),
-         "切り取り|選択部分を削除しｋリップボードに送る"},
-        {&EditCopy1, "EditCopy1", "編集", "コピー(&C)...", 1, QKeySequence(Qt::CTRL | Qt::Key_C),
-         "コピー|選択部分をコピーしクリップボードに送る"},
-        {&EditPaste1, "EditPaste1", "編集", "貼り付け(&P)", 2, QKeySequence(Qt::CTRL | Qt::Key_V),
-         "貼り付け|クリップボードの内容を挿入"},
-        {&WindowCascade1, "WindowCascade1", "ウィンドウ", "重ねて表示(&C)", 17, {}, "並べて表示"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "別名保存|ファイルに別の名前をつけて保存")},
+        {&FileExit1,
+         "FileExit1",
+         "ファイル",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "終了(&X)"),
+         -1,
+         {},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "終了|アプリケーションの終了")},
+        {&EditCut1, "EditCut1", "編集", QT_TRANSLATE_NOOP("varnok::TMainForm", "切り取り(&T)"), 0,
+         QKeySequence(Qt::CTRL | Qt::Key_X),
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "切り取り|選択部分を削除しｋリップボードに送る")},
+        {&EditCopy1, "EditCopy1", "編集", QT_TRANSLATE_NOOP("varnok::TMainForm", "コピー(&C)..."),
+         1, QKeySequence(Qt::CTRL | Qt::Key_C),
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "コピー|選択部分をコピーしクリップボードに送る")},
+        {&EditPaste1, "EditPaste1", "編集", QT_TRANSLATE_NOOP("varnok::TMainForm", "貼り付け(&P)"),
+         2, QKeySequence(Qt::CTRL | Qt::Key_V),
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "貼り付け|クリップボードの内容を挿入")},
+        {&WindowCascade1,
+         "WindowCascade1",
+         "ウィンドウ",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "重ねて表示(&C)"),
+         17,
+         {},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "並べて表示")},
         {&WindowTileHorizontal1,
          "WindowTileHorizontal1",
          "ウィンドウ",
-         "水平に並べて表示(&H)",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "水平に並べて表示(&H)"),
          15,
          {},
-         "水平に並べて表示"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "水平に並べて表示")},
         {&WindowTileVertical1,
          "WindowTileVertical1",
          "ウィンドウ",
-         "垂直に並べて表示(&V)",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "垂直に並べて表示(&V)"),
          16,
          {},
-         "垂直に並べて表示"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "垂直に並べて表示")},
         {&WindowMinimizeAll1,
          "WindowMinimizeAll1",
          "ウィンドウ",
-         "すべてを最小化(&M)",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "すべてを最小化(&M)"),
          -1,
          {},
-         "すべてを最小化"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "すべてを最小化")},
         {&WindowArrangeAll1,
          "WindowArrangeAll1",
          "ウィンドウ",
-         "アイコンの整列(&A)",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "アイコンの整列(&A)"),
          -1,
          {},
-         "アイコンの整列"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "アイコンの整列")},
         {&HelpAbout1,
          "HelpAbout1",
          "ヘルプ",
-         "バージョン情報(&A)...",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "バージョン情報(&A)..."),
          -1,
          {},
-         "バージョン情報|バージョンなど固有情報を表示"},
-        {&Run, "Run", "", "Run", 12, {}, "走行|迷路を探索して最短経路を求める"},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "バージョン情報|バージョンなど固有情報を表示")},
+        {&Run,
+         "Run",
+         "",
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "Run"),
+         12,
+         {},
+         QT_TRANSLATE_NOOP("varnok::TMainForm", "走行|迷路を探索して最短経路を求める")},
     };
     for (const Spec& spec : specs) {
-        auto* action = new QAction(QString::fromUtf8(spec.caption), this);
+        auto* action = new QAction(tr(spec.caption), this);
         action->setObjectName(QString::fromUtf8(spec.name));
         action->setProperty("category", QString::fromUtf8(spec.category));
         if (spec.image >= 0) action->setIcon(ImageList1.value(spec.image));
         action->setShortcut(spec.shortcut);
-        SetHint(action, QString::fromUtf8(spec.hint));
+        SetHint(action, tr(spec.hint));
         *spec.slot = action;
         ActionList1.append(action);
     }
@@ -249,59 +274,55 @@ void TMainForm::CreateMenus() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
+    File1 = MainMenu1->addMenu(tr("ファイル(&F)"));
     File1->setObjectName(QStringLiteral("File1"));
-    File1->menuAction()->setStatusTip(QStringLiteral("ファイル関連の機能"));
-    File1->addAction(BoundItem(File1, FileNew1, "FileNewItem",
-                               QStringLiteral("迷路ウインド新規作成(&N)"),
-                               QStringLiteral("新規|新しい迷路ウインドを開く")));
-    File1->addAction(BoundItem(File1, FileOpen1, "FileOpenItem",
-                               QStringLiteral("迷路データファイルを開く(&O)")));
+    File1->menuAction()->setStatusTip(tr("ファイル関連の機能"));
+    File1->addAction(BoundItem(File1, FileNew1, "FileNewItem", tr("迷路ウインド新規作成(&N)"),
+                               tr("新規|新しい迷路ウインドを開く")));
     File1->addAction(
-        BoundItem(File1, FileClose1, "FileCloseItem", QStringLiteral("迷路ウインドを閉じる(&C)")));
-    File1->addAction(BoundItem(File1, FileSave1, "FileSaveItem",
-                               QStringLiteral("迷路データの上書き保存(&S)"),
-                               QStringLiteral("保存|現在の迷路データをファイルに保存")));
+        BoundItem(File1, FileOpen1, "FileOpenItem", tr("迷路データファイルを開く(&O)")));
+    File1->addAction(BoundItem(File1, FileClose1, "FileCloseItem", tr("迷路ウインドを閉じる(&C)")));
+    File1->addAction(BoundItem(File1, FileSave1, "FileSaveItem", tr("迷路データの上書き保存(&S)"),
+                               tr("保存|現在の迷路データをファイルに保存")));
     File1->addAction(BoundItem(File1, FileSaveAs1, "FileSaveAsItem",
-                               QStringLiteral("迷路データに名前をつけて保存(&A)..."),
-                               QStringLiteral("別名保存|迷路データに名前を付けてファイルに保存")));
+                               tr("迷路データに名前をつけて保存(&A)..."),
+                               tr("別名保存|迷路データに名前を付けてファイルに保存")));
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    File1->addAction(BoundItem(File1, Run, "N3", QStringLiteral("走行")));
+    File1->addAction(BoundItem(File1, Run, "N3", tr("走行")));
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    File1->addAction(BoundItem(File1, FileExit1, "FileExitItem", QStringLiteral("終了(&X)")));
+    File1->addAction(BoundItem(File1, FileExit1, "FileExitItem", tr("終了(&X)")));
 
     Edit = new EditMenu(*this);
     MainMenu1->addMenu(Edit->Menu);
 
-    N4 = MainMenu1->addMenu(QStringLiteral("設定"));
+    N4 = MainMenu1->addMenu(tr("設定"));
     N4->setObjectName(QStringLiteral("N4"));
-    QAction* n5 = N4->addAction(QStringLiteral("迷路設定"));
+    QAction* n5 = N4->addAction(tr("迷路設定"));
     n5->setObjectName(QStringLiteral("N5"));
     connect(n5, &QAction::triggered, this, &TMainForm::N5Click);
 
     Tools = new ToolCommands(*this);
     MainMenu1->addMenu(Tools->Menu);
 
-    Window1 = MainMenu1->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    Window1 = MainMenu1->addMenu(tr("ウィンドウ(&W)"));
     Window1->setObjectName(QStringLiteral("Window1"));
-    Window1->menuAction()->setStatusTip(QStringLiteral("ウィンドウ操作の機能"));
+    Window1->menuAction()->setStatusTip(tr("ウィンドウ操作の機能"));
     Window1->addAction(
-        BoundItem(Window1, WindowCascade1, "WindowCascadeItem", QStringLiteral("重ねて表示(&C)")));
-    Window1->addAction(BoundItem(Window1, WindowTileHorizontal1, "WindowTileItem",
-                                 QStringLiteral("水平に並べて表示(&H)")));
-    Window1->addAction(BoundItem(Window1, WindowTileVertical1, "WindowTileItem2",
-                                 QStringLiteral("垂直に並べて表示(&V)")));
-    Window1->addAction(BoundItem(Window1, WindowMinimizeAll1, "WindowMinimizeItem",
-                                 QStringLiteral("すべてを最小化(&M)")));
-    Window1->addAction(BoundItem(Window1, WindowArrangeAll1, "WindowArrangeItem",
-                                 QStringLiteral("アイコンの整列(&A)")));
+        BoundItem(Window1, WindowCascade1, "WindowCascadeItem", tr("重ねて表示(&C)")));
+    Window1->addAction(
+        BoundItem(Window1, WindowTileHorizontal1, "WindowTileItem", tr("水平に並べて表示(&H)")));
+    Window1->addAction(
+        BoundItem(Window1, WindowTileVertical1, "WindowTileItem2", tr("垂直に並べて表示(&V)")));
+    Window1->addAction(
+        BoundItem(Window1, WindowMinimizeAll1, "WindowMinimizeItem", tr("すべてを最小化(&M)")));
+    Window1->addAction(
+        BoundItem(Window1, WindowArrangeAll1, "WindowArrangeItem", tr("アイコンの整列(&A)")));
     connect(Window1, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowMenu);
 
-    Help1 = MainMenu1->addMenu(QStringLiteral("ヘルプ(&H)"));
+    Help1 = MainMenu1->addMenu(tr("ヘルプ(&H)"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Help1->menuAction()->setStatusTip(QStringLiteral("ヘルプトピック"));
-    Help1->addAction(
-        BoundItem(Help1, HelpAbout1, "HelpAboutItem", QStringLiteral("バージョン情報(&A)...")));
+    Help1->menuAction()->setStatusTip(tr("ヘルプトピック"));
+    Help1->addAction(BoundItem(Help1, HelpAbout1, "HelpAboutItem", tr("バージョン情報(&A)...")));
 }
 
 void TMainForm::CreateToolBar() {
@@ -322,9 +343,9 @@ void TMainForm::CreateToolBar() {
     auto separator = [this](const char* name) {
         ToolBar2->addSeparator()->setObjectName(QString::fromUtf8(name));
     };
-    add(FileNew1, "ToolButton9", QStringLiteral("新規|新しい迷路ウインドを開く"));
-    add(FileOpen1, "ToolButton1", QStringLiteral("開く|迷路データファイルを開く"));
-    add(FileSave1, "ToolButton2", QStringLiteral("保存|迷路データをファイルに保存"));
+    add(FileNew1, "ToolButton9", tr("新規|新しい迷路ウインドを開く"));
+    add(FileOpen1, "ToolButton1", tr("開く|迷路データファイルを開く"));
+    add(FileSave1, "ToolButton2", tr("保存|迷路データをファイルに保存"));
     separator("ToolButton12");
     add(Run, "ToolButton13");
     separator("ToolButton3");
@@ -348,12 +369,14 @@ void TMainForm::CreateDialogs() {
     OpenDialog->setFileMode(QFileDialog::AnyFile);
     // Each filter shows its name only; "(*.*)" names every file, with or without a dot.
     OpenDialog->setOption(QFileDialog::HideNameFilterDetails);
-    // The community formats come third, after the two filters of old.
+    // The community formats come third, after the two filters of old. Only the names are
+    // translated: the patterns after them stay as they are.
+    const QString filter = QStringLiteral("%1 (%2)");
     OpenDialog->setNameFilters(
-        {QStringLiteral("迷路データファイル(*.maz) (*.maz)"),
-         QStringLiteral("すべてのファイル(*.*) (*)"),
-         QStringLiteral("迷路図テキスト・256バイト迷路(*.txt *.maze *.maz *.bin) "
-                        "(*.txt *.maze *.maz *.bin)")});
+        {filter.arg(tr("迷路データファイル(*.maz)"), QStringLiteral("*.maz")),
+         filter.arg(tr("すべてのファイル(*.*)"), QStringLiteral("*")),
+         filter.arg(tr("迷路図テキスト・256バイト迷路(*.txt *.maze *.maz *.bin)"),
+                    QStringLiteral("*.txt *.maze *.maz *.bin"))});
 
     SaveDialog = new QFileDialog(this, QString(), QStringLiteral("."));
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -362,9 +385,11 @@ void TMainForm::CreateDialogs() {
     SaveDialog->setFileMode(QFileDialog::AnyFile);
     SaveDialog->setDefaultSuffix(QStringLiteral("maz"));
     SaveDialog->setOption(QFileDialog::HideNameFilterDetails);
-    SaveDialog->setNameFilters({QStringLiteral("迷路データファイル(バイナリ) (*.maz)"),
-                                QStringLiteral("迷路データファイル(テキスト) (*.maz)"),
-                                QStringLiteral("全てのファイル(*.*) (*)")});
+    // The filters are told apart by their index (FileKind), never by their text.
+    SaveDialog->setNameFilters(
+        {filter.arg(tr("迷路データファイル(バイナリ)"), QStringLiteral("*.maz")),
+         filter.arg(tr("迷路データファイル(テキスト)"), QStringLiteral("*.maz")),
+         filter.arg(tr("全てのファイル(*.*)"), QStringLiteral("*"))});
     SaveDialog->selectFile(QStringLiteral("default"));
 }
 
@@ -504,8 +529,8 @@ void TMainForm::RunExecute() {
 void TMainForm::RunCombination(const MazeDocumentRef& maze, int32_t algorithm, int32_t strategy) {
     auto* child = static_cast<TMDIChild*>(maze.Get());
     if (child == nullptr) {
-        QMessageBox::information(this, QStringLiteral("戦略比較"),
-                                 QStringLiteral("比較した迷路ウインドはもう閉じられています。"));
+        QMessageBox::information(this, tr("戦略比較"),
+                                 tr("比較した迷路ウインドはもう閉じられています。"));
         return;
     }
     RunStrategy = strategy;
@@ -554,8 +579,8 @@ void TMainForm::ShowFileError(const QString& text) {
 bool TMainForm::AskQuestion(const QString& caption, const QString& text) {
     if (questionRunner_) return questionRunner_(caption, text);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.button(QMessageBox::Yes)->setText(tr("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(tr("いいえ(&N)"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

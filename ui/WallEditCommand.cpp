@@ -4,7 +4,7 @@ namespace varnok {
 
 WallEditCommand::WallEditCommand(WallMap& maze, const WallMap& after, std::function<void()> redraw)
     : maze_(maze), redraw_(std::move(redraw)) {
-    setText(QStringLiteral("壁の変更"));
+    setText(tr("壁の変更"));
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (maze[cell] != after[cell]) changes_.push_back({cell, maze[cell], after[cell]});
     }

@@ -4,6 +4,7 @@
 // they recorded (a wall that only one cell had comes back so) and redo makes the toggle again;
 // both redraw the window as the edit did.
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,8 @@
 namespace varnok {
 
 class WallEditCommand : public QUndoCommand {
+    Q_DECLARE_TR_FUNCTIONS(WallEditCommand)
+
 public:
     // maze holds the walls before the toggle, after the walls with it; push() onto a stack makes
     // the toggle through redo(). maze must outlive the command (the window owns both).
