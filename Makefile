@@ -13,7 +13,7 @@ PACKAGES := cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-
             dpkg-dev libgif-dev qt6-l10n-tools
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps build run test sanitize bench fuzz clean package install
+.PHONY: all deps build run test sanitize bench fuzz clean package install translations
 
 all: build
 
@@ -47,6 +47,13 @@ test: build
 package: build
 	@rm -f $(BUILD)/varnok_*.deb
 	cd $(BUILD) && cpack -G DEB
+
+# Brings new and changed texts of the sources into i18n/varnok_en.ts; translate what it marks
+# unfinished there (for example with Qt Linguist) and commit the file.
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+translations:
+	$(LUPDATE) -I . -locations none -no-obsolete -source-language ja_JP -target-language en_US \
+	  -tr-function-alias translate+=UiText core files run ui app tools -ts i18n/varnok_en.ts
 
 # Installs into PREFIX (default /usr/local): make install PREFIX=$$HOME/.local
 PREFIX ?= /usr/local

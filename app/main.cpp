@@ -1,15 +1,15 @@
-// Varnok: start-up. Says how to run without a display instead of aborting, speaks Japanese in
-// the standard dialogs, creates the application-wide forms in their order and runs the loop.
+// Varnok: start-up. Says how to run without a display instead of aborting, speaks the chosen
+// language (Japanese unless 表示言語 / Language says English), creates the application-wide
+// forms in their order and runs the loop.
 // `varnok FILE...` opens the named maze files once the main window is up.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
 #include "ui/ApplicationForms.h"
+#include "ui/UiLanguage.h"
 
 namespace {
 
@@ -38,10 +38,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
 
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
+    varnok::InterfaceTranslation translation;
+    if (const std::optional<QString> problem = translation.Install(varnok::StoredUiLanguage())) {
+        std::fprintf(stderr, "varnok: %s; the interface stays Japanese.\n", qPrintable(*problem));
     }
 
     varnok::ApplicationForms forms;

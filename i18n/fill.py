@@ -17,7 +17,7 @@ def fill(match):
     english = html.escape(table[source], quote=False).replace("'", "&apos;").replace('"', "&quot;")
     return match.group(0).split("<translation")[0] + "<translation>" + english + "</translation>"
 
-text = re.sub(r'<source>(.*?)</source>(\s*(?:<comment>.*?</comment>\s*)?)<translation type="unfinished"></translation>',
+text = re.sub(r'<source>([^<]*)</source>(\s*(?:<comment>.*?</comment>\s*)?)<translation type="unfinished"></translation>',
               fill, text, flags=re.S)
 open(ts_path, "w", encoding="utf-8").write(text)
 for m in missing:

@@ -30,6 +30,7 @@
 #include "ui/ActionIcons.h"
 #include "ui/ApplicationForms.h"
 #include "ui/DocumentGuard.h"
+#include "ui/LanguageMenu.h"
 #include "ui/EditMenu.h"
 #include "ui/FileCommands.h"
 #include "ui/GoalSettings.h"
@@ -303,6 +304,7 @@ void TMainForm::CreateMenus() {
 
     Tools = new ToolCommands(*this);
     MainMenu1->addMenu(Tools->Menu);
+    Language = new LanguageMenu(*N4);
 
     Window1 = MainMenu1->addMenu(tr("ウィンドウ(&W)"));
     Window1->setObjectName(QStringLiteral("Window1"));

@@ -32,6 +32,7 @@ class EditMenu;
 class TAdachForm;
 class TMDIChild;
 class ToolCommands;
+class LanguageMenu;
 struct MazeFileData;
 
 // What a file dialog answered: the chosen path and the 1-based index of the chosen filter.
@@ -93,6 +94,8 @@ public:
     QMenu* Help1 = nullptr;
     // The "ツール" menu between 設定 and ウィンドウ, with its commands.
     ToolCommands* Tools = nullptr;
+    // 設定 → 表示言語 / Language.
+    LanguageMenu* Language = nullptr;
     // Asks to save unsaved wall edits before a window closes or the application ends.
     DocumentGuard* Documents = nullptr;
 
