@@ -1,5 +1,6 @@
 #include "ui/ContestCheckWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,9 +31,12 @@ QString CellsText(const ContestRuleResult& result) {
     }
     QString text = names.join(QLatin1Char(' '));
     if (result.cells.size() > kCellsListed) {
-        text += QStringLiteral(" … ほか %1").arg(result.cells.size() - kCellsListed);
+        text += QCoreApplication::translate("varnok::ContestCheckWindow", " … ほか %1")
+                    .arg(result.cells.size() - kCellsListed);
     }
-    if (!text.isEmpty() && posts) text = QStringLiteral("柱 ") + text;
+    if (!text.isEmpty() && posts) {
+        text = QCoreApplication::translate("varnok::ContestCheckWindow", "柱 %1").arg(text);
+    }
     return text;
 }
 
@@ -41,28 +45,28 @@ QString CellsText(const ContestRuleResult& result) {
 QString ContestCheckWindow::RuleName(ContestRule rule) {
     switch (rule) {
         case ContestRule::FrameClosed:
-            return QStringLiteral("外周の壁がすべてある");
+            return tr("外周の壁がすべてある");
         case ContestRule::WallsConsistent:
-            return QStringLiteral("壁の記録が両側の区画で一致する");
+            return tr("壁の記録が両側の区画で一致する");
         case ContestRule::StartCell:
-            return QStringLiteral("スタート区画は西・南・東が壁で北が開いている");
+            return tr("スタート区画は西・南・東が壁で北が開いている");
         case ContestRule::AllReachable:
-            return QStringLiteral("すべての区画にスタートから行ける");
+            return tr("すべての区画にスタートから行ける");
         case ContestRule::GoalAreaHollow:
-            return QStringLiteral("ゴール区画の間に壁がない");
+            return tr("ゴール区画の間に壁がない");
         case ContestRule::OneGoalEntrance:
-            return QStringLiteral("ゴールの入口がちょうど一つ");
+            return tr("ゴールの入口がちょうど一つ");
         case ContestRule::PostsHaveWalls:
-            return QStringLiteral("どの柱にも壁が接している");
+            return tr("どの柱にも壁が接している");
         case ContestRule::NoWallFollower:
-            return QStringLiteral("左手法・右手法ではゴールに着かない");
+            return tr("左手法・右手法ではゴールに着かない");
     }
     return {};
 }
 
 ContestCheckWindow::ContestCheckWindow(TMainForm& mainForm) : QDialog(&mainForm) {
     setObjectName(QStringLiteral("ContestCheckWindow"));
-    setWindowTitle(QStringLiteral("迷路チェック"));
+    setWindowTitle(tr("迷路チェック"));
     setSizeGripEnabled(true);
 
     Summary = new QLabel(this);
@@ -71,8 +75,7 @@ ContestCheckWindow::ContestCheckWindow(TMainForm& mainForm) : QDialog(&mainForm)
 
     Table = new QTableWidget(0, ColumnCount, this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setHorizontalHeaderLabels(
-        {QStringLiteral("規則"), QStringLiteral("結果"), QStringLiteral("破っている区画・柱")});
+    Table->setHorizontalHeaderLabels({tr("規則"), tr("結果"), tr("破っている区画・柱")});
     Table->verticalHeader()->setVisible(false);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -80,12 +83,11 @@ ContestCheckWindow::ContestCheckWindow(TMainForm& mainForm) : QDialog(&mainForm)
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
-    auto* hint =
-        new QLabel(QStringLiteral("規則を選ぶと、破っている区画を迷路ウインドに印で示します"
-                                  "（迷路を描き直すと消えます）。"),
-                   this);
+    auto* hint = new QLabel(tr("規則を選ぶと、破っている区画を迷路ウインドに印で示します"
+                               "（迷路を描き直すと消えます）。"),
+                            this);
     hint->setWordWrap(true);
-    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton = new QPushButton(tr("閉じる"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -109,17 +111,16 @@ void ContestCheckWindow::Check(const MazeDocumentRef& document, int32_t width, i
     document_ = document;
     check_ = CheckContestRules(maze->Maze, width, height, goals);
     const QString caption = QString::fromStdString(maze->Caption());
-    setWindowTitle(QStringLiteral("迷路チェック - %1").arg(QFileInfo(caption).fileName()));
+    setWindowTitle(tr("迷路チェック - %1").arg(QFileInfo(caption).fileName()));
     int failed = 0;
     for (const ContestRuleResult& result : check_.rules) failed += result.passed ? 0 : 1;
-    Summary->setText(QStringLiteral("迷路「%1」　サイズ %2 × %3　ゴール %4　%5")
+    Summary->setText(tr("迷路「%1」　サイズ %2 × %3　ゴール %4　%5")
                          .arg(caption)
                          .arg(width)
                          .arg(height)
                          .arg(GoalCellsText(goals))
-                         .arg(failed == 0
-                                  ? QStringLiteral("すべての規則に合格しました。")
-                                  : QStringLiteral("%1 個の規則に不合格です。").arg(failed)));
+                         .arg(failed == 0 ? tr("すべての規則に合格しました。")
+                                          : tr("%1 個の規則に不合格です。").arg(failed)));
     Fill();
 }
 
@@ -132,8 +133,7 @@ void ContestCheckWindow::Fill() {
         const ContestRuleResult& result = check_.rules[static_cast<size_t>(row)];
         auto* rule = new QTableWidgetItem(RuleName(result.rule));
         rule->setToolTip(QString::fromStdString(std::string(ContestRuleId(result.rule))));
-        auto* verdict =
-            new QTableWidgetItem(result.passed ? QStringLiteral("合格") : QStringLiteral("不合格"));
+        auto* verdict = new QTableWidgetItem(result.passed ? tr("合格") : tr("不合格"));
         verdict->setTextAlignment(Qt::AlignCenter);
         auto* cells = new QTableWidgetItem(CellsText(result));
         if (!result.passed) {

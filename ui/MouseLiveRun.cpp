@@ -73,9 +73,9 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
 
     TMDIChild* maze = mainForm_.ActiveMazeWindow();
     if (maze == nullptr) {
-        QMessageBox::information(&mainForm_, QStringLiteral("自作マウス"),
-                                 QStringLiteral("走行する迷路ウインドがありません。迷路を開くか"
-                                                "新規作成してから選んでください。"));
+        QMessageBox::information(&mainForm_, tr("自作マウス"),
+                                 tr("走行する迷路ウインドがありません。迷路を開くか"
+                                    "新規作成してから選んでください。"));
         return false;
     }
     program_ = program;
@@ -116,8 +116,9 @@ void MouseLiveRun::StartBuild() {
     build_ = std::make_unique<MouseProcess>();
     if (const auto failure = build_->Start(argv, program_.folder, MouseProcess::Mode::Build)) {
         build_.reset();
-        Finish(Ending::Failed, QStringLiteral("ビルドコマンドを起動できませんでした: %1")
-                                   .arg(QString::fromStdString(*failure)));
+        Finish(
+            Ending::Failed,
+            tr("ビルドコマンドを起動できませんでした: %1").arg(QString::fromStdString(*failure)));
         return;
     }
     outputNotifier_ = std::make_unique<QSocketNotifier>(build_->OutputFd(), QSocketNotifier::Read);
@@ -162,8 +163,8 @@ void MouseLiveRun::OnBuildExit() {
     build_.reset();
     tickTimer_.stop();
     if (!exit->Success()) {
-        Finish(Ending::Failed, QStringLiteral("ビルドに失敗しました (%1)")
-                                   .arg(QString::fromStdString(exit->Describe())));
+        Finish(Ending::Failed,
+               tr("ビルドに失敗しました (%1)").arg(QString::fromStdString(exit->Describe())));
         return;
     }
     StartProgram();
@@ -200,8 +201,8 @@ void MouseLiveRun::StartProgram() {
     pausedMs_ = 0;
     clock_.start();
     if (const auto failure = session_->Start(program_)) {
-        Finish(Ending::Failed, QStringLiteral("プログラムを起動できませんでした: %1")
-                                   .arg(QString::fromStdString(*failure)));
+        Finish(Ending::Failed,
+               tr("プログラムを起動できませんでした: %1").arg(QString::fromStdString(*failure)));
         return;
     }
     WatchProgram();
@@ -299,7 +300,7 @@ void MouseLiveRun::Tick() {
     }
     if (!exited_ && clock_.elapsed() - pausedMs_ > qint64(kTimeLimitSeconds) * 1000) {
         Finish(Ending::Timeout,
-               QStringLiteral("時間制限 %1 秒に達したため停止しました").arg(kTimeLimitSeconds));
+               tr("時間制限 %1 秒に達したため停止しました").arg(kTimeLimitSeconds));
         return;
     }
     ShowFigures();
@@ -327,15 +328,16 @@ void MouseLiveRun::CheckFinished() {
     }
     const ProcessExit exit = *session_->Process().CheckExit();
     if (exit.Success()) {
-        Finish(Ending::Exit, QStringLiteral("プログラムが終了しました"));
+        Finish(Ending::Exit, tr("プログラムが終了しました"));
     } else {
-        Finish(Ending::Failed, QStringLiteral("プログラムが異常終了しました (%1)")
-                                   .arg(QString::fromStdString(exit.Describe())));
+        Finish(
+            Ending::Failed,
+            tr("プログラムが異常終了しました (%1)").arg(QString::fromStdString(exit.Describe())));
     }
 }
 
 void MouseLiveRun::Stop() {
-    if (IsRunning()) Finish(Ending::Stopped, QStringLiteral("停止しました"));
+    if (IsRunning()) Finish(Ending::Stopped, tr("停止しました"));
 }
 
 void MouseLiveRun::PressReset() {
@@ -379,19 +381,21 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
     }
     if (was == Phase::Running) Redraw();
 
-    QString text =
-        QStringLiteral("プログラム「%1」: %2").arg(QString::fromStdString(program_.name), reason);
+    QString text = tr("プログラム「%1」: %2").arg(QString::fromStdString(program_.name), reason);
     if (session_ && was == Phase::Running) {
         const MouseStats& stats = session_->Protocol().Stats();
-        text += QStringLiteral("\n\n走行距離 %1区画  旋回 %2回  実効距離 %3")
+        text += QStringLiteral("\n\n") +
+                tr("走行距離 %1区画  旋回 %2回  実効距離 %3")
                     .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),
                          QString::fromStdString(HalvesText(stats.totalEffectiveHalves)));
         text += stats.hasBestRun
-                    ? QStringLiteral("\n最良走行 %1区画  旋回 %2回  実効距離 %3")
-                          .arg(Figure(stats.bestDistance), Figure(stats.bestTurns),
-                               QString::fromStdString(HalvesText(stats.bestEffectiveHalves)))
-                    : QStringLiteral("\n最良走行 なし (ゴールに到達していません)");
-        text += QStringLiteral("\nスコア %1\n衝突 %2回")
+                    ? QStringLiteral("\n") +
+                          tr("最良走行 %1区画  旋回 %2回  実効距離 %3")
+                              .arg(Figure(stats.bestDistance), Figure(stats.bestTurns),
+                                   QString::fromStdString(HalvesText(stats.bestEffectiveHalves)))
+                    : QStringLiteral("\n") + tr("最良走行 なし (ゴールに到達していません)");
+        text += QStringLiteral("\n") +
+                tr("スコア %1\n衝突 %2回")
                     .arg(QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
     }
     mainForm_.Host().ShowResultBox(text, ResultCaption());
@@ -424,12 +428,11 @@ void MouseLiveRun::Redraw() {
 void MouseLiveRun::ShowFigures() {
     if (!session_) return;
     const MouseStats& stats = session_->Protocol().Stats();
-    const QString best =
-        stats.hasBestRun
-            ? QStringLiteral("%1区画 %2回").arg(stats.bestDistance).arg(stats.bestTurns)
-            : QStringLiteral("-");
+    const QString best = stats.hasBestRun
+                             ? tr("%1区画 %2回").arg(stats.bestDistance).arg(stats.bestTurns)
+                             : QStringLiteral("-");
     const QString figures =
-        QStringLiteral("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
+        tr("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
             .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),
                  QString::fromStdString(HalvesText(stats.totalEffectiveHalves)), best,
                  QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));

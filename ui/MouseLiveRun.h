@@ -50,7 +50,7 @@ public:
     // The session of the current or last run; null before the first.
     const MouseSession* Session() const { return session_.get(); }
     // The caption of the result box.
-    static QString ResultCaption() { return QStringLiteral("自作マウス走行終了"); }
+    static QString ResultCaption() { return tr("自作マウス走行終了"); }
 
 signals:
     void Finished();

@@ -12,7 +12,7 @@ namespace varnok {
 
 MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MouseOutputWindow"));
-    setWindowTitle(QStringLiteral("マウス出力"));
+    setWindowTitle(tr("マウス出力"));
     setSizeGripEnabled(true);
 
     Figures = new QLabel(this);
@@ -24,14 +24,13 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     Text->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    StopButton = new QPushButton(QStringLiteral("停止"), this);
+    StopButton = new QPushButton(tr("停止"), this);
     StopButton->setObjectName(QStringLiteral("StopButton"));
-    StopButton->setToolTip(QStringLiteral("プログラムとそれが起動したものをすべて終了する"));
-    ResetButton = new QPushButton(QStringLiteral("リセット"), this);
+    StopButton->setToolTip(tr("プログラムとそれが起動したものをすべて終了する"));
+    ResetButton = new QPushButton(tr("リセット"), this);
     ResetButton->setObjectName(QStringLiteral("ResetButton"));
-    ResetButton->setToolTip(
-        QStringLiteral("wasReset に true を返す (プログラムが ackReset で応じる)"));
-    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    ResetButton->setToolTip(tr("wasReset に true を返す (プログラムが ackReset で応じる)"));
+    CloseButton = new QPushButton(tr("閉じる"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton* button : {StopButton, ResetButton, CloseButton})
         button->setAutoDefault(false);
@@ -52,7 +51,7 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void MouseOutputWindow::BeginRun(const QString& program) {
-    setWindowTitle(QStringLiteral("マウス出力 - %1").arg(program));
+    setWindowTitle(tr("マウス出力 - %1").arg(program));
     Text->clear();
     Figures->clear();
     StopButton->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "ui/MouseProfileDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -16,7 +17,19 @@ namespace varnok {
 namespace {
 
 const std::array<const char*, kTurnKinds> kTurnNames = {
-    "小回り90°", "大回り90°", "180°", "45° 入り", "45° 出", "135° 入り", "135° 出", "V90°"};
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "小回り90°"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "大回り90°"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "180°"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "45° 入り"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "45° 出"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "135° 入り"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "135° 出"),
+    QT_TRANSLATE_NOOP("varnok::MouseProfileDialog", "V90°"),
+};
+
+QString TurnName(size_t kind) {
+    return QCoreApplication::translate("varnok::MouseProfileDialog", kTurnNames[kind]);
+}
 
 QDoubleSpinBox* SpinBox(QWidget* parent, const char* name, double low, double high, int decimals,
                         const QString& suffix) {
@@ -32,31 +45,30 @@ QDoubleSpinBox* SpinBox(QWidget* parent, const char* name, double low, double hi
 
 MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MouseProfileDialog"));
-    setWindowTitle(QStringLiteral("機体設定"));
+    setWindowTitle(tr("機体設定"));
     auto* form = new QFormLayout;
     ClassBox = new QComboBox(this);
     ClassBox->setObjectName(QStringLiteral("ClassBox"));
-    ClassBox->addItems({QStringLiteral("クラシック (区画 180 mm、16 × 16 まで)"),
-                        QStringLiteral("ハーフサイズ (区画 90 mm、それより大きい迷路)")});
-    form->addRow(QStringLiteral("クラス"), ClassBox);
+    ClassBox->addItems({tr("クラシック (区画 180 mm、16 × 16 まで)"),
+                        tr("ハーフサイズ (区画 90 mm、それより大きい迷路)")});
+    form->addRow(tr("クラス"), ClassBox);
     MaxSpeedBox = SpinBox(this, "MaxSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
-    form->addRow(QStringLiteral("直線の最高速度"), MaxSpeedBox);
+    form->addRow(tr("直線の最高速度"), MaxSpeedBox);
     AccelBox = SpinBox(this, "AccelBox", 0.1, 100, 1, QStringLiteral(" m/s²"));
-    form->addRow(QStringLiteral("加速度 (= 減速度)"), AccelBox);
+    form->addRow(tr("加速度 (= 減速度)"), AccelBox);
     TurnSpeedBox = SpinBox(this, "TurnSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
-    form->addRow(QStringLiteral("旋回速度 (探索も)"), TurnSpeedBox);
+    form->addRow(tr("旋回速度 (探索も)"), TurnSpeedBox);
     for (size_t k = 0; k < RadiusBoxes.size(); ++k) {
         const std::string name = std::string("RadiusBox_") + TurnKindName(TurnKind(k));
         RadiusBoxes[k] = SpinBox(this, name.c_str(), 1, 1000, 1, QStringLiteral(" mm"));
-        form->addRow(QStringLiteral("半径 %1").arg(QString::fromUtf8(kTurnNames[k])),
-                     RadiusBoxes[k]);
+        form->addRow(tr("半径 %1").arg(TurnName(k)), RadiusBoxes[k]);
     }
     auto* buttons = new QDialogButtonBox(this);
-    OkButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    OkButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    CancelButton = buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    DefaultsButton = buttons->addButton(QStringLiteral("初期値"), QDialogButtonBox::ResetRole);
+    DefaultsButton = buttons->addButton(tr("初期値"), QDialogButtonBox::ResetRole);
     DefaultsButton->setObjectName(QStringLiteral("DefaultsButton"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -102,18 +114,18 @@ void MouseProfileDialog::TakeShown() {
 
 std::optional<QString> MouseProfileDialog::Problem(const MouseProfile& p) {
     if (p.turnSpeed > p.maxSpeed) {
-        return QStringLiteral("旋回速度が直線の最高速度を超えています。");
+        return tr("旋回速度が直線の最高速度を超えています。");
     }
     for (int k = 0; k < kTurnKinds; ++k) {
         const double limit = p.MaxRadius(TurnKind(k));
         if (p.radius[size_t(k)] > limit * (1 + 1e-9)) {
-            return QStringLiteral("%1の半径が大きすぎます (この区画では %2 mm まで)。")
-                .arg(QString::fromUtf8(kTurnNames[size_t(k)]))
+            return tr("%1の半径が大きすぎます (この区画では %2 mm まで)。")
+                .arg(TurnName(size_t(k)))
                 .arg(std::floor(limit * 10000) / 10, 0, 'f', 1);
         }
     }
     if (ProfileProblem(p)) {
-        return QStringLiteral("加速度が低すぎて、区画の対角の 1/4 の間に旋回速度に達しません。");
+        return tr("加速度が低すぎて、区画の対角の 1/4 の間に旋回速度に達しません。");
     }
     return std::nullopt;
 }
@@ -123,7 +135,7 @@ bool MouseProfileDialog::Apply() {
     for (int c = 0; c < 2; ++c) {
         if (const std::optional<QString> problem = Problem(profiles_[size_t(c)])) {
             if (ClassBox->currentIndex() != c) ClassBox->setCurrentIndex(c);
-            QMessageBox::warning(this, QStringLiteral("機体設定"),
+            QMessageBox::warning(this, tr("機体設定"),
                                  QStringLiteral("%1: %2").arg(ClassBox->itemText(c), *problem));
             return false;
         }

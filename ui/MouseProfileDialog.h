@@ -32,7 +32,7 @@ public:
 
     // Loads both classes from the settings and shows the classic one.
     void Reload();
-    // The problem with the figures shown (in Japanese), or nullopt when they can be used.
+    // What is wrong with the figures shown (translated), or nullopt when they can be used.
     static std::optional<QString> Problem(const MouseProfile& profile);
     // Validates both classes and saves them; false (after a message) when one cannot be used.
     bool Apply();

@@ -56,15 +56,16 @@ void SaveMousePrograms(const std::vector<MouseProgram>& programs) {
 std::vector<MouseProgram> ExampleMousePrograms() {
     const QDir examples(QCoreApplication::applicationDirPath() + QStringLiteral("/examples/mice"));
     std::vector<MouseProgram> programs;
+    // Named in the interface's language when first stored; from then on the names are the user's.
     const std::pair<const char*, const char*> known[] = {
-        {"フラッドフィル (例)", "mouse-flood-fill"},
-        {"左手法 (例)", "mouse-left-hand"},
+        {QT_TRANSLATE_NOOP("MouseProgramStore", "フラッドフィル (例)"), "mouse-flood-fill"},
+        {QT_TRANSLATE_NOOP("MouseProgramStore", "左手法 (例)"), "mouse-left-hand"},
     };
     for (const auto& [name, file] : known) {
         const QFileInfo program(examples.filePath(QString::fromLatin1(file)));
         if (!program.isExecutable()) continue;
-        programs.push_back(
-            {name, JoinCommandLine({program.absoluteFilePath().toStdString()}), "", ""});
+        programs.push_back({QCoreApplication::translate("MouseProgramStore", name).toStdString(),
+                            JoinCommandLine({program.absoluteFilePath().toStdString()}), "", ""});
     }
     return programs;
 }

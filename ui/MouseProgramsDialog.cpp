@@ -35,21 +35,20 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 
 MouseProgramsDialog::MouseProgramsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MouseProgramsDialog"));
-    setWindowTitle(QStringLiteral("自作マウス"));
+    setWindowTitle(tr("自作マウス"));
 
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
     List->setMinimumWidth(160);
 
-    NameEdit = Edit(this, "NameEdit", QStringLiteral("例: 私のマウス"));
-    CommandEdit = Edit(this, "CommandEdit", QStringLiteral("例: python3 main.py"));
-    CommandEdit->setToolTip(QStringLiteral(
-        "プログラムと引数。シェルの引用符の規則で区切り、シェルを通さずに起動します"));
-    FolderEdit = Edit(this, "FolderEdit", QStringLiteral("空欄: 現在のフォルダ"));
-    BrowseButton = Button(this, "BrowseButton", QStringLiteral("参照..."));
-    BuildEdit = Edit(this, "BuildEdit", QStringLiteral("任意 例: make"));
-    BuildEdit->setToolTip(
-        QStringLiteral("走行の前に作業フォルダで実行します。失敗すると走行しません"));
+    NameEdit = Edit(this, "NameEdit", tr("例: 私のマウス"));
+    CommandEdit = Edit(this, "CommandEdit", tr("例: python3 main.py"));
+    CommandEdit->setToolTip(
+        tr("プログラムと引数。シェルの引用符の規則で区切り、シェルを通さずに起動します"));
+    FolderEdit = Edit(this, "FolderEdit", tr("空欄: 現在のフォルダ"));
+    BrowseButton = Button(this, "BrowseButton", tr("参照..."));
+    BuildEdit = Edit(this, "BuildEdit", tr("任意 例: make"));
+    BuildEdit->setToolTip(tr("走行の前に作業フォルダで実行します。失敗すると走行しません"));
     Problem = new QLabel(this);
     Problem->setObjectName(QStringLiteral("Problem"));
     Problem->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -58,17 +57,17 @@ MouseProgramsDialog::MouseProgramsDialog(QWidget* parent) : QDialog(parent) {
     folderRow->addWidget(FolderEdit, 1);
     folderRow->addWidget(BrowseButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("名前"), NameEdit);
-    form->addRow(QStringLiteral("コマンドライン"), CommandEdit);
-    form->addRow(QStringLiteral("作業フォルダ"), folderRow);
-    form->addRow(QStringLiteral("ビルドコマンド"), BuildEdit);
+    form->addRow(tr("名前"), NameEdit);
+    form->addRow(tr("コマンドライン"), CommandEdit);
+    form->addRow(tr("作業フォルダ"), folderRow);
+    form->addRow(tr("ビルドコマンド"), BuildEdit);
     form->addRow(Problem);
 
-    AddButton = Button(this, "AddButton", QStringLiteral("追加"));
-    RemoveButton = Button(this, "RemoveButton", QStringLiteral("削除"));
-    RunButton = Button(this, "RunButton", QStringLiteral("走行"));
+    AddButton = Button(this, "AddButton", tr("追加"));
+    RemoveButton = Button(this, "RemoveButton", tr("削除"));
+    RunButton = Button(this, "RunButton", tr("走行"));
     RunButton->setDefault(true);
-    CloseButton = Button(this, "CloseButton", QStringLiteral("閉じる"));
+    CloseButton = Button(this, "CloseButton", tr("閉じる"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
     buttons->addWidget(RemoveButton);
@@ -145,7 +144,7 @@ void MouseProgramsDialog::StoreEdits() {
 
 void MouseProgramsDialog::BrowseFolder() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("作業フォルダ"), FolderEdit->text(),
+        this, tr("作業フォルダ"), FolderEdit->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (folder.isEmpty()) return;
     FolderEdit->setText(folder);
@@ -153,7 +152,7 @@ void MouseProgramsDialog::BrowseFolder() {
 }
 
 void MouseProgramsDialog::AddProgram() {
-    programs_.push_back({"新しいマウス", "", "", ""});
+    programs_.push_back({tr("新しいマウス").toStdString(), "", "", ""});
     List->addItem(QString::fromStdString(programs_.back().name));
     List->setCurrentRow(static_cast<int>(programs_.size()) - 1);
     SaveMousePrograms(programs_);
@@ -185,14 +184,14 @@ void MouseProgramsDialog::RunProgram() {
 QString MouseProgramsDialog::ProblemOf(const MouseProgram& program) {
     const auto command = SplitCommandLine(program.commandLine);
     if (const auto* error = std::get_if<std::string>(&command)) {
-        return QStringLiteral("コマンドライン: %1").arg(QString::fromStdString(*error));
+        return tr("コマンドライン: %1").arg(QString::fromStdString(*error));
     }
     if (std::get<std::vector<std::string>>(command).empty()) {
-        return QStringLiteral("コマンドラインを入力してください");
+        return tr("コマンドラインを入力してください");
     }
     const auto build = SplitCommandLine(program.buildCommandLine);
     if (const auto* error = std::get_if<std::string>(&build)) {
-        return QStringLiteral("ビルドコマンド: %1").arg(QString::fromStdString(*error));
+        return tr("ビルドコマンド: %1").arg(QString::fromStdString(*error));
     }
     return {};
 }

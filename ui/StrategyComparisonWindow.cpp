@@ -62,8 +62,9 @@ public:
 
 QString ResultText(const RunOutcome& outcome) {
     if (!outcome.caption.empty()) return QString::fromStdString(outcome.caption);
-    return outcome.kind == RunOutcomeKind::Stopped ? QStringLiteral("中断")
-                                                   : QStringLiteral("未実行");
+    return outcome.kind == RunOutcomeKind::Stopped
+               ? QCoreApplication::translate("varnok::StrategyComparisonWindow", "中断")
+               : QCoreApplication::translate("varnok::StrategyComparisonWindow", "未実行");
 }
 
 qlonglong ResultKey(RunOutcomeKind kind) {
@@ -126,7 +127,7 @@ QString SiblingFile(const QString& caption, const QString& suffix) {
 StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     : QDialog(&mainForm), mainForm_(mainForm) {
     setObjectName(QStringLiteral("StrategyComparisonWindow"));
-    setWindowTitle(QStringLiteral("戦略比較"));
+    setWindowTitle(tr("戦略比較"));
     setSizeGripEnabled(true);
 
     // Line by line, never wrapped: a wrap could fall in the middle of a word.
@@ -137,33 +138,27 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     Table = new QTableWidget(0, ColumnCount, this);
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({
-        QStringLiteral("アルゴリズム"),
-        QStringLiteral("戦略"),
-        QStringLiteral("結果"),
-        QStringLiteral("探索歩数"),
-        QStringLiteral("最短経路 歩"),
-        QStringLiteral("最短経路 折"),
-        QStringLiteral("計画回数"),
-        QStringLiteral("最短の証明"),
-        QStringLiteral("最短走行 推定(直交) s"),
-        QStringLiteral("(斜め) s"),
-        QStringLiteral("探索+最短走行 s"),
+        tr("アルゴリズム"),
+        tr("戦略"),
+        tr("結果"),
+        tr("探索歩数"),
+        tr("最短経路 歩"),
+        tr("最短経路 折"),
+        tr("計画回数"),
+        tr("最短の証明"),
+        tr("最短走行 推定(直交) s"),
+        tr("(斜め) s"),
+        tr("探索+最短走行 s"),
     });
-    Table->horizontalHeaderItem(RouteStepsColumn)
-        ->setToolTip(QStringLiteral("探索後の最短経路の区画数"));
-    Table->horizontalHeaderItem(RouteTurnsColumn)
-        ->setToolTip(QStringLiteral("探索後の最短経路の曲がりの数"));
+    Table->horizontalHeaderItem(RouteStepsColumn)->setToolTip(tr("探索後の最短経路の区画数"));
+    Table->horizontalHeaderItem(RouteTurnsColumn)->setToolTip(tr("探索後の最短経路の曲がりの数"));
     Table->horizontalHeaderItem(FastRunColumn)
-        ->setToolTip(
-            QStringLiteral("探索で確かめた通路だけを通る最短時間の走行の推定 (直交の動きのみ)"));
-    Table->horizontalHeaderItem(FastRunDiagColumn)
-        ->setToolTip(QStringLiteral("同じく斜め走行も使う場合"));
+        ->setToolTip(tr("探索で確かめた通路だけを通る最短時間の走行の推定 (直交の動きのみ)"));
+    Table->horizontalHeaderItem(FastRunDiagColumn)->setToolTip(tr("同じく斜め走行も使う場合"));
     Table->horizontalHeaderItem(ContestColumn)
-        ->setToolTip(
-            QStringLiteral("探索そのものの時間 (全区画を旋回速度で走行) と斜めの最短走行の合計"));
+        ->setToolTip(tr("探索そのものの時間 (全区画を旋回速度で走行) と斜めの最短走行の合計"));
     Table->horizontalHeaderItem(ProvenColumn)
-        ->setToolTip(
-            QStringLiteral("未知の壁をすべて無いものとしても、それより短い経路がないこと"));
+        ->setToolTip(tr("未知の壁をすべて無いものとしても、それより短い経路がないこと"));
     Table->verticalHeader()->setVisible(false);
     // The size hint covers every row and column, so the window can open showing all of them.
     Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -173,14 +168,13 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     Table->setAlternatingRowColors(false);
     Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
-    auto* hint =
-        new QLabel(QStringLiteral("行をダブルクリックすると、その組み合わせで迷路を走行します"
-                                  "（速度は走行設定のまま）。\n太字は各列の最良値です。"),
-                   this);
+    auto* hint = new QLabel(tr("行をダブルクリックすると、その組み合わせで迷路を走行します"
+                               "（速度は走行設定のまま）。\n太字は各列の最良値です。"),
+                            this);
     hint->setWordWrap(false);
-    SaveCsvButton = new QPushButton(QStringLiteral("CSVで保存..."), this);
+    SaveCsvButton = new QPushButton(tr("CSVで保存..."), this);
     SaveCsvButton->setObjectName(QStringLiteral("SaveCsvButton"));
-    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton = new QPushButton(tr("閉じる"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Return in the table starts nothing by surprise: only a double click runs a row.
     SaveCsvButton->setAutoDefault(false);
@@ -203,8 +197,7 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     CsvDialog->setFileMode(QFileDialog::AnyFile);
     CsvDialog->setDefaultSuffix(QStringLiteral("csv"));
     CsvDialog->setOption(QFileDialog::HideNameFilterDetails);
-    CsvDialog->setNameFilters({QStringLiteral("CSVファイル(*.csv) (*.csv)"),
-                               QStringLiteral("すべてのファイル(*.*) (*)")});
+    CsvDialog->setNameFilters({tr("CSVファイル(*.csv) (*.csv)"), tr("すべてのファイル(*.*) (*)")});
 
     mouseRuns_ = new MouseComparisonRuns(this);
     connect(mouseRuns_, &MouseComparisonRuns::RowFinished, this,
@@ -226,11 +219,11 @@ void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
     mouseRuns_->Start(setup, LoadMousePrograms());
     const qint64 elapsed = clock.elapsed();
 
-    setWindowTitle(QStringLiteral("戦略比較 - %1").arg(QFileInfo(caption_).fileName()));
+    setWindowTitle(tr("戦略比較 - %1").arg(QFileInfo(caption_).fileName()));
     // A long path is shortened in the middle; the whole path is in the tooltip.
     const QString maze = fontMetrics().elidedText(caption_, Qt::ElideMiddle, 560);
-    Summary->setText(QStringLiteral("迷路「%1」\nサイズ %2 × %3　ゴール %4\n"
-                                    "%5 通りの探索を %6 ミリ秒で比較しました。")
+    Summary->setText(tr("迷路「%1」\nサイズ %2 × %3　ゴール %4\n"
+                        "%5 通りの探索を %6 ミリ秒で比較しました。")
                          .arg(maze)
                          .arg(setup.width)
                          .arg(setup.height)
@@ -292,8 +285,8 @@ void StrategyComparisonWindow::Fill() {
                        NumberItem(RouteFigure(row, outcome.routeTurns), combination));
         Table->setItem(r, PlansColumn, NumberItem(outcome.plans, combination));
         const QString proven = !row.proven   ? QString()
-                               : *row.proven ? QStringLiteral("証明済み")
-                                             : QStringLiteral("未証明");
+                               : *row.proven ? tr("証明済み")
+                                             : tr("未証明");
         Table->setItem(r, ProvenColumn,
                        new SortItem(proven, !row.proven ? 2 : (*row.proven ? 0 : 1), combination));
         Table->setItem(r, FastRunColumn, SecondsItem(row.fastRun.orthogonal, combination));
@@ -340,17 +333,16 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
     auto* name = new SortItem(QString::fromStdString(run.program.name), order, combination);
     name->setData(kMouseRole, index);
     Table->setItem(r, AlgorithmColumn, name);
-    Table->setItem(r, StrategyColumn,
-                   new SortItem(QStringLiteral("自作マウス"), order, combination));
+    Table->setItem(r, StrategyColumn, new SortItem(tr("自作マウス"), order, combination));
     const std::optional<MouseRunReport>& report = run.report;
-    QString result = QStringLiteral("実行中…");
+    QString result = tr("実行中…");
     qlonglong resultKey = 4;
     if (report) {
         const bool failed = report->endedBy == MouseRunEnd::ProgramFailed ||
                             report->endedBy == MouseRunEnd::Stopped;
-        result = report->stats.GoalReached() ? QStringLiteral("ゴール到達")
-                 : failed                    ? QStringLiteral("失敗")
-                                             : QStringLiteral("ゴール未到達");
+        result = report->stats.GoalReached() ? tr("ゴール到達")
+                 : failed                    ? tr("失敗")
+                                             : tr("ゴール未到達");
         resultKey = report->stats.GoalReached() ? 0 : 3;
     }
     auto* resultItem = new SortItem(result, resultKey, combination);
@@ -444,7 +436,7 @@ bool StrategyComparisonWindow::SaveCsv(const QString& path) {
     }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(csv.data()), csv.size());
     if (const std::optional<std::string> reason = WriteAtomically(path.toStdString(), bytes)) {
-        mainForm_.ShowFileError(QStringLiteral("CSVファイル「%1」を保存できません: %2。")
+        mainForm_.ShowFileError(tr("CSVファイル「%1」を保存できません: %2。")
                                     .arg(path, QString::fromStdString(*reason)));
         return false;
     }
@@ -479,8 +471,8 @@ void StrategyComparisonWindow::RunMouseRow(int index) {
     const MouseProgram program = runs[static_cast<size_t>(index)].program;
     auto* child = static_cast<TMDIChild*>(document_.Get());
     if (child == nullptr) {
-        QMessageBox::information(this, QStringLiteral("戦略比較"),
-                                 QStringLiteral("比較した迷路ウインドはもう閉じられています。"));
+        QMessageBox::information(this, tr("戦略比較"),
+                                 tr("比較した迷路ウインドはもう閉じられています。"));
         return;
     }
     KeepClearOfMaze();

@@ -1,6 +1,7 @@
 #include "ui/ToolCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -44,28 +45,26 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QS
 
 ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(mainForm) {
     setObjectName(QStringLiteral("Tools"));
-    Menu = new QMenu(QStringLiteral("ツール(&T)"), &mainForm);
+    Menu = new QMenu(tr("ツール(&T)"), &mainForm);
     Menu->setObjectName(QStringLiteral("ToolsMenu"));
-    Menu->menuAction()->setStatusTip(QStringLiteral("迷路を調べる道具"));
-    CompareStrategiesItem =
-        AddItem(Menu, "CompareStrategiesItem", QStringLiteral("戦略比較(&C)..."),
-                QStringLiteral("すべての探索アルゴリズムと戦略をこの迷路で試して表にする"));
-    CheckMazeItem = AddItem(Menu, "CheckMazeItem", QStringLiteral("迷路チェック(&K)..."),
-                            QStringLiteral("この迷路が大会の迷路の規則に合っているかを調べる"));
-    RandomMazeItem = AddItem(Menu, "RandomMazeItem", QStringLiteral("ランダム迷路(&R)..."),
-                             QStringLiteral("シードから迷路を作って新しい迷路ウインドに開く"));
-    MouseProgramsItem =
-        AddItem(Menu, "MouseProgramsItem", QStringLiteral("自作マウス(&M)..."),
-                QStringLiteral("標準入出力で命令するマウスのプログラムをこの迷路で走らせる"));
-    ShowFastRouteItem = AddItem(
-        Menu, "ShowFastRouteItem", QStringLiteral("最速経路を表示(&F)"),
-        QStringLiteral("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));
-    ReplayItem = AddItem(Menu, "ReplayItem", QStringLiteral("走行の再生(&L)..."),
-                         QStringLiteral("最後の走行を1手ずつ、または好きな速さで見直す"));
+    Menu->menuAction()->setStatusTip(tr("迷路を調べる道具"));
+    CompareStrategiesItem = AddItem(Menu, "CompareStrategiesItem", tr("戦略比較(&C)..."),
+                                    tr("すべての探索アルゴリズムと戦略をこの迷路で試して表にする"));
+    CheckMazeItem = AddItem(Menu, "CheckMazeItem", tr("迷路チェック(&K)..."),
+                            tr("この迷路が大会の迷路の規則に合っているかを調べる"));
+    RandomMazeItem = AddItem(Menu, "RandomMazeItem", tr("ランダム迷路(&R)..."),
+                             tr("シードから迷路を作って新しい迷路ウインドに開く"));
+    MouseProgramsItem = AddItem(Menu, "MouseProgramsItem", tr("自作マウス(&M)..."),
+                                tr("標準入出力で命令するマウスのプログラムをこの迷路で走らせる"));
+    ShowFastRouteItem =
+        AddItem(Menu, "ShowFastRouteItem", tr("最速経路を表示(&F)"),
+                tr("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));
+    ReplayItem = AddItem(Menu, "ReplayItem", tr("走行の再生(&L)..."),
+                         tr("最後の走行を1手ずつ、または好きな速さで見直す"));
     ReplayItem->setIcon(mainForm.style()->standardIcon(QStyle::SP_MediaPlay));
     Menu->addSeparator();
-    SavePictureItem = AddItem(Menu, "SavePictureItem", QStringLiteral("画像として保存(&P)..."),
-                              QStringLiteral("迷路ウインドの絵を PNG 画像ファイルに保存する"));
+    SavePictureItem = AddItem(Menu, "SavePictureItem", tr("画像として保存(&P)..."),
+                              tr("迷路ウインドの絵を PNG 画像ファイルに保存する"));
     connect(CompareStrategiesItem, &QAction::triggered, this,
             &ToolCommands::CompareStrategiesExecute);
     connect(CheckMazeItem, &QAction::triggered, this, &ToolCommands::CheckMazeExecute);
@@ -77,10 +76,10 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
 
     // The 設定 menu exists already; the mouse's settings sit under the maze's.
     if (mainForm.N4 != nullptr) {
-        MouseProfileItem = mainForm.N4->addAction(QStringLiteral("機体設定"));
+        MouseProfileItem = mainForm.N4->addAction(tr("機体設定"));
         MouseProfileItem->setObjectName(QStringLiteral("MouseProfileItem"));
         MouseProfileItem->setStatusTip(
-            QStringLiteral("最短走行の推定に使うマウスの速度、加速度、ターンの半径"));
+            tr("最短走行の推定に使うマウスの速度、加速度、ターンの半径"));
         connect(MouseProfileItem, &QAction::triggered, this, &ToolCommands::MouseProfileExecute);
     }
     ProfileDialog = new MouseProfileDialog(&mainForm);
@@ -95,11 +94,12 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     PictureDialog->setFileMode(QFileDialog::AnyFile);
     PictureDialog->setDefaultSuffix(QStringLiteral("png"));
     PictureDialog->setOption(QFileDialog::HideNameFilterDetails);
-    PictureDialog->setNameFilters({QStringLiteral("PNG画像 等倍(483×483) (*.png)"),
-                                   QStringLiteral("PNG画像 2倍(966×966) (*.png)"),
-                                   QStringLiteral("アニメーションGIF 最後の走行 (*.gif)")});
+    PictureDialog->setNameFilters({tr("PNG画像 等倍(483×483) (*.png)"),
+                                   tr("PNG画像 2倍(966×966) (*.png)"),
+                                   tr("アニメーションGIF 最後の走行 (*.gif)")});
     connect(PictureDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        PictureDialog->setDefaultSuffix(filter.endsWith(QStringLiteral("(*.gif)"))
+        // By position: the filters' texts are translated.
+        PictureDialog->setDefaultSuffix(PictureDialog->nameFilters().indexOf(filter) == 2
                                             ? QStringLiteral("gif")
                                             : QStringLiteral("png"));
     });
@@ -113,9 +113,9 @@ StrategyComparisonWindow* ToolCommands::ComparisonWindow() const {
 void ToolCommands::CompareStrategiesExecute() {
     TMDIChild* child = mainForm_.ActiveMazeWindow();
     if (child == nullptr) {
-        QMessageBox::information(&mainForm_, QStringLiteral("戦略比較"),
-                                 QStringLiteral("比較する迷路ウインドがありません。迷路を開くか"
-                                                "新規作成してから選んでください。"));
+        QMessageBox::information(&mainForm_, tr("戦略比較"),
+                                 tr("比較する迷路ウインドがありません。迷路を開くか"
+                                    "新規作成してから選んでください。"));
         return;
     }
     const TAdachForm& search = mainForm_.AdachForm();
@@ -135,17 +135,17 @@ void ToolCommands::CompareStrategiesExecute() {
 }
 
 void ToolCommands::ShowFastRouteExecute() {
-    const QString title = QStringLiteral("最速経路を表示");
+    const QString title = tr("最速経路を表示");
     auto* child = static_cast<TMDIChild*>(mainForm_.ActiveMaze.Get());
     if (child == nullptr) {
         QMessageBox::information(&mainForm_, title,
-                                 QStringLiteral("走行した迷路ウインドがありません。迷路で走行して"
-                                                "から選んでください。"));
+                                 tr("走行した迷路ウインドがありません。迷路で走行して"
+                                    "から選んでください。"));
         return;
     }
     if (mainForm_.Running != 0) {
         QMessageBox::information(&mainForm_, title,
-                                 QStringLiteral("走行中です。走行が終わってから選んでください。"));
+                                 tr("走行中です。走行が終わってから選んでください。"));
         return;
     }
     const TAdachForm& search = mainForm_.AdachForm();
@@ -153,11 +153,11 @@ void ToolCommands::ShowFastRouteExecute() {
     const std::optional<FastRunPlan> plan = model.Plan(FastRunKnowledge::FromSearch(search), true);
     if (!plan) {
         QMessageBox::information(&mainForm_, title,
-                                 QStringLiteral("探索で確かめた通路だけではゴールに着けません。"));
+                                 tr("探索で確かめた通路だけではゴールに着けません。"));
         return;
     }
     child->DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, *plan); });
-    mainForm_.SetStatusText(QStringLiteral("最速経路 推定 %1 秒 (斜めあり)")
+    mainForm_.SetStatusText(tr("最速経路 推定 %1 秒 (斜めあり)")
                                 .arg(QString::fromStdString(SecondsText(plan->seconds, ""))));
 }
 
@@ -186,9 +186,9 @@ ContestCheckWindow* ToolCommands::CheckWindow() const {
 void ToolCommands::CheckMazeExecute() {
     TMDIChild* child = mainForm_.ActiveMazeWindow();
     if (child == nullptr) {
-        QMessageBox::information(&mainForm_, QStringLiteral("迷路チェック"),
-                                 QStringLiteral("調べる迷路ウインドがありません。迷路を開くか"
-                                                "新規作成してから選んでください。"));
+        QMessageBox::information(&mainForm_, tr("迷路チェック"),
+                                 tr("調べる迷路ウインドがありません。迷路を開くか"
+                                    "新規作成してから選んでください。"));
         return;
     }
     const TAdachForm& search = mainForm_.AdachForm();
@@ -219,10 +219,12 @@ std::optional<ToolCommands::ActiveRun> ToolCommands::RunOfActiveWindow() const {
 namespace {
 
 void SayNoRun(TMainForm& mainForm, const QString& caption) {
-    QMessageBox::information(&mainForm, caption,
-                             QStringLiteral("この迷路ウインドには再生できる走行がありません。"
-                                            "走行させた迷路か、そのマウス内部情報を選んで"
-                                            "ください。"));
+    QMessageBox::information(
+        &mainForm, caption,
+        QCoreApplication::translate("varnok::ToolCommands",
+                                    "この迷路ウインドには再生できる走行がありません。"
+                                    "走行させた迷路か、そのマウス内部情報を選んで"
+                                    "ください。"));
 }
 
 }  // namespace
@@ -230,7 +232,7 @@ void SayNoRun(TMainForm& mainForm, const QString& caption) {
 void ToolCommands::SaveGif(const QString& path) {
     const std::optional<ActiveRun> run = RunOfActiveWindow();
     if (!run) {
-        SayNoRun(mainForm_, QStringLiteral("アニメーションGIF"));
+        SayNoRun(mainForm_, tr("アニメーションGIF"));
         return;
     }
     GifDialog->Prepare(run->history->StepCount());
@@ -238,15 +240,14 @@ void ToolCommands::SaveGif(const QString& path) {
     // The history stays ours even if the dialog's loop closed the run's windows.
     if (const std::optional<QString> reason =
             WriteRunGif(*run->history, path, GifDialog->Options())) {
-        mainForm_.ShowFileError(
-            QStringLiteral("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
+        mainForm_.ShowFileError(tr("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
     }
 }
 
 void ToolCommands::ReplayExecute() {
     const std::optional<ActiveRun> run = RunOfActiveWindow();
     if (!run) {
-        SayNoRun(mainForm_, QStringLiteral("走行の再生"));
+        SayNoRun(mainForm_, tr("走行の再生"));
         return;
     }
     const std::shared_ptr<const RunHistory>& history = run->history;
@@ -283,16 +284,15 @@ TMDIChild* ToolCommands::NewRandomMaze(uint64_t seed, int32_t loopShare, bool ap
     child->Maze = maze.maze;
     child->FileKind = 1;
     child->DrawMaze();
-    mainForm_.SetStatusText(
-        QStringLiteral("乱数迷路 シード %1 ループ %2%").arg(maze.seed).arg(maze.loopShare));
+    mainForm_.SetStatusText(tr("乱数迷路 シード %1 ループ %2%").arg(maze.seed).arg(maze.loopShare));
     return child;
 }
 
 void ToolCommands::SavePictureExecute() {
     TMDIChild* child = mainForm_.ActiveMazeWindow();
     if (child == nullptr) {
-        QMessageBox::information(&mainForm_, QStringLiteral("画像として保存"),
-                                 QStringLiteral("画像にする迷路ウインドがありません。"));
+        QMessageBox::information(&mainForm_, tr("画像として保存"),
+                                 tr("画像にする迷路ウインドがありません。"));
         return;
     }
     const MazeDocumentRef document = child->Ref();
@@ -313,8 +313,7 @@ void ToolCommands::SavePictureExecute() {
 bool ToolCommands::SavePicture(const TMDIChild& child, const QString& path, int scale) {
     const QImage picture = MazePicture(child.Image1->image(), scale);
     if (const std::optional<QString> reason = WritePng(path, picture)) {
-        mainForm_.ShowFileError(
-            QStringLiteral("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
+        mainForm_.ShowFileError(tr("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -488,6 +489,22 @@ TEST_F(ToolCommandsTest, PictureIsTheWindowsSurfaceAtOneOrTwiceItsSize) {
             }
         }
         EXPECT_EQ(differing, 0) << scale;
+    }
+}
+
+// The suffix goes by the filter's place in the list, so translated filter texts keep it right.
+TEST_F(ToolCommandsTest, PictureSuffixFollowsTheChosenFilterWhateverItsText) {
+    QFileDialog& dialog = *main.Tools->PictureDialog;
+    const QStringList original = dialog.nameFilters();
+    const QStringList translated = {QStringLiteral("Actual size"), QStringLiteral("Double size"),
+                                    QStringLiteral("Animation")};
+    const std::pair<int, const char*> choices[] = {{2, "gif"}, {0, "png"}, {2, "gif"}, {1, "png"}};
+    for (const QStringList& filters : {original, translated}) {
+        dialog.setNameFilters(filters);
+        for (const auto& [index, suffix] : choices) {
+            emit dialog.filterSelected(filters[index]);
+            EXPECT_EQ(dialog.defaultSuffix().toStdString(), suffix) << filters[index].toStdString();
+        }
     }
 }
 
