@@ -118,7 +118,7 @@ TEST_F(ToolCommandsTest, TimelineHasAToolBarButton) {
 TEST_F(ToolCommandsTest, MouseProfileIsKeptPerClassAndBadFiguresAreNamed) {
     QStringList settingsItems;
     for (QAction* item : main.N4->actions()) settingsItems.append(item->text());
-    EXPECT_EQ(settingsItems, QStringList({"迷路設定", "機体設定"}));
+    EXPECT_EQ(settingsItems, QStringList({"迷路設定", "機体設定", "表示言語 / Language"}));
 
     MouseProfileDialog& dialog = *main.Tools->ProfileDialog;
     dialog.Reload();
