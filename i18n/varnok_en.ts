@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>%1歩</source>
-        <translation>%1 steps</translation>
+        <translation>Steps: %1</translation>
     </message>
     <message>
         <source>探索不能</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>最短経路 %1歩%2折</source>
-        <translation>Shortest route: %1 steps, %2 turns</translation>
+        <translation>Shortest route: steps %1, turns %2</translation>
     </message>
     <message>
         <source>マウス内部情報</source>

@@ -101,6 +101,9 @@ std::string RunnerUsage() {
            "                 frame_closed, walls_consistent, start_cell, all_reachable,\n"
            "                 goal_area_hollow, one_goal_entrance, posts_have_walls,\n"
            "                 no_wall_follower\n"
+           "  --lang L       the language of the message texts (final messages, file\n"
+           "                 errors): ja (default) or en; keys, names and figures stay as\n"
+           "                 they are\n"
            "  --help         this text\n"
            "\n"
            "Your own mouse: --mouse runs a program that speaks the mouse protocol of the mms\n"
@@ -264,6 +267,11 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             const auto n = ParseCount(*text);
             if (!n || *n < 1 || *n > 1024) return "--jobs must be 1 to 1024, not '" + *text + "'";
             options.jobs = static_cast<unsigned>(*n);
+        } else if (name == "--lang") {
+            const auto text = needValue();
+            if (!text) return "--lang needs a value";
+            if (*text != "ja" && *text != "en") return "--lang must be ja or en, not '" + *text + "'";
+            options.english = *text == "en";
         } else {
             return "unknown option '" + arg + "'";
         }

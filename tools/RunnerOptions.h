@@ -47,6 +47,7 @@ struct RunnerOptions {
     int64_t maxMoves = 100000;
     bool stopAtGoal = false;
     unsigned jobs = 0;  // threads; 0: one per core
+    bool english = false;  // --lang en: the message texts in English
 };
 
 // The usage text, ending in a line feed.

@@ -13,6 +13,7 @@
 #include "RunTrace.h"
 #include "RunnerBatch.h"
 #include "RunnerOptions.h"
+#include "tools/EnglishTexts.h"
 #include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
 #include "files/AtomicWrite.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         std::cout << RunnerUsage();
         return 0;
     }
+    if (options.english) UseEnglishTexts();
     if (options.check) {
         const int checked = RunContestCheck(
             options, [&options](const RunnerInput& input) { return LoadInput(options, input); },

@@ -192,6 +192,26 @@ TEST_F(VarnokRun, TextLinesGiveTheFinalMessageOnOneLine) {
     EXPECT_EQ(result.out, maze + "\t2\t1\t探索終了\t探索歩数 4歩 最短経路 4歩1折\n");
 }
 
+// --lang en changes the message texts only: the final message, the file errors; keys, names and
+// figures are the same.
+TEST_F(VarnokRun, EnglishGivesTheMessagesInEnglishAndNothingElseChanges) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult english = Run(With(kThreeByThree, {"--lang", "en", maze}));
+    EXPECT_EQ(english.status, 0);
+    EXPECT_EQ(english.out,
+              maze + "\t2\t1\tSearch Finished\tSearch steps: 4 Shortest route: steps 4, turns 1\n");
+
+    const std::string missing = (dir_ / "missing.maz").string();
+    const ToolResult error = Run(With(kThreeByThree, {"--lang", "en", missing}));
+    EXPECT_EQ(error.status, 1);
+    EXPECT_NE(error.err.find("Cannot open file “" + missing + "”: no such file or folder."),
+              std::string::npos)
+        << error.err;
+
+    EXPECT_EQ(Run(With(kThreeByThree, {"--lang", "en", "--json", maze})).out,
+              Run(With(kThreeByThree, {"--lang", "ja", "--json", maze})).out);
+}
+
 TEST_F(VarnokRun, TextMazeFilesRunAlike) {
     const auto open = scenarios::OpenMaze(3, 3);
     const std::string text = (dir_ / "open-text.maz").string();
@@ -596,6 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TimeoutNotANumber", {"--mouse", "m", "--timeout", "1e3"}, "--timeout must be"},
         UsageCase{"MaxMovesZero", {"--mouse", "m", "--max-moves", "0"}, "--max-moves must be"},
         UsageCase{"JobsZero", {"--jobs", "0"}, "--jobs must be 1 to 1024"},
+        UsageCase{"LanguageUnknown", {"--lang", "de"}, "--lang must be ja or en, not 'de'"},
         UsageCase{"MouseWithAnAlgorithm",
                   {"--mouse", "m", "--algorithm", "1"},
                   "--mouse runs the program only"},
