@@ -12,7 +12,7 @@ for file in usr/bin/varnok usr/bin/varnok-run usr/share/applications/varnok.desk
             usr/share/icons/hicolor/scalable/apps/varnok.svg \
             usr/share/icons/hicolor/48x48/apps/varnok.png usr/share/mime/packages/varnok.xml \
             usr/share/metainfo/io.github.varnok.Varnok.metainfo.xml \
-            usr/share/man/man1/varnok-run.1.gz; do
+            usr/share/man/man1/varnok-run.1.gz usr/share/varnok/translations/varnok_en.qm; do
   [ -e "$root/$file" ] || { echo "check-package: $file is missing from $deb" >&2; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q fonts-ipafont-gothic ||
@@ -27,12 +27,26 @@ case "$out" in
   *) echo "check-package: unexpected output of the installed varnok-run: $out" >&2; exit 1 ;;
 esac
 
-# The application runs until it is closed: still running after 3 s means it started.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/varnok" >"$root/varnok.log" 2>&1 || status=$?
-if [ "$status" -ne 124 ]; then
-  echo "check-package: the installed varnok ended with status $status:" >&2
-  cat "$root/varnok.log" >&2
-  exit 1
-fi
+out=$("$root/usr/bin/varnok-run" --lang en --random 1)
+case "$out" in
+  random:1*"Search Finished"*) ;;
+  *) echo "check-package: unexpected English output of the installed varnok-run: $out" >&2; exit 1 ;;
+esac
+
+# The application runs until it is closed: still running after 3 s means it started. Once in
+# Japanese, once in English (its own settings folder), where it must find its translation.
+start_varnok() {
+  local status=0
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$root/config" timeout 3 "$root/usr/bin/varnok" \
+    >"$root/varnok.log" 2>&1 || status=$?
+  if [ "$status" -ne 124 ] || grep -q 'stays Japanese' "$root/varnok.log"; then
+    echo "check-package: the installed varnok did not start cleanly (status $status):" >&2
+    cat "$root/varnok.log" >&2
+    exit 1
+  fi
+}
+start_varnok
+mkdir -p "$root/config/Unknown Organization"
+printf '[ui]\nlanguage=en\n' >"$root/config/Unknown Organization/Varnok.conf"
+start_varnok
 echo "check-package: $deb installs and runs"
