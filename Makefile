@@ -50,10 +50,8 @@ package: build
 
 # Brings new and changed texts of the sources into i18n/varnok_en.ts; translate what it marks
 # unfinished there (for example with Qt Linguist) and commit the file.
-LUPDATE ?= /usr/lib/qt6/bin/lupdate
 translations:
-	$(LUPDATE) -I . -locations none -no-obsolete -source-language ja_JP -target-language en_US \
-	  -tr-function-alias translate+=UiText core files run ui app tools -ts i18n/varnok_en.ts
+	i18n/lupdate.sh i18n/varnok_en.ts
 
 # Installs into PREFIX (default /usr/local): make install PREFIX=$$HOME/.local
 PREFIX ?= /usr/local
