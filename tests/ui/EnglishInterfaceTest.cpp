@@ -586,6 +586,26 @@ TEST_F(EnglishInterfaceTest, MouseProgramRunItsOutputAndResult) {
     EXPECT_FALSE(run.Start(Program({"/nonexistent/varnok-mouse"})));
     ASSERT_TRUE(QTest::qWaitFor([this] { return BoxCount() == 2; }, 5000));
     walk.Widget(*run.Output());
+
+    // A build command that fails.
+    MouseProgram failing = Program({SCRIPTED_MOUSE, "!exit 0"});
+    failing.buildCommandLine = JoinCommandLine({SCRIPTED_MOUSE, "!exit 2"});
+    {
+        QSignalSpy finished(&run, &MouseLiveRun::Finished);
+        if (run.Start(failing)) ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BoxCount() == 3; }, 5000))
+        << shown.join(", ").toStdString();
+    walk.Widget(*run.Output());
+
+    // A program that never answers, seen while it runs, then stopped.
+    ASSERT_TRUE(run.Start(Program({MISBEHAVING_MOUSE, "never-answers"})));
+    ASSERT_TRUE(QTest::qWaitFor([&run] { return run.Session() != nullptr; }, 5000));
+    walk.Windows();
+    walk.Widget(*run.Output());
+    run.Output()->StopButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BoxCount() == 4; }, 5000));
+    walk.Widget(*run.Output());
     EXPECT_TRUE(walk.Findings().isEmpty()) << Report(walk);
 }
 
