@@ -444,9 +444,10 @@ TEST_F(EnglishInterfaceTest, DialogsOfTheMenus) {
 
 TEST_F(EnglishInterfaceTest, SearchRunAndWhatFollowsIt) {
     TMDIChild* maze = OpenMaze();
-    respond = [this](QDialog& dialog) {
+    int speed = 9;  // a timer tick a cell: the windows are seen during the run
+    respond = [this, &speed](QDialog& dialog) {
         if (&dialog == app->forms().FRun.get()) {
-            app->forms().FRun->UpDown1->setValue(10);
+            app->forms().FRun->UpDown1->setValue(speed);
             app->forms().FRun->Button1->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             box->done(QMessageBox::Ok);
@@ -454,8 +455,23 @@ TEST_F(EnglishInterfaceTest, SearchRunAndWhatFollowsIt) {
             dialog.reject();
         }
     };
+    // Once the mouse is on its way: everything on screen, and the fast route refused.
+    bool seenRunning = false;
+    QTimer during;
+    during.setInterval(1);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (main->Running == 0 || main->InfoWindow.Get() == nullptr) return;
+        during.stop();
+        seenRunning = true;
+        walk.Windows();
+        main->Tools->ShowFastRouteExecute();
+    });
+    during.start();
     main->Run->trigger();
-    EXPECT_EQ(BoxCount(), 1);  // Search Finished
+    during.stop();
+    EXPECT_TRUE(seenRunning);
+    speed = 10;
+    EXPECT_EQ(BoxCount(), 2);  // Search Finished, and the refusal while running
     ASSERT_NE(main->InfoWindow.Get(), nullptr);
     walk.Windows();
 
@@ -489,7 +505,7 @@ TEST_F(EnglishInterfaceTest, SearchRunAndWhatFollowsIt) {
     walled->DrawMaze();
     main->Run->trigger();
     main->Tools->ShowFastRouteExecute();
-    EXPECT_EQ(BoxCount(), 3);
+    EXPECT_EQ(BoxCount(), 4);
     walk.Windows();
     EXPECT_TRUE(walk.Findings().isEmpty()) << Report(walk);
 }
