@@ -33,6 +33,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -83,7 +84,7 @@ bool IsLanguageSelfName(const QString& text) {
     return text == QStringLiteral("表示言語 / Language") || text == QStringLiteral("日本語");
 }
 
-// "QLabel 'Problem' in 'Mouse Programs'".
+// Where a text is: QLabel 'Problem' in varnok::MouseProgramsDialog 'MouseProgramsDialog' "Title".
 QString Describe(const QObject& object) {
     QString where = QString::fromLatin1(object.metaObject()->className());
     if (!object.objectName().isEmpty()) where += QStringLiteral(" '%1'").arg(object.objectName());
