@@ -70,6 +70,10 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
         mainForm_.Host().CloseMazeWindow(*previous);
     }
     starting_ = false;
+    // The earlier run's windows, the info window just closed among them, may go while this
+    // one runs.
+    disconnect(mazeGone_);
+    disconnect(infoGone_);
 
     TMDIChild* maze = mainForm_.ActiveMazeWindow();
     if (maze == nullptr) {
@@ -82,7 +86,7 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
     maze_ = maze->Ref();
     mainForm_.ActiveMaze = maze_;
     maze->DrawMaze();
-    connect(maze, &QObject::destroyed, this, [this] {
+    mazeGone_ = connect(maze, &QObject::destroyed, this, [this] {
         if (IsRunning()) Finish(Ending::Abandoned, {});
     });
     if (output_ == nullptr) output_ = new MouseOutputWindow(&mainForm_);
@@ -189,7 +193,7 @@ void MouseLiveRun::StartProgram() {
     info->SetCaption(InfoCaption());
     info_ = info->Ref();
     mainForm_.InfoWindow = info_;
-    connect(info, &QObject::destroyed, this, [this] {
+    infoGone_ = connect(info, &QObject::destroyed, this, [this] {
         if (IsRunning()) Finish(Ending::Abandoned, {});
     });
 

@@ -83,6 +83,9 @@ private:
     MouseProgram program_;
     MazeDocumentRef maze_;
     MazeDocumentRef info_;
+    // Only the windows of the current run end it when they go, not those of an earlier run.
+    QMetaObject::Connection mazeGone_;
+    QMetaObject::Connection infoGone_;
     std::unique_ptr<MouseProcess> build_;
     std::unique_ptr<MouseSession> session_;
     uint64_t outputSeen_ = 0;

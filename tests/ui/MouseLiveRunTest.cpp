@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -238,6 +239,52 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"ClosesItsInput", "close-input", "プログラムが"},
                       EndingCase{"LastLineWithoutNewline", "no-newline", "走行距離 2区画"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LaterRunCase {
+    const char* name;
+    bool build;      // the later program is built first
+    bool otherMaze;  // it runs on another maze, and the earlier run's maze is closed meanwhile
+};
+
+void PrintTo(const LaterRunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MouseRunAfterRunTest : public MouseLiveRunTest,
+                             public ::testing::WithParamInterface<LaterRunCase> {};
+
+// Only the windows of the run going on end it: the earlier run's info window, which the start
+// closes, and its maze going later leave the new run going.
+TEST_P(MouseRunAfterRunTest, WindowsOfTheEarlierRunGoingLeaveItRunning) {
+    ASSERT_TRUE(RunToEnd(Program({SCRIPTED_MOUSE, "?moveForward", "!exit 0"})));
+    boxes.clear();
+    TMDIChild* earlierMaze = maze;
+    if (GetParam().otherMaze) {
+        maze = main.CreateMazeWindow();
+        maze->SetCaption("other");
+        maze->Maze = scenarios::OpenMaze(3, 3).walls;
+        main.MdiArea->setActiveSubWindow(maze);
+    }
+    MouseProgram program = Program({MISBEHAVING_MOUSE, "never-answers"});
+    if (GetParam().build) program.buildCommandLine = JoinCommandLine({SCRIPTED_MOUSE, "!exit 0"});
+    run.Start(program);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return run.Session() != nullptr; }, 5000));
+    if (GetParam().otherMaze) earlierMaze->CloseWithoutQuestion();
+    Settle();
+    QTest::qWait(30);
+    EXPECT_TRUE(run.IsRunning());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(" | ")).toStdString();
+    run.Output()->StopButton->click();
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("停止しました")))
+        << boxes.last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MouseRunAfterRunTest,
+                         ::testing::Values(LaterRunCase{"SameMaze", false, false},
+                                           LaterRunCase{"SameMazeBuiltFirst", true, false},
+                                           LaterRunCase{"EarlierMazeClosed", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A build command that fails stops the start; its output is shown.
 TEST_F(MouseLiveRunTest, FailedBuildStartsNothing) {
