@@ -618,11 +618,11 @@
     </message>
     <message>
         <source>走行距離 %1区画  旋回 %2回  実効距離 %3</source>
-        <translation>Distance: %1 cells  Turns: %2  Effective distance: %3</translation>
+        <translation>Distance: %1  Turns: %2  Effective distance: %3</translation>
     </message>
     <message>
         <source>最良走行 %1区画  旋回 %2回  実効距離 %3</source>
-        <translation>Best run: %1 cells  Turns: %2  Effective distance: %3</translation>
+        <translation>Best run: distance %1  Turns: %2  Effective distance: %3</translation>
     </message>
     <message>
         <source>最良走行 なし (ゴールに到達していません)</source>
@@ -636,7 +636,7 @@ Crashes: %2</translation>
     </message>
     <message>
         <source>%1区画 %2回</source>
-        <translation>%1 cells, %2 turns</translation>
+        <translation>distance %1, turns %2</translation>
     </message>
     <message>
         <source>距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6</source>
@@ -1539,7 +1539,7 @@ Compared %5 searches in %6 ms.</translation>
     </message>
     <message>
         <source>機体設定</source>
-        <translation>Mouse Profile</translation>
+        <translation>Mouse Profile...</translation>
     </message>
     <message>
         <source>最短走行の推定に使うマウスの速度、加速度、ターンの半径</source>
