@@ -1,7 +1,6 @@
 #include "UiText.h"
 
 #include <atomic>
-#include <vector>
 
 namespace varnok {
 
@@ -21,21 +20,17 @@ std::string UiText(const char* context, const char* source) {
 }
 
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> args) {
-    const std::vector<std::string_view> values(args);
     std::string filled;
-    filled.reserve(text.size() + 32);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const size_t index = static_cast<size_t>(text[i + 1] - '1');
-            if (index < values.size()) {
-                filled += values[index];
-                ++i;
-                continue;
-            }
-        }
-        filled += text[i];
+    size_t done = 0;
+    for (size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        if (at + 1 >= text.size() || text[at + 1] < '1' || text[at + 1] > '9') continue;
+        const auto index = static_cast<size_t>(text[at + 1] - '1');
+        if (index >= args.size()) continue;
+        filled.append(text, done, at - done).append(args.begin()[index]);
+        done = at + 2;
+        ++at;
     }
-    return filled;
+    return filled.append(text, done);
 }
 
 }  // namespace varnok

@@ -58,6 +58,8 @@ private:
     RepeatCheck repeatCheck_;
     RunOutcome outcome_;
     std::shared_ptr<RunHistory> history_;  // null: nothing is recorded
+    // The status bar's step count, looked up once: it is written at every driven cell.
+    const std::string stepCount_ = UiText("RunDriver", "%1歩");
 };
 
 RunOutcome RunDriver::Execute() {
@@ -164,8 +166,7 @@ RunDriver::Drive RunDriver::DriveRun(uint8_t code, uint8_t& sensed) {
         // Whatever ran inside the pause may have closed our windows: touch nothing then.
         if (state_.Running == 0) return Drive::Stop;
         ++outcome_.searchSteps;
-        host_.SetStatusText(
-            FillText(UiText("RunDriver", "%1歩"), {std::to_string(outcome_.searchSteps)}));
+        host_.SetStatusText(FillText(stepCount_, {std::to_string(outcome_.searchSteps)}));
         sensed = SenseWalls(state_.ActiveMaze.Get(), search_.Pos, search_.Head);
         search_.RecordWalls(search_.Pos, search_.Head, sensed, 0);
         if (history_) history_->AddCell(search_.Pos, search_.Head, sensed);

@@ -16,10 +16,9 @@ int Compare(const TranslatedText& text, const char* context, const char* source)
 
 std::string English(const char* context, const char* source) {
     const std::vector<TranslatedText>& texts = EnglishTexts();
-    const auto found = std::lower_bound(texts.begin(), texts.end(), 0,
-                                        [&](const TranslatedText& text, int) {
-                                            return Compare(text, context, source) < 0;
-                                        });
+    const auto found = std::partition_point(
+        texts.begin(), texts.end(),
+        [&](const TranslatedText& text) { return Compare(text, context, source) < 0; });
     if (found != texts.end() && Compare(*found, context, source) == 0) return found->translation;
     return source;
 }

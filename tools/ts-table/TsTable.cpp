@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,30 +26,35 @@ struct Entry {
     std::string translation;
 };
 
-// The text between <tag ...> and </tag> from `from` on, or nothing; `attributes` gets what
-// stands inside the opening tag.
-bool Element(const std::string& xml, const std::string& tag, size_t from, size_t until,
-             std::string& text, std::string* attributes = nullptr, size_t* end = nullptr) {
+// One element <tag ...>text</tag> (or <tag .../>) of a .ts file.
+struct Element {
+    std::string text;
+    std::string attributes;  // what stands inside the opening tag
+    size_t end = 0;          // just past the element
+};
+
+// The first element `tag` in xml from `from` on.
+std::optional<Element> Find(const std::string& xml, const std::string& tag, size_t from = 0) {
     size_t open = xml.find("<" + tag, from);
-    while (open != std::string::npos && open < until) {
-        const char next = xml[open + tag.size() + 1];
+    while (open != std::string::npos) {
+        const char next = open + tag.size() + 1 < xml.size() ? xml[open + tag.size() + 1] : '\0';
         if (next == '>' || next == ' ' || next == '/') break;
         open = xml.find("<" + tag, open + 1);
     }
-    if (open == std::string::npos || open >= until) return false;
+    if (open == std::string::npos) return std::nullopt;
     const size_t openEnd = xml.find('>', open);
-    if (openEnd == std::string::npos) return false;
-    if (attributes != nullptr) *attributes = xml.substr(open, openEnd - open);
+    if (openEnd == std::string::npos) return std::nullopt;
+    Element element;
+    element.attributes = xml.substr(open, openEnd - open);
     if (xml[openEnd - 1] == '/') {  // <translation/>
-        text.clear();
-        if (end != nullptr) *end = openEnd + 1;
-        return true;
+        element.end = openEnd + 1;
+        return element;
     }
     const size_t close = xml.find("</" + tag + ">", openEnd);
-    if (close == std::string::npos || close > until) return false;
-    text = xml.substr(openEnd + 1, close - openEnd - 1);
-    if (end != nullptr) *end = close + tag.size() + 3;
-    return true;
+    if (close == std::string::npos) return std::nullopt;
+    element.text = xml.substr(openEnd + 1, close - openEnd - 1);
+    element.end = close + tag.size() + 3;
+    return element;
 }
 
 void AppendUtf8(std::string& out, unsigned long code) {
@@ -82,11 +88,16 @@ std::string Unescape(const std::string& text) {
             continue;
         }
         const std::string name = text.substr(i + 1, semicolon - i - 1);
-        if (name == "amp") out += '&';
-        else if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x';
             AppendUtf8(out, std::stoul(name.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10));
@@ -102,12 +113,23 @@ std::string CppLiteral(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -133,38 +155,32 @@ int main(int argc, char** argv) {
     std::vector<Entry> entries;
     std::set<std::string> seen;
     bool complete = true;
-    size_t pos = 0;
-    std::string body;
-    size_t contextEnd = 0;
-    while (Element(xml, "context", pos, xml.size(), body, nullptr, &contextEnd)) {
-        pos = contextEnd;
-        std::string name;
-        if (!Element(body, "name", 0, body.size(), name)) continue;
-        name = Unescape(name);
+    for (auto context = Find(xml, "context"); context;
+         context = Find(xml, "context", context->end)) {
+        const std::string& body = context->text;
+        const auto nameElement = Find(body, "name");
+        if (!nameElement) continue;
+        const std::string name = Unescape(nameElement->text);
         if (wanted.count(name) == 0) continue;
         seen.insert(name);
-        size_t at = 0;
-        std::string message;
-        size_t messageEnd = 0;
-        while (Element(body, "message", at, body.size(), message, nullptr, &messageEnd)) {
-            at = messageEnd;
-            std::string source;
-            std::string translation;
-            std::string attributes;
-            if (!Element(message, "source", 0, message.size(), source)) continue;
-            const bool has =
-                Element(message, "translation", 0, message.size(), translation, &attributes);
+        for (auto message = Find(body, "message"); message;
+             message = Find(body, "message", message->end)) {
+            const auto source = Find(message->text, "source");
+            if (!source) continue;
+            const auto translation = Find(message->text, "translation");
+            const std::string attributes = translation ? translation->attributes : "";
             if (attributes.find("vanished") != std::string::npos ||
                 attributes.find("obsolete") != std::string::npos) {
                 continue;
             }
-            if (!has || translation.empty() || attributes.find("unfinished") != std::string::npos) {
+            if (!translation || translation->text.empty() ||
+                attributes.find("unfinished") != std::string::npos) {
                 std::cerr << "varnok-ts-table: no English for " << name << ": "
-                          << Unescape(source) << "\n";
+                          << Unescape(source->text) << "\n";
                 complete = false;
                 continue;
             }
-            entries.push_back({name, Unescape(source), Unescape(translation)});
+            entries.push_back({name, Unescape(source->text), Unescape(translation->text)});
         }
     }
     for (const std::string& name : wanted) {
