@@ -8,4 +8,4 @@ ts=$(realpath -m "${1:-$root/i18n/varnok_en.ts}")
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 cd "$root"
 "$lupdate" -silent -I . -locations none -no-obsolete -source-language ja_JP \
-  -target-language en_US -tr-function-alias translate+=UiText core files run ui app tools -ts "$ts"
+  -target-language en_US -tr-function-alias translate+=UiText core files run program ui app tools -ts "$ts"

@@ -1,6 +1,7 @@
 #include "ComparisonCsv.h"
 
 #include "FastRunFigures.h"
+#include "HeadlessRun.h"
 
 namespace varnok {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "StrategyComparison.h"
+#include "ComparisonRow.h"
 
 namespace varnok {
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "HeadlessRunSetup.h"
 #include "RunDriver.h"
 #include "RunHistory.h"
 #include "RunOutcome.h"
@@ -16,20 +17,6 @@
 #include "core/TAdachForm.h"
 
 namespace varnok {
-
-// The maze window and the maze settings of a run.
-struct HeadlessRunSetup {
-    WallMap maze{};
-    int32_t fileKind = 1;
-    std::string caption;  // of the maze window, e.g. the file's path; nothing depends on it
-    int32_t width = 32;   // 1..32
-    int32_t height = 32;  // 1..32
-    // Cell indices inside the maze; the application starts with all four at (16,16).
-    std::array<int32_t, 4> goals{528, 528, 528, 528};
-    bool showStepMap = false;  // the run settings' step-map choice
-    // The mouse whose fast run is estimated; nullopt: the contest class's defaults for the size.
-    std::optional<MouseProfile> mouseProfile;
-};
 
 // A fresh run on search: the search state is reset to the setup's size and goals first, so the
 // same search state can serve run after run. On return search holds the state the run left

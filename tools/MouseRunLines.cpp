@@ -1,7 +1,7 @@
 #include "MouseRunLines.h"
 
 #include "RunReport.h"
-#include "run/MouseCsv.h"
+#include "program/MouseCsv.h"
 
 namespace varnok {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/MouseRun.h"
+#include "program/MouseRun.h"
 
 namespace varnok {
 

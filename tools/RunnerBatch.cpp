@@ -6,9 +6,9 @@
 #include "MouseRunLines.h"
 #include "RunReport.h"
 #include "core/TAdachForm.h"
+#include "program/MouseCsv.h"
+#include "program/MouseRun.h"
 #include "run/ComparisonCsv.h"
-#include "run/MouseCsv.h"
-#include "run/MouseRun.h"
 #include "run/StrategyComparison.h"
 
 namespace varnok {

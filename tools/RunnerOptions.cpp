@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/MazeModel.h"
-#include "run/MouseCommandLine.h"
+#include "program/MouseCommandLine.h"
 
 namespace varnok {
 

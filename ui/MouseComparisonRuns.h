@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "program/MouseProgram.h"
+#include "program/MouseRun.h"
 #include "run/HeadlessRun.h"
-#include "run/MouseProgram.h"
-#include "run/MouseRun.h"
 
 namespace varnok {
 

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "core/TAdachForm.h"
-#include "run/MouseCommandLine.h"
-#include "run/MouseStats.h"
+#include "program/MouseCommandLine.h"
+#include "program/MouseStats.h"
 #include "run/RunDriver.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseViewPainter.h"

@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
+#include "program/MouseProgram.h"
+#include "program/MouseSession.h"
 #include "run/MazeDocument.h"
-#include "run/MouseProgram.h"
-#include "run/MouseSession.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseViewPainter.h"
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "run/MouseCommandLine.h"
+#include "program/MouseCommandLine.h"
 
 namespace varnok {
 

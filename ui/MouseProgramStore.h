@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "run/MouseProgram.h"
+#include "program/MouseProgram.h"
 
 namespace varnok {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
-#include "run/MouseCommandLine.h"
+#include "program/MouseCommandLine.h"
 #include "ui/MouseProgramStore.h"
 
 namespace varnok {

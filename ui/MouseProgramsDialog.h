@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "run/MouseProgram.h"
+#include "program/MouseProgram.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "run/MouseProtocol.h"
+#include "program/MouseProtocol.h"
 #include "ui/MazeDrawing.h"
 
 namespace varnok {

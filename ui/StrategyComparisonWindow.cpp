@@ -22,8 +22,8 @@
 #include <span>
 
 #include "files/AtomicWrite.h"
+#include "program/MouseCsv.h"
 #include "run/ComparisonCsv.h"
-#include "run/MouseCsv.h"
 #include "ui/ApplicationForms.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseComparisonRuns.h"

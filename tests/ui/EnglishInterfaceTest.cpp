@@ -38,7 +38,7 @@
 #include <optional>
 
 #include "GuiHelpers.h"
-#include "run/MouseCommandLine.h"
+#include "program/MouseCommandLine.h"
 #include "testsupport/Scenarios.h"
 #include "ui/ContestCheckWindow.h"
 #include "ui/DocumentGuard.h"

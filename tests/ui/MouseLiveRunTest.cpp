@@ -21,7 +21,7 @@
 
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
-#include "run/MouseCommandLine.h"
+#include "program/MouseCommandLine.h"
 #include "tests/run/HeadlessSetup.h"
 #include "testsupport/Scenarios.h"
 #include "ui/MouseComparisonRuns.h"

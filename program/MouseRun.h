@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
 #include "MouseProcess.h"
 #include "MouseProgram.h"
 #include "MouseProtocol.h"
 #include "MouseStats.h"
+#include "run/HeadlessRunSetup.h"
 
 namespace varnok {
 

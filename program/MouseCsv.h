@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "MouseRun.h"
-#include "StrategyComparison.h"
+#include "run/ComparisonRow.h"
 
 namespace varnok {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "run/MouseCommandLine.h"
-#include "run/MouseRun.h"
+#include "program/MouseCommandLine.h"
+#include "program/MouseRun.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "run/MouseProtocol.h"
+#include "program/MouseProtocol.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "ShuttlingMaze.h"
 #include "core/RandomMaze.h"
 #include "files/MazeFile.h"
+#include "tests/run/ShuttlingMaze.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "run/BoundedLines.h"
-#include "run/MouseCommandLine.h"
-#include "run/MouseLineSplitter.h"
+#include "program/BoundedLines.h"
+#include "program/MouseCommandLine.h"
+#include "program/MouseLineSplitter.h"
 
 namespace varnok {
 namespace {

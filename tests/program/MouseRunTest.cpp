@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "HeadlessSetup.h"
-#include "run/MouseCommandLine.h"
-#include "run/MouseRun.h"
+#include "program/MouseCommandLine.h"
+#include "program/MouseRun.h"
+#include "tests/run/HeadlessSetup.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {

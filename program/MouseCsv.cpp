@@ -1,7 +1,6 @@
 #include "MouseCsv.h"
 
-#include "ComparisonCsv.h"
-#include "HeadlessRun.h"
+#include "run/ComparisonCsv.h"
 
 namespace varnok {
 
