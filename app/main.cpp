@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/ApplicationForms.h"
-#include "ui/UiLanguage.h"
+#include "ui/shell/ApplicationForms.h"
+#include "ui/shell/UiLanguage.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 
 #include "run/RunDriver.h"
 #include "testsupport/Scenarios.h"
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

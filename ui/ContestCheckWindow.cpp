@@ -11,7 +11,7 @@
 
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

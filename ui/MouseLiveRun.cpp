@@ -14,8 +14,8 @@
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseViewPainter.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
-#include "ui/WindowPlacement.h"
+#include "ui/shell/TMainForm.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
 

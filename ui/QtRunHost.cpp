@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/TFRun.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

@@ -12,7 +12,7 @@
 
 #include "ui/ReplayDrawing.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

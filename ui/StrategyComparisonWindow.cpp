@@ -24,14 +24,14 @@
 #include "files/AtomicWrite.h"
 #include "program/MouseCsv.h"
 #include "run/ComparisonCsv.h"
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/MouseComparisonRuns.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseProgramStore.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
-#include "ui/WindowPlacement.h"
+#include "ui/shell/ToolCommands.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
 

@@ -9,8 +9,8 @@
 #include <QSpinBox>
 #include <array>
 
-#include "ui/FormFonts.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/FormFonts.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

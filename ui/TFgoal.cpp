@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
-#include "ui/FormFonts.h"
+#include "ui/shell/FormFonts.h"
 
 namespace varnok {
 

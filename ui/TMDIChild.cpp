@@ -7,7 +7,7 @@
 #include "ui/DocumentGuard.h"
 #include "ui/MazeDrawing.h"
 #include "ui/RuleMarks.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 #include "ui/WallEditCommand.h"
 #include "ui/WallEditing.h"
 

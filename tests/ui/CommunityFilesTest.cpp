@@ -17,7 +17,7 @@
 #include "files/MazeFile.h"
 #include "ui/TFgoal.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 namespace {

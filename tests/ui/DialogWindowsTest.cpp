@@ -13,13 +13,13 @@
 #include <functional>
 
 #include "GuiHelpers.h"
-#include "ui/CaptionFit.h"
+#include "ui/shell/CaptionFit.h"
 #include "ui/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TFRun.h"
 #include "ui/TFgoal.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

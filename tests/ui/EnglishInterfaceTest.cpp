@@ -42,9 +42,9 @@
 #include "testsupport/Scenarios.h"
 #include "ui/ContestCheckWindow.h"
 #include "ui/DocumentGuard.h"
-#include "ui/EditMenu.h"
+#include "ui/shell/EditMenu.h"
 #include "ui/GifExportDialog.h"
-#include "ui/LanguageMenu.h"
+#include "ui/shell/LanguageMenu.h"
 #include "ui/MouseComparisonRuns.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseOutputWindow.h"
@@ -56,9 +56,9 @@
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TFRun.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
-#include "ui/ToolCommands.h"
-#include "ui/UiLanguage.h"
+#include "ui/shell/TMainForm.h"
+#include "ui/shell/ToolCommands.h"
+#include "ui/shell/UiLanguage.h"
 
 namespace varnok {
 namespace {

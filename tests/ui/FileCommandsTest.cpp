@@ -8,7 +8,7 @@
 #include "GuiHelpers.h"
 #include "testsupport/Scenarios.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 
 namespace varnok::testing {
 

@@ -17,7 +17,7 @@
 #include "ui/MazeDrawing.h"
 #include "ui/TFRun.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/MouseProgramsDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

@@ -25,7 +25,7 @@
 #include "ui/ReplayTimeline.h"
 #include "ui/TFRun.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

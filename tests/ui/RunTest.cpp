@@ -19,7 +19,7 @@
 #include "ui/TFRun.h"
 #include "ui/TFgoal.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

@@ -16,8 +16,8 @@
 #include "testsupport/Scenarios.h"
 #include "ui/DocumentGuard.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/TMainForm.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

@@ -39,8 +39,8 @@
 #include "ui/TFRun.h"
 #include "ui/TFgoal.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
-#include "ui/ToolCommands.h"
+#include "ui/shell/TMainForm.h"
+#include "ui/shell/ToolCommands.h"
 
 namespace varnok {
 namespace {

@@ -12,9 +12,9 @@
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
-#include "ui/EditMenu.h"
+#include "ui/shell/EditMenu.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 #include "ui/WallEditCommand.h"
 #include "ui/WallEditing.h"
 

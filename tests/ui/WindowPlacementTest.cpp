@@ -1,7 +1,7 @@
 // Where a tool window opens so that the maze windows it works on stay in view.
 #include <gtest/gtest.h>
 
-#include "ui/WindowPlacement.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
 namespace {

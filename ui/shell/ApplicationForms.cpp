@@ -1,8 +1,8 @@
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 
 #include <QApplication>
 
-#include "ui/DialogHousekeeper.h"
+#include "ui/shell/DialogHousekeeper.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "ui/FileCommands.h"
+#include "ui/shell/FileCommands.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,10 +6,10 @@
 
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "ui/EditMenu.h"
+#include "ui/shell/EditMenu.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -6,9 +6,9 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "ui/ActionHint.h"
+#include "ui/shell/ActionHint.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

@@ -1,10 +1,10 @@
-#include "ui/DialogHousekeeper.h"
+#include "ui/shell/DialogHousekeeper.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 
-#include "ui/CaptionFit.h"
+#include "ui/shell/CaptionFit.h"
 
 namespace varnok {
 

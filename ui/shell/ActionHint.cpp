@@ -1,4 +1,4 @@
-#include "ui/ActionHint.h"
+#include "ui/shell/ActionHint.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "ui/FormFonts.h"
+#include "ui/shell/FormFonts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,18 +26,18 @@
 
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
-#include "ui/ActionHint.h"
-#include "ui/ActionIcons.h"
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ActionHint.h"
+#include "ui/shell/ActionIcons.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/DocumentGuard.h"
-#include "ui/LanguageMenu.h"
-#include "ui/EditMenu.h"
-#include "ui/FileCommands.h"
+#include "ui/shell/LanguageMenu.h"
+#include "ui/shell/EditMenu.h"
+#include "ui/shell/FileCommands.h"
 #include "ui/GoalSettings.h"
 #include "ui/MazeSettingsOffer.h"
 #include "ui/TMDIChild.h"
-#include "ui/ToolCommands.h"
-#include "ui/WindowArrangement.h"
+#include "ui/shell/ToolCommands.h"
+#include "ui/shell/WindowArrangement.h"
 
 namespace varnok {
 

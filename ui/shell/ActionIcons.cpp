@@ -1,4 +1,4 @@
-#include "ui/ActionIcons.h"
+#include "ui/shell/ActionIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

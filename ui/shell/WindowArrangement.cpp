@@ -1,4 +1,4 @@
-#include "ui/WindowArrangement.h"
+#include "ui/shell/WindowArrangement.h"
 
 #include <QList>
 #include <QMdiArea>

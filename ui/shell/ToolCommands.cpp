@@ -1,4 +1,4 @@
-#include "ui/ToolCommands.h"
+#include "ui/shell/ToolCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 #include "core/FastRunModel.h"
 #include "core/RandomMaze.h"
 #include "run/FastRunFigures.h"
-#include "ui/ApplicationForms.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/ContestCheckWindow.h"
 #include "ui/FastRouteDrawing.h"
 #include "ui/GifExportDialog.h"
@@ -28,7 +28,7 @@
 #include "ui/RunGifExport.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TMDIChild.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

@@ -1,10 +1,10 @@
-#include "ui/TAboutBox.h"
+#include "ui/shell/TAboutBox.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/FormFonts.h"
+#include "ui/shell/FormFonts.h"
 
 namespace varnok {
 

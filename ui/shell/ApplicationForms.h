@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/TAdachForm.h"
-#include "ui/TAboutBox.h"
+#include "ui/shell/TAboutBox.h"
 #include "ui/TFRun.h"
 #include "ui/TFgoal.h"
-#include "ui/TMainForm.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

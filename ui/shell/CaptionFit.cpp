@@ -1,4 +1,4 @@
-#include "ui/CaptionFit.h"
+#include "ui/shell/CaptionFit.h"
 
 #include <QApplication>
 #include <QDialog>
