@@ -27,7 +27,7 @@
 #include "testsupport/Scenarios.h"
 #include "ui/shell/ApplicationForms.h"
 #include "ui/MouseLiveRun.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

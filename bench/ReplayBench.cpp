@@ -15,8 +15,8 @@
 #include "core/TAdachForm.h"
 #include "run/HeadlessRun.h"
 #include "testsupport/Scenarios.h"
-#include "ui/Canvas.h"
-#include "ui/MazeDrawing.h"
+#include "ui/maze/Canvas.h"
+#include "ui/maze/MazeDrawing.h"
 #include "ui/ReplayDrawing.h"
 #include "ui/RunGifExport.h"
 

@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/MazeSettingsOffer.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/MazeSettingsOffer.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

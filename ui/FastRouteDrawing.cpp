@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/FastRunPlan.h"
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 
 namespace varnok {
 

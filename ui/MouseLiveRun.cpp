@@ -13,7 +13,7 @@
 #include "run/RunDriver.h"
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseViewPainter.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 #include "ui/MouseCellColor.h"
 
 namespace varnok {

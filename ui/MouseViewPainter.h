@@ -9,7 +9,7 @@
 #include <string>
 
 #include "program/MouseProtocol.h"
-#include "ui/MazeDrawing.h"
+#include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
 

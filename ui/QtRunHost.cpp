@@ -8,7 +8,7 @@
 
 #include "ui/shell/ApplicationForms.h"
 #include "ui/TFRun.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

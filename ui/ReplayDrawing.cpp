@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/MazeDrawing.h"
+#include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
 

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "ui/ReplayDrawing.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

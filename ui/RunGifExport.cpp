@@ -8,8 +8,8 @@
 
 #include "files/AtomicWrite.h"
 #include "files/GifEncoder.h"
-#include "ui/Canvas.h"
-#include "ui/MazeDrawing.h"
+#include "ui/maze/Canvas.h"
+#include "ui/maze/MazeDrawing.h"
 #include "ui/ReplayDrawing.h"
 
 namespace varnok {

@@ -25,11 +25,11 @@
 #include "program/MouseCsv.h"
 #include "run/ComparisonCsv.h"
 #include "ui/shell/ApplicationForms.h"
-#include "ui/MazeSettingsOffer.h"
+#include "ui/maze/MazeSettingsOffer.h"
 #include "ui/MouseComparisonRuns.h"
 #include "ui/MouseLiveRun.h"
 #include "ui/MouseProgramStore.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 #include "ui/shell/WindowPlacement.h"
 

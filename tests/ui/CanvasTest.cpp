@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelProbe.h"
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 
 namespace varnok {
 namespace {

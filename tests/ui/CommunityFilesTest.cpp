@@ -15,8 +15,8 @@
 #include "GuiHelpers.h"
 #include "core/TAdachForm.h"
 #include "files/MazeFile.h"
-#include "ui/TFgoal.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TFgoal.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -14,11 +14,11 @@
 
 #include "GuiHelpers.h"
 #include "ui/shell/CaptionFit.h"
-#include "ui/RandomMazeDialog.h"
+#include "ui/maze/RandomMazeDialog.h"
 #include "ui/StrategyComparisonWindow.h"
 #include "ui/TFRun.h"
-#include "ui/TFgoal.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TFgoal.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

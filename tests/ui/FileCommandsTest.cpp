@@ -7,7 +7,7 @@
 
 #include "GuiHelpers.h"
 #include "testsupport/Scenarios.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -6,8 +6,8 @@
 
 #include "GuiHelpers.h"
 #include "core/TAdachForm.h"
-#include "ui/GoalSettings.h"
-#include "ui/TFgoal.h"
+#include "ui/maze/GoalSettings.h"
+#include "ui/maze/TFgoal.h"
 
 namespace varnok {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
-#include "ui/MazeDrawing.h"
+#include "ui/maze/MazeDrawing.h"
 #include "ui/TFRun.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -2,8 +2,8 @@
 
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
-#include "ui/Canvas.h"
-#include "ui/MazeDrawing.h"
+#include "ui/maze/Canvas.h"
+#include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
 namespace {

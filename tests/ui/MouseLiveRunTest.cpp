@@ -30,7 +30,7 @@
 #include "ui/MouseProgramStore.h"
 #include "ui/MouseProgramsDialog.h"
 #include "ui/StrategyComparisonWindow.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

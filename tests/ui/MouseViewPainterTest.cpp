@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 #include "ui/MouseViewPainter.h"
 
 namespace varnok {

@@ -24,7 +24,7 @@
 #include "ui/GifExportDialog.h"
 #include "ui/ReplayTimeline.h"
 #include "ui/TFRun.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

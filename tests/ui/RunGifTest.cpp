@@ -11,7 +11,7 @@
 #include "core/TAdachForm.h"
 #include "run/HeadlessRun.h"
 #include "testsupport/Scenarios.h"
-#include "ui/MazeDrawing.h"
+#include "ui/maze/MazeDrawing.h"
 #include "ui/RunGifExport.h"
 
 namespace varnok {

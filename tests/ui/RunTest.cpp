@@ -15,10 +15,10 @@
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
-#include "ui/DocumentGuard.h"
+#include "ui/maze/DocumentGuard.h"
 #include "ui/TFRun.h"
-#include "ui/TFgoal.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TFgoal.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

@@ -14,8 +14,8 @@
 #include "GuiHelpers.h"
 #include "files/MazeFile.h"
 #include "testsupport/Scenarios.h"
-#include "ui/DocumentGuard.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/DocumentGuard.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/ToolCommands.h"
 

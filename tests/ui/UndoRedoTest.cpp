@@ -13,10 +13,10 @@
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
 #include "ui/shell/EditMenu.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
-#include "ui/WallEditCommand.h"
-#include "ui/WallEditing.h"
+#include "ui/maze/WallEditCommand.h"
+#include "ui/maze/WallEditing.h"
 
 namespace varnok {
 namespace {

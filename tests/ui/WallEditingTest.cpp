@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "testsupport/Scenarios.h"
-#include "ui/WallEditing.h"
+#include "ui/maze/WallEditing.h"
 
 namespace varnok {
 namespace {

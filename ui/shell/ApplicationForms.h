@@ -8,7 +8,7 @@
 #include "core/TAdachForm.h"
 #include "ui/shell/TAboutBox.h"
 #include "ui/TFRun.h"
-#include "ui/TFgoal.h"
+#include "ui/maze/TFgoal.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

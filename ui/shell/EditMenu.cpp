@@ -7,7 +7,7 @@
 #include <QUndoStack>
 
 #include "ui/shell/ActionHint.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -7,8 +7,8 @@
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
 #include "ui/shell/ApplicationForms.h"
-#include "ui/MazeSettingsOffer.h"
-#include "ui/TMDIChild.h"
+#include "ui/maze/MazeSettingsOffer.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -1,8 +1,8 @@
-#include "ui/MazeDrawing.h"
+#include "ui/maze/MazeDrawing.h"
 
 #include <QString>
 
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "ui/MazeSettingsOffer.h"
+#include "ui/maze/MazeSettingsOffer.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "files/MazeFile.h"
-#include "ui/TFgoal.h"
+#include "ui/maze/TFgoal.h"
 
 namespace varnok {
 

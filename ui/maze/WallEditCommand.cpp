@@ -1,4 +1,4 @@
-#include "ui/WallEditCommand.h"
+#include "ui/maze/WallEditCommand.h"
 
 namespace varnok {
 

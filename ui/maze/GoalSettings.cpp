@@ -1,10 +1,10 @@
-#include "ui/GoalSettings.h"
+#include "ui/maze/GoalSettings.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 
 #include "core/TAdachForm.h"
-#include "ui/TFgoal.h"
+#include "ui/maze/TFgoal.h"
 
 namespace varnok {
 

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "ui/SaveQuestion.h"
+#include "ui/maze/SaveQuestion.h"
 
 namespace varnok {
 

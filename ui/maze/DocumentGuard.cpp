@@ -1,9 +1,9 @@
-#include "ui/DocumentGuard.h"
+#include "ui/maze/DocumentGuard.h"
 
 #include <QMdiArea>
 #include <QPointer>
 
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

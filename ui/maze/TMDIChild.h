@@ -11,7 +11,7 @@
 
 #include "core/TAdachForm.h"
 #include "run/MazeDocument.h"
-#include "ui/MazeSurface.h"
+#include "ui/maze/MazeSurface.h"
 
 class QUndoStack;
 

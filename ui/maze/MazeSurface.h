@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 
 namespace varnok {
 

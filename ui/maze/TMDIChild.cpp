@@ -1,15 +1,15 @@
-#include "ui/TMDIChild.h"
+#include "ui/maze/TMDIChild.h"
 
 #include <QCloseEvent>
 #include <QUndoStack>
 
 #include "run/CloseMazeDocument.h"
-#include "ui/DocumentGuard.h"
-#include "ui/MazeDrawing.h"
-#include "ui/RuleMarks.h"
+#include "ui/maze/DocumentGuard.h"
+#include "ui/maze/MazeDrawing.h"
+#include "ui/maze/RuleMarks.h"
 #include "ui/shell/TMainForm.h"
-#include "ui/WallEditCommand.h"
-#include "ui/WallEditing.h"
+#include "ui/maze/WallEditCommand.h"
+#include "ui/maze/WallEditing.h"
 
 namespace varnok {
 

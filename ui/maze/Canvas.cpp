@@ -1,4 +1,4 @@
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>

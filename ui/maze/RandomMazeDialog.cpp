@@ -1,4 +1,4 @@
-#include "ui/RandomMazeDialog.h"
+#include "ui/maze/RandomMazeDialog.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

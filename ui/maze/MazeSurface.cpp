@@ -1,10 +1,10 @@
-#include "ui/MazeSurface.h"
+#include "ui/maze/MazeSurface.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
-#include "ui/MazeDrawing.h"
+#include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "ui/TFgoal.h"
+#include "ui/maze/TFgoal.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/SaveQuestion.h"
+#include "ui/maze/SaveQuestion.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "ui/RuleMarks.h"
+#include "ui/maze/RuleMarks.h"
 
 #include <QColor>
 
 #include "core/MazeModel.h"
-#include "ui/Canvas.h"
+#include "ui/maze/Canvas.h"
 
 namespace varnok {
 

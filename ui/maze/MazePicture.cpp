@@ -1,4 +1,4 @@
-#include "ui/MazePicture.h"
+#include "ui/maze/MazePicture.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "ui/WallEditing.h"
+#include "ui/maze/WallEditing.h"
 
 namespace varnok {
 
