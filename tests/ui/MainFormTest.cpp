@@ -15,7 +15,7 @@
 #include "GuiHelpers.h"
 #include "PixelProbe.h"
 #include "ui/maze/MazeDrawing.h"
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 

@@ -29,7 +29,7 @@
 #include "ui/MouseOutputWindow.h"
 #include "ui/MouseProgramStore.h"
 #include "ui/MouseProgramsDialog.h"
-#include "ui/StrategyComparisonWindow.h"
+#include "ui/run/StrategyComparisonWindow.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 

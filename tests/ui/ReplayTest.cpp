@@ -23,7 +23,7 @@
 #include "testsupport/Scenarios.h"
 #include "ui/GifExportDialog.h"
 #include "ui/ReplayTimeline.h"
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 

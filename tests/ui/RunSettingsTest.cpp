@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "GuiHelpers.h"
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 
 namespace varnok {
 namespace {

@@ -16,7 +16,7 @@
 #include "PixelProbe.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/DocumentGuard.h"
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 #include "ui/maze/TFgoal.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"

@@ -7,7 +7,7 @@
 
 #include "core/TAdachForm.h"
 #include "ui/shell/TAboutBox.h"
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 #include "ui/maze/TFgoal.h"
 #include "ui/shell/TMainForm.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "run/RunState.h"
-#include "ui/QtRunHost.h"
+#include "ui/run/QtRunHost.h"
 
 class QAction;
 class QMdiArea;

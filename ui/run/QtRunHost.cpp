@@ -1,4 +1,4 @@
-#include "ui/QtRunHost.h"
+#include "ui/run/QtRunHost.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "ui/shell/ApplicationForms.h"
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 

@@ -1,4 +1,4 @@
-#include "ui/FastRouteDrawing.h"
+#include "ui/run/FastRouteDrawing.h"
 
 #include <QColor>
 #include <cmath>

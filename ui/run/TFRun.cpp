@@ -1,4 +1,4 @@
-#include "ui/TFRun.h"
+#include "ui/run/TFRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/MouseProfileStore.h"
+#include "ui/run/MouseProfileStore.h"
 
 #include <QSettings>
 

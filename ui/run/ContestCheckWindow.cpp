@@ -1,4 +1,4 @@
-#include "ui/ContestCheckWindow.h"
+#include "ui/run/ContestCheckWindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

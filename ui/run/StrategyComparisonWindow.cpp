@@ -1,4 +1,4 @@
-#include "ui/StrategyComparisonWindow.h"
+#include "ui/run/StrategyComparisonWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/MouseProfileDialog.h"
+#include "ui/run/MouseProfileDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/MouseProfileStore.h"
+#include "ui/run/MouseProfileStore.h"
 
 namespace varnok {
 
