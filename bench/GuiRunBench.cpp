@@ -26,7 +26,7 @@
 #include "run/RunDriver.h"
 #include "testsupport/Scenarios.h"
 #include "ui/shell/ApplicationForms.h"
-#include "ui/MouseLiveRun.h"
+#include "ui/program/MouseLiveRun.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 

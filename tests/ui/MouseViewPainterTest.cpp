@@ -5,7 +5,7 @@
 #include <random>
 
 #include "ui/maze/Canvas.h"
-#include "ui/MouseViewPainter.h"
+#include "ui/program/MouseViewPainter.h"
 
 namespace varnok {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/MouseComparisonRuns.h"
+#include "ui/program/MouseComparisonRuns.h"
 
 #include <QMetaObject>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/MouseProgramsDialog.h"
+#include "ui/program/MouseProgramsDialog.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "program/MouseCommandLine.h"
-#include "ui/MouseProgramStore.h"
+#include "ui/program/MouseProgramStore.h"
 
 namespace varnok {
 

@@ -16,8 +16,8 @@
 #include "program/MouseProgram.h"
 #include "program/MouseSession.h"
 #include "run/MazeDocument.h"
-#include "ui/MouseOutputWindow.h"
-#include "ui/MouseViewPainter.h"
+#include "ui/program/MouseOutputWindow.h"
+#include "ui/program/MouseViewPainter.h"
 
 class QSocketNotifier;
 

@@ -1,4 +1,4 @@
-#include "ui/MouseCellColor.h"
+#include "ui/program/MouseCellColor.h"
 
 #include <QColor>
 

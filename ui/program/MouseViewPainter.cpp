@@ -1,10 +1,10 @@
-#include "ui/MouseViewPainter.h"
+#include "ui/program/MouseViewPainter.h"
 
 #include <QColor>
 #include <QString>
 
 #include "ui/maze/Canvas.h"
-#include "ui/MouseCellColor.h"
+#include "ui/program/MouseCellColor.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "ui/MouseProgramStore.h"
+#include "ui/program/MouseProgramStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

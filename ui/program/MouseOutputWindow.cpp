@@ -1,4 +1,4 @@
-#include "ui/MouseOutputWindow.h"
+#include "ui/program/MouseOutputWindow.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/MouseLiveRun.h"
+#include "ui/program/MouseLiveRun.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -11,8 +11,8 @@
 #include "program/MouseCommandLine.h"
 #include "program/MouseStats.h"
 #include "run/RunDriver.h"
-#include "ui/MouseOutputWindow.h"
-#include "ui/MouseViewPainter.h"
+#include "ui/program/MouseOutputWindow.h"
+#include "ui/program/MouseViewPainter.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
