@@ -17,8 +17,8 @@
 #include "testsupport/Scenarios.h"
 #include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"
-#include "ui/ReplayDrawing.h"
-#include "ui/RunGifExport.h"
+#include "ui/replay/ReplayDrawing.h"
+#include "ui/replay/RunGifExport.h"
 
 namespace varnok {
 namespace {

@@ -12,7 +12,7 @@
 #include "run/HeadlessRun.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/MazeDrawing.h"
-#include "ui/RunGifExport.h"
+#include "ui/replay/RunGifExport.h"
 
 namespace varnok {
 namespace {

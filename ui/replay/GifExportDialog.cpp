@@ -1,4 +1,4 @@
-#include "ui/GifExportDialog.h"
+#include "ui/replay/GifExportDialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ui/RunGifExport.h"
+#include "ui/replay/RunGifExport.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "ui/ReplayDrawing.h"
+#include "ui/replay/ReplayDrawing.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/ReplayTimeline.h"
+#include "ui/replay/ReplayTimeline.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "ui/ReplayDrawing.h"
+#include "ui/replay/ReplayDrawing.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 

@@ -1,4 +1,4 @@
-#include "ui/RunGifExport.h"
+#include "ui/replay/RunGifExport.h"
 
 #include <QFile>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "files/GifEncoder.h"
 #include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"
-#include "ui/ReplayDrawing.h"
+#include "ui/replay/ReplayDrawing.h"
 
 namespace varnok {
 
