@@ -7,9 +7,9 @@
 #include "ui/maze/DocumentGuard.h"
 #include "ui/maze/MazeDrawing.h"
 #include "ui/maze/RuleMarks.h"
-#include "ui/shell/TMainForm.h"
 #include "ui/maze/WallEditCommand.h"
 #include "ui/maze/WallEditing.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 

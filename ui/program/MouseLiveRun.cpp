@@ -11,9 +11,9 @@
 #include "program/MouseCommandLine.h"
 #include "program/MouseStats.h"
 #include "run/RunDriver.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/program/MouseOutputWindow.h"
 #include "ui/program/MouseViewPainter.h"
-#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
 

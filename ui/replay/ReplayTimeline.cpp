@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "ui/replay/ReplayDrawing.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/replay/ReplayDrawing.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

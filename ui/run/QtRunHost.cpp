@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "ui/shell/ApplicationForms.h"
-#include "ui/run/TFRun.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/run/TFRun.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/TAdachForm.h"
-#include "ui/shell/TAboutBox.h"
-#include "ui/run/TFRun.h"
 #include "ui/maze/TFgoal.h"
+#include "ui/run/TFRun.h"
+#include "ui/shell/TAboutBox.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

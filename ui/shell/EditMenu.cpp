@@ -6,8 +6,8 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "ui/shell/ActionHint.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/shell/ActionHint.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -6,9 +6,9 @@
 
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
-#include "ui/shell/ApplicationForms.h"
 #include "ui/maze/MazeSettingsOffer.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

@@ -25,9 +25,9 @@
 
 #include "run/RunDriver.h"
 #include "testsupport/Scenarios.h"
-#include "ui/shell/ApplicationForms.h"
-#include "ui/program/MouseLiveRun.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/program/MouseLiveRun.h"
+#include "ui/shell/ApplicationForms.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PixelProbe.h"
+#include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"

@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "GuiHelpers.h"
-#include "PixelProbe.h"
+#include "tests/ui/GuiHelpers.h"
+#include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
-#include "ui/shell/EditMenu.h"
 #include "ui/maze/TMDIChild.h"
-#include "ui/shell/TMainForm.h"
 #include "ui/maze/WallEditCommand.h"
 #include "ui/maze/WallEditing.h"
+#include "ui/shell/EditMenu.h"
+#include "ui/shell/TMainForm.h"
 
 namespace varnok {
 namespace {

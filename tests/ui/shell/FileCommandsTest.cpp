@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "GuiHelpers.h"
+#include "tests/ui/GuiHelpers.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"

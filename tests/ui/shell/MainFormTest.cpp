@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "GuiHelpers.h"
-#include "PixelProbe.h"
+#include "tests/ui/GuiHelpers.h"
+#include "tests/ui/PixelProbe.h"
 #include "ui/maze/MazeDrawing.h"
-#include "ui/run/TFRun.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/run/TFRun.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {

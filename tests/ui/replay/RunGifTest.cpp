@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "PixelProbe.h"
 #include "core/TAdachForm.h"
 #include "run/HeadlessRun.h"
+#include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/MazeDrawing.h"
 #include "ui/replay/RunGifExport.h"

@@ -24,21 +24,21 @@
 #include <climits>
 #include <cmath>
 
-#include "GuiHelpers.h"
-#include "PixelProbe.h"
 #include "core/ContestRules.h"
 #include "core/RandomMaze.h"
 #include "core/TAdachForm.h"
 #include "run/ComparisonCsv.h"
 #include "run/FastRunFigures.h"
+#include "tests/ui/GuiHelpers.h"
+#include "tests/ui/PixelProbe.h"
+#include "ui/maze/RandomMazeDialog.h"
+#include "ui/maze/TFgoal.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/run/ContestCheckWindow.h"
 #include "ui/run/MouseProfileDialog.h"
 #include "ui/run/MouseProfileStore.h"
-#include "ui/maze/RandomMazeDialog.h"
 #include "ui/run/StrategyComparisonWindow.h"
 #include "ui/run/TFRun.h"
-#include "ui/maze/TFgoal.h"
-#include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/ToolCommands.h"
 

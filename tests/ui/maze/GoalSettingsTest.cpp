@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "GuiHelpers.h"
 #include "core/TAdachForm.h"
+#include "tests/ui/GuiHelpers.h"
 #include "ui/maze/GoalSettings.h"
 #include "ui/maze/TFgoal.h"
 

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "GuiHelpers.h"
 #include "core/TAdachForm.h"
 #include "files/MazeFile.h"
+#include "tests/ui/GuiHelpers.h"
 #include "ui/maze/TFgoal.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"

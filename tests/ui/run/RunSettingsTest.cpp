@@ -7,7 +7,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "GuiHelpers.h"
+#include "tests/ui/GuiHelpers.h"
 #include "ui/run/TFRun.h"
 
 namespace varnok {

@@ -12,13 +12,13 @@
 #include <QWindow>
 #include <functional>
 
-#include "GuiHelpers.h"
-#include "ui/shell/CaptionFit.h"
+#include "tests/ui/GuiHelpers.h"
 #include "ui/maze/RandomMazeDialog.h"
-#include "ui/run/StrategyComparisonWindow.h"
-#include "ui/run/TFRun.h"
 #include "ui/maze/TFgoal.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/run/StrategyComparisonWindow.h"
+#include "ui/run/TFRun.h"
+#include "ui/shell/CaptionFit.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

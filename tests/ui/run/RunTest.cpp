@@ -12,13 +12,13 @@
 #include <QUndoStack>
 #include <map>
 
-#include "GuiHelpers.h"
-#include "PixelProbe.h"
+#include "tests/ui/GuiHelpers.h"
+#include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/DocumentGuard.h"
-#include "ui/run/TFRun.h"
 #include "ui/maze/TFgoal.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/run/TFRun.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

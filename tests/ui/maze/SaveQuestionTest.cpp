@@ -11,8 +11,8 @@
 #include <deque>
 #include <ostream>
 
-#include "GuiHelpers.h"
 #include "files/MazeFile.h"
+#include "tests/ui/GuiHelpers.h"
 #include "testsupport/Scenarios.h"
 #include "ui/maze/DocumentGuard.h"
 #include "ui/maze/TMDIChild.h"

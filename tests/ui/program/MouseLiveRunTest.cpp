@@ -19,18 +19,18 @@
 #include <fstream>
 #include <string>
 
-#include "GuiHelpers.h"
-#include "PixelProbe.h"
 #include "program/MouseCommandLine.h"
 #include "tests/run/HeadlessSetup.h"
+#include "tests/ui/GuiHelpers.h"
+#include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/program/MouseComparisonRuns.h"
 #include "ui/program/MouseLiveRun.h"
 #include "ui/program/MouseOutputWindow.h"
 #include "ui/program/MouseProgramStore.h"
 #include "ui/program/MouseProgramsDialog.h"
 #include "ui/run/StrategyComparisonWindow.h"
-#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {

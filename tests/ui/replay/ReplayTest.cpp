@@ -18,13 +18,13 @@
 #include <QToolButton>
 #include <map>
 
-#include "GuiHelpers.h"
-#include "PixelProbe.h"
+#include "tests/ui/GuiHelpers.h"
+#include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
+#include "ui/maze/TMDIChild.h"
 #include "ui/replay/GifExportDialog.h"
 #include "ui/replay/ReplayTimeline.h"
 #include "ui/run/TFRun.h"
-#include "ui/maze/TMDIChild.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {
