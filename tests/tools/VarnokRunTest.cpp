@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -564,6 +565,54 @@ TEST_F(VarnokRun, NoDescendantOutlivesABatchOfJobs) {
         }
     }
 }
+
+struct ExampleCase {
+    const char* name;
+    std::string mouse;  // its command line
+    bool python;
+};
+
+void PrintTo(const ExampleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VarnokRunExample : public VarnokRun, public ::testing::WithParamInterface<ExampleCase> {};
+
+// The example mice reach the goal whichever centre cell the settings make it: they go on through
+// the centre cells until the simulator says a goal was reached. A perfect maze, so that the wall
+// follower gets everywhere too.
+TEST_P(VarnokRunExample, ReachesAnyCentreGoal) {
+    if (GetParam().python && std::system("python3 -c '' 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no python3";
+    }
+    const std::string large = WriteMaze("perfect32.maz", scenarios::RandomPerfect(32, 32, 4));
+    for (const char* goal : {"15,15", "15,16", "16,15", "16,16"}) {
+        const ToolResult result = Run({"--size", "32x32", "--goal", goal, "--json",
+                                       "--mouse", GetParam().mouse, large});
+        EXPECT_EQ(result.status, 0) << goal << ": " << result.err;
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_NE(result.lines[0].find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
+                  std::string::npos)
+            << goal << ": " << result.lines[0] << result.err;
+    }
+    const std::string small = WriteMaze("perfect16.maz", scenarios::RandomPerfect(16, 16, 2));
+    const ToolResult centre = Run(
+        {"--size", "16x16", "--goal", "7,7", "--goal", "7,8", "--goal", "8,7", "--goal", "8,8",
+         "--json", "--mouse", GetParam().mouse, small});
+    EXPECT_EQ(centre.status, 0) << centre.err;
+    EXPECT_NE(centre.out.find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
+              std::string::npos)
+        << centre.out << centre.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mice, VarnokRunExample,
+    ::testing::Values(
+        ExampleCase{"FloodFillCpp", Quoted(EXAMPLE_FLOOD_FILL), false},
+        ExampleCase{"LeftHandCpp", Quoted(EXAMPLE_LEFT_HAND), false},
+        ExampleCase{"FloodFillPython", "python3 " + Quoted(EXAMPLES_FOLDER "/flood_fill.py"), true},
+        ExampleCase{"LeftHandPython", "python3 " + Quoted(EXAMPLES_FOLDER "/left_hand.py"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A legal 6 x 6 contest maze in the archives' notation, its goal area marked.
 const char* const kLegalDrawing =
