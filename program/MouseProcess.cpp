@@ -136,9 +136,8 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     args.push_back(nullptr);
 
     pid_t pid = -1;
-    const int error =
-        ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(),
-                        environment.data());
+    const int error = ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(),
+                                     environment.data());
     if (error != 0) return "could not start " + argv.front() + ": " + ErrnoText(error);
 
     pid_ = pid;

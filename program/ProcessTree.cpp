@@ -100,8 +100,8 @@ bool Ended(const ProcessInfo& info) {
 }
 
 bool CarriesTag(pid_t pid, std::string_view entry) {
-    const std::string environment = ReadProcFile(
-        "/proc/" + std::to_string(pid) + "/environ", kMaxEnvironmentBytes);
+    const std::string environment =
+        ReadProcFile("/proc/" + std::to_string(pid) + "/environ", kMaxEnvironmentBytes);
     for (size_t start = 0; start < environment.size();) {
         size_t end = environment.find('\0', start);
         if (end == std::string::npos) end = environment.size();
@@ -159,7 +159,8 @@ void ProcessTree::SetRoot(pid_t root) {
 void ProcessTree::Record() {
     if (root_ <= 0) return;
     const auto now = std::chrono::steady_clock::now();
-    if (lastRecord_ != std::chrono::steady_clock::time_point{} && now - lastRecord_ < kRecordInterval) {
+    if (lastRecord_ != std::chrono::steady_clock::time_point{} &&
+        now - lastRecord_ < kRecordInterval) {
         return;
     }
     lastRecord_ = now;
@@ -167,7 +168,8 @@ void ProcessTree::Record() {
     std::map<pid_t, uint64_t> seeds;
     for (const ProcessInfo& info : all) {
         const auto known = recorded_.find(info.pid);
-        if (info.pid == root_ || (known != recorded_.end() && known->second.startTime == info.startTime)) {
+        if (info.pid == root_ ||
+            (known != recorded_.end() && known->second.startTime == info.startTime)) {
             seeds.emplace(info.pid, info.startTime);
         }
     }

@@ -14,8 +14,9 @@ namespace varnok {
 
 // Exit statuses of varnok-run beside 0 (2, a usage error, and 3, a rule broken under --check,
 // come from elsewhere).
-inline constexpr int kExitFailed = 1;        // a file could not be read or a program failed
-inline constexpr int kExitLimitReached = 4;  // a program's run was ended by --timeout or --max-moves
+inline constexpr int kExitFailed = 1;  // a file could not be read or a program failed
+inline constexpr int kExitLimitReached =
+    4;  // a program's run was ended by --timeout or --max-moves
 
 // The status that tells more of two: a failure before a limit reached before success.
 int WorseStatus(int a, int b);

@@ -275,8 +275,7 @@ TEST_P(MouseRunDescendant, IsEndedWithTheProgram) {
     limits.maxMoves = 1;
     const MouseRunReport report = RunMouseHeadless(
         SetupFor(OpenMaze(3, 3), kCorner3),
-        Program({MISBEHAVING_MOUSE, GetParam().mode, pidFile.string(), GetParam().escape}),
-        limits);
+        Program({MISBEHAVING_MOUSE, GetParam().mode, pidFile.string(), GetParam().escape}), limits);
     EXPECT_EQ(report.endedBy, GetParam().end) << Joined(report.log);
     const pid_t pid = PidIn(pidFile);
     fs::remove(pidFile);
@@ -293,12 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrphanCase{"SetsidProgramExits", "grandchild-exits", "setsid", MouseRunEnd::Exit},
         OrphanCase{"SetsidTimeLimit", "grandchild-stays", "setsid", MouseRunEnd::Timeout},
         OrphanCase{"SetsidMoveLimit", "grandchild-moves", "setsid", MouseRunEnd::MaxMoves},
-        OrphanCase{"DoubleForkProgramExits", "grandchild-exits", "double-fork",
-                   MouseRunEnd::Exit},
-        OrphanCase{"DoubleForkTimeLimit", "grandchild-stays", "double-fork",
-                   MouseRunEnd::Timeout},
-        OrphanCase{"DoubleForkMoveLimit", "grandchild-moves", "double-fork",
-                   MouseRunEnd::MaxMoves},
+        OrphanCase{"DoubleForkProgramExits", "grandchild-exits", "double-fork", MouseRunEnd::Exit},
+        OrphanCase{"DoubleForkTimeLimit", "grandchild-stays", "double-fork", MouseRunEnd::Timeout},
+        OrphanCase{"DoubleForkMoveLimit", "grandchild-moves", "double-fork", MouseRunEnd::MaxMoves},
         OrphanCase{"SetpgidProgramExits", "grandchild-exits", "setpgid", MouseRunEnd::Exit},
         OrphanCase{"SetpgidTimeLimit", "grandchild-stays", "setpgid", MouseRunEnd::Timeout},
         OrphanCase{"SetpgidMoveLimit", "grandchild-moves", "setpgid", MouseRunEnd::MaxMoves}),

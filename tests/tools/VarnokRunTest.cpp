@@ -525,8 +525,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VarnokRun, NotesPastTheLogsLimitAreCountedWithTheDropped) {
     const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
-    const ToolResult result = Run(
-        With(kThreeByThree, {"--mouse", "sh -c 'yes frobnicate | head -n 50000'", maze}));
+    const ToolResult result =
+        Run(With(kThreeByThree, {"--mouse", "sh -c 'yes frobnicate | head -n 50000'", maze}));
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> notes;
     std::istringstream lines(result.err);
@@ -534,8 +534,9 @@ TEST_F(VarnokRun, NotesPastTheLogsLimitAreCountedWithTheDropped) {
     // 50,000 notes on the lines and one on the ending: the log kept the last 10,000.
     const std::string prefix = "varnok-run: " + maze + ": ";
     ASSERT_EQ(notes.size(), 1u + 20 + 1) << result.err;
-    EXPECT_EQ(notes[0], prefix + "50001 notes; the oldest 40001 were dropped, the first of the "
-                                 "last 10000 follow");
+    EXPECT_EQ(notes[0], prefix +
+                            "50001 notes; the oldest 40001 were dropped, the first of the "
+                            "last 10000 follow");
     EXPECT_TRUE(notes[21].starts_with(prefix + "... 9980 more notes, the last: ")) << notes[21];
 }
 
@@ -548,10 +549,8 @@ TEST_F(VarnokRun, NoDescendantOutlivesABatchOfJobs) {
             const ToolResult result =
                 Run({"--size", "8x8", "--jobs", "2", "--timeout", "0.5", "--mouse",
                      Quoted(MISBEHAVING_MOUSE) + " " + mode + " " + Quoted(pids) + " " + escape,
-                     "--random", "1",
-                     "--random", "2", "--random", "3", "--random", "4"});
-            EXPECT_EQ(result.status, std::string(mode) == "grandchild-exits" ? 0 : 4)
-                << result.err;
+                     "--random", "1", "--random", "2", "--random", "3", "--random", "4"});
+            EXPECT_EQ(result.status, std::string(mode) == "grandchild-exits" ? 0 : 4) << result.err;
         }
         std::ifstream in(pids);
         std::vector<pid_t> started;
@@ -587,8 +586,8 @@ TEST_P(VarnokRunExample, ReachesAnyCentreGoal) {
     }
     const std::string large = WriteMaze("perfect32.maz", scenarios::RandomPerfect(32, 32, 4));
     for (const char* goal : {"15,15", "15,16", "16,15", "16,16"}) {
-        const ToolResult result = Run({"--size", "32x32", "--goal", goal, "--json",
-                                       "--mouse", GetParam().mouse, large});
+        const ToolResult result =
+            Run({"--size", "32x32", "--goal", goal, "--json", "--mouse", GetParam().mouse, large});
         EXPECT_EQ(result.status, 0) << goal << ": " << result.err;
         ASSERT_EQ(result.lines.size(), 1u);
         EXPECT_NE(result.lines[0].find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
@@ -596,9 +595,9 @@ TEST_P(VarnokRunExample, ReachesAnyCentreGoal) {
             << goal << ": " << result.lines[0] << result.err;
     }
     const std::string small = WriteMaze("perfect16.maz", scenarios::RandomPerfect(16, 16, 2));
-    const ToolResult centre = Run(
-        {"--size", "16x16", "--goal", "7,7", "--goal", "7,8", "--goal", "8,7", "--goal", "8,8",
-         "--json", "--mouse", GetParam().mouse, small});
+    const ToolResult centre =
+        Run({"--size", "16x16", "--goal", "7,7", "--goal", "7,8", "--goal", "8,7", "--goal", "8,8",
+             "--json", "--mouse", GetParam().mouse, small});
     EXPECT_EQ(centre.status, 0) << centre.err;
     EXPECT_NE(centre.out.find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
               std::string::npos)

@@ -170,17 +170,16 @@ void PressStop(MouseLiveRunTest& t) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MouseRunDescendantTest,
-    ::testing::Values(
-        EscapeCase{"StopInItsGroup", "", PressStop, true},
-        EscapeCase{"StopSetsid", "setsid", PressStop, true},
-        EscapeCase{"StopDoubleFork", "double-fork", PressStop, true},
-        EscapeCase{"StopSetpgid", "setpgid", PressStop, true},
-        EscapeCase{"InfoWindowSetsid", "setsid",
-                   [](MouseLiveRunTest& t) { t.Info()->close(); }, false},
-        EscapeCase{"MazeWindowDoubleFork", "double-fork",
-                   [](MouseLiveRunTest& t) { t.maze->close(); }, false},
-        EscapeCase{"ExitApplicationSetpgid", "setpgid",
-                   [](MouseLiveRunTest& t) { t.main.close(); }, false}),
+    ::testing::Values(EscapeCase{"StopInItsGroup", "", PressStop, true},
+                      EscapeCase{"StopSetsid", "setsid", PressStop, true},
+                      EscapeCase{"StopDoubleFork", "double-fork", PressStop, true},
+                      EscapeCase{"StopSetpgid", "setpgid", PressStop, true},
+                      EscapeCase{"InfoWindowSetsid", "setsid",
+                                 [](MouseLiveRunTest& t) { t.Info()->close(); }, false},
+                      EscapeCase{"MazeWindowDoubleFork", "double-fork",
+                                 [](MouseLiveRunTest& t) { t.maze->close(); }, false},
+                      EscapeCase{"ExitApplicationSetpgid", "setpgid",
+                                 [](MouseLiveRunTest& t) { t.main.close(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Qt's warnings while a test runs, for a check that none came.
