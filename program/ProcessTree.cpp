@@ -82,18 +82,82 @@ std::optional<ProcessInfo> ReadProcess(pid_t pid) {
     return info;
 }
 
-std::vector<ProcessInfo> Snapshot() {
-    std::vector<ProcessInfo> processes;
-    DIR* proc = ::opendir("/proc");
-    if (proc == nullptr) return processes;
-    while (const dirent* entry = ::readdir(proc)) {
+std::vector<pid_t> Numbers(std::string_view text) {
+    std::vector<pid_t> numbers;
+    while (!text.empty()) {
+        const size_t start = text.find_first_not_of(" \n");
+        if (start == std::string_view::npos) break;
+        text.remove_prefix(start);
+        const size_t end = std::min(text.find_first_of(" \n"), text.size());
         pid_t pid = 0;
-        if (!ParseNumber(std::string_view(entry->d_name), pid) || pid <= 0) continue;
-        if (auto info = ReadProcess(pid)) processes.push_back(*info);
+        if (ParseNumber(text.substr(0, end), pid) && pid > 0) numbers.push_back(pid);
+        text.remove_prefix(end);
     }
-    ::closedir(proc);
-    return processes;
+    return numbers;
 }
+
+// The entries of a folder under /proc that are numbers: pids or thread ids.
+std::vector<pid_t> NumberedEntries(const std::string& folder) {
+    std::vector<pid_t> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        pid_t pid = 0;
+        if (ParseNumber(std::string_view(entry->d_name), pid) && pid > 0) entries.push_back(pid);
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+// Whether the kernel lists each thread's children (/proc/PID/task/TID/children).
+bool KernelListsChildren() {
+    static const bool lists =
+        ::access(("/proc/self/task/" + std::to_string(::gettid()) + "/children").c_str(), R_OK) ==
+        0;
+    return lists;
+}
+
+// The children of a process: from the kernel's lists of its threads' children, which costs a
+// few reads, or, on a kernel without them, from one look at every process under /proc.
+class ChildLookup {
+public:
+    std::vector<ProcessInfo> Of(pid_t parent) {
+        std::vector<ProcessInfo> children;
+        if (KernelListsChildren()) {
+            const std::string tasks = "/proc/" + std::to_string(parent) + "/task";
+            for (const pid_t task : NumberedEntries(tasks)) {
+                const std::string list =
+                    ReadProcFile(tasks + "/" + std::to_string(task) + "/children", 1 << 20);
+                for (const pid_t child : Numbers(list)) {
+                    if (auto info = ReadProcess(child)) children.push_back(*info);
+                }
+            }
+            return children;
+        }
+        if (!scanned_) {
+            scanned_ = true;
+            for (const pid_t pid : NumberedEntries("/proc")) {
+                if (auto info = ReadProcess(pid)) byParent_.emplace(info->parent, *info);
+            }
+        }
+        const auto [first, last] = byParent_.equal_range(parent);
+        for (auto it = first; it != last; ++it) children.push_back(it->second);
+        return children;
+    }
+
+    // Every process, for a search that cannot rely on orphans being re-parented here.
+    std::vector<ProcessInfo> All() {
+        std::vector<ProcessInfo> all;
+        for (const pid_t pid : NumberedEntries("/proc")) {
+            if (auto info = ReadProcess(pid)) all.push_back(*info);
+        }
+        return all;
+    }
+
+private:
+    bool scanned_ = false;
+    std::multimap<pid_t, ProcessInfo> byParent_;
+};
 
 bool Ended(const ProcessInfo& info) {
     return info.state == 'Z' || info.state == 'X';
@@ -111,30 +175,25 @@ bool CarriesTag(pid_t pid, std::string_view entry) {
     return false;
 }
 
-// The processes among all that descend from one of seeds, the seeds included.
-std::map<pid_t, uint64_t> Descendants(const std::vector<ProcessInfo>& all,
-                                      std::map<pid_t, uint64_t> seeds) {
-    std::multimap<pid_t, const ProcessInfo*> children;
-    for (const ProcessInfo& info : all) children.emplace(info.parent, &info);
+// The seeds and every process that descends from one of them.
+std::map<pid_t, uint64_t> Descendants(ChildLookup& lookup, std::map<pid_t, uint64_t> seeds) {
     std::vector<pid_t> open;
     for (const auto& [pid, start] : seeds) open.push_back(pid);
     while (!open.empty()) {
         const pid_t parent = open.back();
         open.pop_back();
-        const auto [first, last] = children.equal_range(parent);
-        for (auto it = first; it != last; ++it) {
-            if (seeds.emplace(it->second->pid, it->second->startTime).second) {
-                open.push_back(it->second->pid);
-            }
+        for (const ProcessInfo& child : lookup.Of(parent)) {
+            if (seeds.emplace(child.pid, child.startTime).second) open.push_back(child.pid);
         }
     }
     return seeds;
 }
 
 // Whether pid still names the process that started at startTime.
-bool SameProcess(pid_t pid, uint64_t startTime) {
-    const auto info = ReadProcess(pid);
-    return info && info->startTime == startTime;
+std::optional<ProcessInfo> Still(pid_t pid, uint64_t startTime) {
+    auto info = ReadProcess(pid);
+    if (info && info->startTime != startTime) info.reset();
+    return info;
 }
 
 }  // namespace
@@ -153,82 +212,77 @@ bool ProcessTree::AdoptOrphans() {
 void ProcessTree::SetRoot(pid_t root) {
     root_ = root;
     recorded_.clear();
-    lastRecord_ = {};
+    // Not at once: a program that ends within the interval is never looked for.
+    lastRecord_ = std::chrono::steady_clock::now();
 }
 
 void ProcessTree::Record() {
     if (root_ <= 0) return;
     const auto now = std::chrono::steady_clock::now();
-    if (lastRecord_ != std::chrono::steady_clock::time_point{} &&
-        now - lastRecord_ < kRecordInterval) {
-        return;
-    }
+    if (now - lastRecord_ < kRecordInterval) return;
     lastRecord_ = now;
-    const std::vector<ProcessInfo> all = Snapshot();
+    ChildLookup lookup;
     std::map<pid_t, uint64_t> seeds;
-    for (const ProcessInfo& info : all) {
-        const auto known = recorded_.find(info.pid);
-        if (info.pid == root_ ||
-            (known != recorded_.end() && known->second.startTime == info.startTime)) {
-            seeds.emplace(info.pid, info.startTime);
-        }
+    if (const auto root = ReadProcess(root_)) seeds.emplace(root_, root->startTime);
+    for (const auto& [pid, known] : recorded_) {
+        if (Still(pid, known.startTime)) seeds.emplace(pid, known.startTime);
     }
     recorded_.clear();
-    for (const auto& [pid, start] : Descendants(all, std::move(seeds))) {
+    for (const auto& [pid, start] : Descendants(lookup, std::move(seeds))) {
         if (pid != root_) recorded_[pid] = Known{start};
     }
 }
 
 int ProcessTree::EndAll() {
     if (root_ <= 0) return 0;
+    const pid_t self = ::getpid();
+    const bool adopting = AdoptOrphans();
     // Stopped first, round after round, so that nothing found can start another process
     // between the look at /proc and the kill.
     std::map<pid_t, uint64_t> members;
     std::set<pid_t> stopped;
     for (int round = 0; round < kMaxStopRounds; ++round) {
-        const std::vector<ProcessInfo> all = Snapshot();
+        ChildLookup lookup;
         std::map<pid_t, uint64_t> seeds = members;
-        for (const ProcessInfo& info : all) {
-            if (seeds.contains(info.pid)) continue;
-            const auto known = recorded_.find(info.pid);
-            if (info.pid == root_ ||
-                (known != recorded_.end() && known->second.startTime == info.startTime) ||
-                (!Ended(info) && CarriesTag(info.pid, tagEntry_))) {
+        if (const auto root = ReadProcess(root_)) seeds.emplace(root_, root->startTime);
+        for (const auto& [pid, known] : recorded_) {
+            if (Still(pid, known.startTime)) seeds.emplace(pid, known.startTime);
+        }
+        // As a subreaper this process is the parent of every orphan of the program, so only
+        // its own children need their environment read (a costly look at another process).
+        for (const ProcessInfo& info : adopting ? lookup.Of(self) : lookup.All()) {
+            if (!seeds.contains(info.pid) && !Ended(info) && CarriesTag(info.pid, tagEntry_)) {
                 seeds.emplace(info.pid, info.startTime);
             }
         }
-        members = Descendants(all, std::move(seeds));
+        members = Descendants(lookup, std::move(seeds));
         bool found = false;
-        for (const ProcessInfo& info : all) {
-            if (!members.contains(info.pid) || Ended(info) || stopped.contains(info.pid)) continue;
-            ::kill(info.pid, SIGSTOP);
-            stopped.insert(info.pid);
+        for (const auto& [pid, start] : members) {
+            const auto info = Still(pid, start);
+            if (!info || Ended(*info) || stopped.contains(pid)) continue;
+            ::kill(pid, SIGSTOP);
+            stopped.insert(pid);
             found = true;
         }
         if (!found) break;
     }
     for (const auto& [pid, start] : members) {
-        if (SameProcess(pid, start)) ::kill(pid, SIGKILL);
+        if (Still(pid, start)) ::kill(pid, SIGKILL);
     }
 
     // Those re-parented here are reaped; the others go with their parents, which are members.
-    const pid_t self = ::getpid();
     members.erase(root_);
     const int ended = static_cast<int>(members.size());
     const auto deadline = std::chrono::steady_clock::now() + kEndWait;
     while (!members.empty() && std::chrono::steady_clock::now() < deadline) {
         for (auto it = members.begin(); it != members.end();) {
-            const auto info = ReadProcess(it->first);
-            if (!info || info->startTime != it->second) {
+            const auto info = Still(it->first, it->second);
+            if (!info || (Ended(*info) && info->parent == self &&
+                          ::waitpid(info->pid, nullptr, WNOHANG) == info->pid)) {
                 it = members.erase(it);
-                continue;
+            } else {
+                ++it;
             }
-            if (Ended(*info) && info->parent == self &&
-                ::waitpid(info->pid, nullptr, WNOHANG) == info->pid) {
-                it = members.erase(it);
-                continue;
-            }
-            ++it;
         }
         if (!members.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
