@@ -227,6 +227,15 @@ void ProcessTree::Record() {
     for (const auto& [pid, known] : recorded_) {
         if (Still(pid, known.startTime)) seeds.emplace(pid, known.startTime);
     }
+    // Orphans re-parented here are noted too, so that they are reaped at the end even when
+    // they have ended by then (an ended process's environment can no longer be read).
+    if (AdoptOrphans()) {
+        for (const ProcessInfo& info : lookup.Of(::getpid())) {
+            if (!seeds.contains(info.pid) && !Ended(info) && CarriesTag(info.pid, tagEntry_)) {
+                seeds.emplace(info.pid, info.startTime);
+            }
+        }
+    }
     recorded_.clear();
     for (const auto& [pid, start] : Descendants(lookup, std::move(seeds))) {
         if (pid != root_) recorded_[pid] = Known{start};

@@ -295,6 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrphanCase{"DoubleForkProgramExits", "grandchild-exits", "double-fork", MouseRunEnd::Exit},
         OrphanCase{"DoubleForkTimeLimit", "grandchild-stays", "double-fork", MouseRunEnd::Timeout},
         OrphanCase{"DoubleForkMoveLimit", "grandchild-moves", "double-fork", MouseRunEnd::MaxMoves},
+        // Ended by itself while the program ran: reaped, not left as a zombie.
+        OrphanCase{"DoubleForkEndsByItself", "grandchild-stays", "double-fork-ends",
+                   MouseRunEnd::Timeout},
         OrphanCase{"SetpgidProgramExits", "grandchild-exits", "setpgid", MouseRunEnd::Exit},
         OrphanCase{"SetpgidTimeLimit", "grandchild-stays", "setpgid", MouseRunEnd::Timeout},
         OrphanCase{"SetpgidMoveLimit", "grandchild-moves", "setpgid", MouseRunEnd::MaxMoves}),
