@@ -69,23 +69,26 @@ sanitize: deps
 bench: build
 	./$(BUILD)/varnok-bench $(BENCH_ARGS)
 
-# Fuzzes both maze file readers for FUZZ_SECONDS with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang, outside the CMake build). New inputs go to
-# $(FUZZ_BUILD)/corpus; a crashing input is saved as fuzz/crash-*.
-FUZZ_SOURCES := core/MazeModel.cpp $(wildcard files/*.cpp) fuzz/MazeFileFuzzer.cpp
-
-$(FUZZ_BUILD)/maze-file-fuzzer: $(FUZZ_SOURCES) $(wildcard core/*.h files/*.h)
-	@mkdir -p $(FUZZ_BUILD)
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-	  -fno-sanitize-recover=undefined -I. $(FUZZ_SOURCES) -o $@
+# Fuzzes the maze file readers and the mouse protocol's line handling, each for FUZZ_SECONDS,
+# with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer: a clang build of the same
+# CMake libraries in $(FUZZ_BUILD), so the fuzzers link whatever the libraries need. New inputs go
+# to $(FUZZ_BUILD)/corpus-*; a crashing input is saved as fuzz/crash-* (maze files) or
+# fuzz/protocol-crash-* (the protocol); add it to the committed corpus once mended.
+FUZZERS := maze-file-fuzzer mouse-protocol-fuzzer
 
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
-	@$(MAKE) --no-print-directory $(FUZZ_BUILD)/maze-file-fuzzer
-	@mkdir -p $(FUZZ_BUILD)/corpus
-	./$(FUZZ_BUILD)/maze-file-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_FUZZ=ON -DVARNOK_GUI=OFF -DVARNOK_BENCH=OFF \
+	  $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) --target $(FUZZERS)
+	@mkdir -p $(FUZZ_BUILD)/corpus-maze $(FUZZ_BUILD)/corpus-protocol
+	./$(FUZZ_BUILD)/fuzz/maze-file-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  -dict=fuzz/maze.dict -artifact_prefix=fuzz/ -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus fuzz/corpus
+	  $(FUZZ_BUILD)/corpus-maze fuzz/corpus
+	./$(FUZZ_BUILD)/fuzz/mouse-protocol-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	  -dict=fuzz/protocol.dict -artifact_prefix=fuzz/protocol- -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus-protocol fuzz/protocol-corpus
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

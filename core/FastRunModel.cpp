@@ -27,7 +27,10 @@ std::optional<double> FastRunModel::Search(const FastRunGraph& graph) {
     heap_.emplace_back(0.0, FastRunGraph::kStart);
     while (!heap_.empty()) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
-        const auto [t, state] = heap_.back();
+        // Plain names, not a structured binding: the lambda below captures them, which clang
+        // before 16 (the fuzz build) refuses for bindings.
+        const double t = heap_.back().first;
+        const int state = heap_.back().second;
         heap_.pop_back();
         if (t > time_[size_t(state)]) continue;  // a stale entry
         if (state == FastRunGraph::kGoal) return t;

@@ -119,18 +119,30 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     posix_spawnattr_setflags(
         &spawn.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+    // Whatever the program starts inherits the tag, so that it can be found when it has left
+    // the process group.
+    ProcessTree::AdoptOrphans();
+    const std::string tagPrefix = std::string(ProcessTree::kTagName) + "=";
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!std::string_view(*entry).starts_with(tagPrefix)) environment.push_back(*entry);
+    }
+    environment.push_back(const_cast<char*>(tree_.TagEntry().c_str()));
+    environment.push_back(nullptr);
+
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 
     pid_t pid = -1;
-    const int error =
-        ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(), environ);
+    const int error = ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(),
+                                     environment.data());
     if (error != 0) return "could not start " + argv.front() + ": " + ErrnoText(error);
 
     pid_ = pid;
     reaped_ = false;
+    tree_.SetRoot(pid);
     // Our ends stay; the program's ends close here.
     if (mode == Mode::Mouse) {
         std::swap(input_, input.fd[1]);
@@ -146,6 +158,11 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     return std::nullopt;
 }
 
+void MouseProcess::Close(int& fd) {
+    if (fd >= 0 && closing_) closing_(fd);
+    CloseFd(fd);
+}
+
 PipeRead MouseProcess::Read(int& fd, std::span<char> buffer, size_t& bytes) {
     bytes = 0;
     if (fd < 0) return PipeRead::End;
@@ -158,7 +175,7 @@ PipeRead MouseProcess::Read(int& fd, std::span<char> buffer, size_t& bytes) {
         return PipeRead::Data;
     }
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return PipeRead::WouldBlock;
-    CloseFd(fd);
+    Close(fd);
     return PipeRead::End;
 }
 
@@ -180,14 +197,14 @@ size_t MouseProcess::Write(std::string_view bytes) {
             // EPIPE: nobody reads the other end any more.
             if (sent < 0 && errno == EPIPE) SigpipeBlock::NoteBrokenPipe();
             inputClosed_ = true;
-            CloseFd(input_);
+            Close(input_);
         }
     }
     return written;
 }
 
 void MouseProcess::CloseInput() {
-    CloseFd(input_);
+    Close(input_);
 }
 
 std::optional<ProcessExit> MouseProcess::CheckExit() {
@@ -204,6 +221,7 @@ std::optional<ProcessExit> MouseProcess::CheckExit() {
 std::optional<ProcessExit> MouseProcess::Kill() {
     if (pid_ > 0 && !reaped_) {
         // The group id is the program's pid, which stays ours until it is reaped below.
+        tree_.EndAll();
         ::kill(-pid_, SIGKILL);
         int status = 0;
         pid_t done = -1;
@@ -218,10 +236,10 @@ std::optional<ProcessExit> MouseProcess::Kill() {
                 exit_ = ProcessExit{true, WTERMSIG(status)};
         }
     }
-    CloseFd(input_);
-    CloseFd(output_);
-    CloseFd(errors_);
-    CloseFd(exitFd_);
+    Close(input_);
+    Close(output_);
+    Close(errors_);
+    Close(exitFd_);
     return exit_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A program started for a run (or its build) without a shell, in a process group of its own so
-// that ending it ends everything it started. POSIX only.
+// A program started for a run (or its build) without a shell, in a process group of its own.
+// Ending it ends everything it started, also what left its process group or session (see
+// ProcessTree). Linux only.
 //
 // The program reads its standard input from a pipe and writes to two more. A program that
 // closes its input cannot kill the caller with SIGPIPE: Write() keeps the signal from the
@@ -9,11 +10,14 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ProcessTree.h"
 
 namespace varnok {
 
@@ -45,10 +49,16 @@ public:
     MouseProcess& operator=(const MouseProcess&) = delete;
 
     // Starts argv[0] (looked up in PATH when it has no slash, else taken relative to folder) with
-    // the caller's environment, in folder (empty: the current one). nullopt once it runs, else
-    // why it could not start. A process object starts one program.
+    // the caller's environment plus the tag of its process tree, in folder (empty: the current
+    // one). nullopt once it runs, else why it could not start. A process object starts one
+    // program.
     std::optional<std::string> Start(const std::vector<std::string>& argv,
                                      const std::string& folder, Mode mode = Mode::Mouse);
+
+    // Called with each descriptor of ours just before it is closed (also when a read finds the
+    // end), so that whatever watches it lets go first and never watches a closed or reused
+    // descriptor number.
+    void OnClosing(std::function<void(int fd)> hook) { closing_ = std::move(hook); }
 
     pid_t Pid() const { return pid_; }
     bool Started() const { return pid_ > 0; }
@@ -79,12 +89,19 @@ public:
     // cannot be reused before Kill().
     std::optional<ProcessExit> CheckExit();
 
-    // Sends SIGKILL to the whole process group, reaps the program and closes every descriptor.
-    // Safe to call again; returns the exit status (a normal exit seen before stays what it was).
+    // Notes the program's descendants now (cheap to call often: it looks at most every
+    // ProcessTree::kRecordInterval), so that they are ended with it even when their parents
+    // have gone and they cleared their environment.
+    void RecordDescendants() { tree_.Record(); }
+
+    // Kills the program, its process group and every process of its tree, reaps the program
+    // and closes every descriptor. Safe to call again; returns the exit status (a normal exit
+    // seen before stays what it was).
     std::optional<ProcessExit> Kill();
 
 private:
     PipeRead Read(int& fd, std::span<char> buffer, size_t& bytes);
+    void Close(int& fd);
 
     pid_t pid_ = -1;
     bool reaped_ = false;
@@ -94,6 +111,8 @@ private:
     int exitFd_ = -1;
     bool inputClosed_ = false;
     std::optional<ProcessExit> exit_;
+    ProcessTree tree_;
+    std::function<void(int)> closing_;
 };
 
 }  // namespace varnok

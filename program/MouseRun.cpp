@@ -101,6 +101,7 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         report.ending = *failure;
         report.stats = session_.Protocol().Stats();
         for (const std::string& line : session_.Log().Lines()) report.log.push_back(line);
+        report.logTotal = session_.Log().Total();
         return report;
     }
     if (events_.Fd() < 0) {
@@ -137,7 +138,10 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         events_.Watch(kErrors, process.ErrorFd(), EPOLLIN);
         events_.Watch(kInput, session_.WantsToWrite() ? process.InputFd() : -1, EPOLLOUT);
         events_.Watch(kExit, process.ExitFd(), EPOLLIN);
+        process.RecordDescendants();
         int timeout = MillisecondsUntil(deadline);
+        // Awake now and then to note what the program has started, even while it is quiet.
+        timeout = std::min(timeout, static_cast<int>(ProcessTree::kRecordInterval.count()));
         const bool exitWatched = process.ExitFd() >= 0;
         if (!exitWatched) timeout = std::min(timeout, kExitPollMs);
         if (limits_.cancel != nullptr) timeout = std::min(timeout, kCancelPollMs);
@@ -199,6 +203,7 @@ MouseRunReport HeadlessMouseRun::Finish(MouseRunEnd end, std::string ending) {
     report.ending = std::move(ending);
     report.stats = session_.Protocol().Stats();
     for (const std::string& line : session_.Log().Lines()) report.log.push_back(line);
+    report.logTotal = session_.Log().Total();
     for (const std::string& line : session_.Errors().Lines()) report.errors.push_back(line);
     return report;
 }

@@ -4,7 +4,8 @@
 //
 // The run ends at the first of: the program exits; with stopAtGoal, the mouse first enters a
 // goal cell; maxMoves cells driven (after the command that reaches them); the time limit. Every
-// way out ends the program's whole process group. The loop waits in poll(), never spinning.
+// way out ends the program and everything it started (see ProcessTree). The loop waits in
+// epoll, never spinning.
 
 #include <atomic>
 #include <cstdint>
@@ -46,6 +47,7 @@ struct MouseRunReport {
     std::optional<ProcessExit> exit;  // nullopt when it never started
     std::string ending;               // how the run ended, as the last log line says it
     std::vector<std::string> log;     // Varnok's log lines (the last of them)
+    uint64_t logTotal = 0;            // log lines ever written, those dropped from log included
     std::vector<std::string> errors;  // the program's standard error (its last lines)
 
     // "goal_reached" when some run reached a goal cell, else "never_reached_goal".

@@ -62,7 +62,7 @@ public:
     // with the commands executed in between, until OutputEnded().
     void NoteExit();
 
-    // Ends the program and its process group; the exit status as far as known.
+    // Ends the program and everything it started; the exit status as far as known.
     std::optional<ProcessExit> Stop() { return process_.Kill(); }
 
     // Adds a line of Varnok's own to the log.

@@ -93,7 +93,10 @@ void RunHistory::AddCell(int cell, uint8_t heading, uint8_t sensedRelative) {
 }
 
 void RunHistory::End(const RouteCodes* route, int index, const CellWords* stepNumbers) {
-    Ending& ending = ending_.emplace();
+    // Assigned, not emplaced: clang 14 (the fuzz build) cannot default-construct a nested struct
+    // with member initialisers inside std::optional here.
+    ending_ = Ending{};
+    Ending& ending = *ending_;
     if (route != nullptr) {
         ending.hasRoute = true;
         ending.route = RouteFrom(*route, index);

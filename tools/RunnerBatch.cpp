@@ -33,7 +33,7 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
         if (outcome.kind == RunOutcomeKind::NotStarted || outcome.kind == RunOutcomeKind::Stopped) {
             // Nothing stops a headless run; this would be a fault of the driver.
             output.err += "varnok-run: " + name + ": the run did not complete\n";
-            output.status = 1;
+            output.status = kExitFailed;
             continue;
         }
         if (history) output.histories.push_back(std::move(history));
@@ -77,8 +77,19 @@ void MouseRun(const RunnerOptions& options, const std::string& name, const Headl
     // How the run ended is in ended_by; a note is only needed when there is more to say, or to
     // say why a program failed.
     const bool failed = report.endedBy == MouseRunEnd::ProgramFailed;
+    if (report.endedBy == MouseRunEnd::Timeout || report.endedBy == MouseRunEnd::MaxMoves) {
+        output.status = kExitLimitReached;
+    }
     if (!failed && report.log.size() <= 1) return;
     const std::string prefix = "varnok-run: " + name + ": ";
+    // The log keeps its last lines only: say how many went before those shown.
+    const uint64_t dropped =
+        report.logTotal > report.log.size() ? report.logTotal - report.log.size() : 0;
+    if (dropped > 0) {
+        output.err += prefix + std::to_string(report.logTotal) + " notes; the oldest " +
+                      std::to_string(dropped) + " were dropped, the first of the last " +
+                      std::to_string(report.log.size()) + " follow\n";
+    }
     for (size_t i = 0; i < report.log.size() && i < kLogLinesShown; ++i) {
         output.err += prefix + report.log[i] + '\n';
     }
@@ -87,7 +98,7 @@ void MouseRun(const RunnerOptions& options, const std::string& name, const Headl
                       " more notes, the last: " + report.log.back() + '\n';
     }
     if (failed) {
-        output.status = 1;
+        output.status = kExitFailed;
         const size_t from =
             report.errors.size() > kErrorLinesShown ? report.errors.size() - kErrorLinesShown : 0;
         for (size_t i = from; i < report.errors.size(); ++i) {
@@ -97,6 +108,15 @@ void MouseRun(const RunnerOptions& options, const std::string& name, const Headl
 }
 
 }  // namespace
+
+int WorseStatus(int a, int b) {
+    // A run stopped by a limit ranks above success and below every failure.
+    const auto rank = [](int status) {
+        if (status == kExitLimitReached) return 1;
+        return status == 0 ? 0 : 2;
+    };
+    return rank(b) > rank(a) ? b : a;
+}
 
 std::string RunnerCsvHeader(const RunnerOptions& options) {
     if (!options.csv) return {};

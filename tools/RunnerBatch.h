@@ -12,10 +12,19 @@
 
 namespace varnok {
 
+// Exit statuses of varnok-run beside 0 (2, a usage error, and 3, a rule broken under --check,
+// come from elsewhere).
+inline constexpr int kExitFailed = 1;  // a file could not be read or a program failed
+inline constexpr int kExitLimitReached =
+    4;  // a program's run was ended by --timeout or --max-moves
+
+// The status that tells more of two: a failure before a limit reached before success.
+int WorseStatus(int a, int b);
+
 struct InputOutput {
     std::string out;  // lines for standard output
     std::string err;  // lines for standard error, printed after out
-    int status = 0;   // 1 when something went wrong with this maze
+    int status = 0;   // kExitFailed, kExitLimitReached or 0 for this maze
     // With --trace, one entry per run printed, in order: its history, or null for a mouse
     // program's run (which records none).
     std::vector<std::shared_ptr<const RunHistory>> histories;

@@ -136,7 +136,8 @@ std::string RunnerUsage() {
            "its figures.\n"
            "Exit status: 0 every file was read, 1 a file could not be read or a program\n"
            "failed (the others still run), 2 usage error, 3 with --check: a maze breaks a rule\n"
-           "(and every file was read).\n";
+           "(and every file was read), 4 a program's run was ended by --timeout or\n"
+           "--max-moves (and nothing failed).\n";
 }
 
 std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<std::string>& args) {

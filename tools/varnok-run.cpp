@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             const RunnerInput& input = options.inputs[i];
             const auto loaded = LoadInput(options, input);
             if (const auto* error = std::get_if<std::string>(&loaded)) {
-                return InputOutput{{}, "varnok-run: " + *error + "\n", 1, {}};
+                return InputOutput{{}, "varnok-run: " + *error + "\n", kExitFailed, {}};
             }
             return RunInput(options, input.Name(), std::get<HeadlessRunSetup>(loaded));
         },
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
                 std::cout.flush();
                 std::cerr << output.err;
             }
-            status = std::max(status, output.status);
+            status = WorseStatus(status, output.status);
             for (const auto& history : output.histories) {
                 if (history) trace += TraceLines(*history, tracedRuns);
                 ++tracedRuns;
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         if (const auto error = WriteAtomically(options.trace, {bytes, trace.size()})) {
             std::cout.flush();
             std::cerr << "varnok-run: " << options.trace << ": " << *error << '\n';
-            status = std::max(status, 1);
+            status = WorseStatus(status, kExitFailed);
         }
     }
     std::cout.flush();

@@ -1,7 +1,8 @@
 // Flood-fill mouse for the stdin/stdout mouse protocol. It maps the walls it senses and steps to
 // the open neighbour with the fewest steps to the target (unsensed walls count as open, straight
-// on wins ties): start to centre, back to start, then one best run over sensed edges only, each
-// straight as one "moveForward N". Build: g++ -std=c++20 -O2 flood_fill.cpp -o mouse-flood-fill
+// on wins ties): start to centre (on through the centre cells until the simulator says a goal
+// was reached), back to start, then one best run over sensed edges only, each straight as one
+// "moveForward N". Build: g++ -std=c++20 -O2 flood_fill.cpp -o mouse-flood-fill
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -103,16 +104,22 @@ struct Mouse {
         here += step[heading] * cells;
     }
 
-    // Searches its way to the targets, sensing and flooding again whenever a wall turns up.
-    void search(const std::vector<int>& targets, const char* name) {
+    // Searches its way to the targets, sensing and flooding again whenever a wall turns up. Each
+    // cell of unchecked it enters is asked about and struck off: true, there, once the simulator
+    // says a goal was reached (its best run has a distance).
+    bool search(std::vector<int> targets, const char* name, std::vector<int>* unchecked = nullptr) {
         flood(targets, false);
         while (dist[here] != 0) {
             if (sense()) flood(targets, false);
             if (dist[here] == kFar) fail("no path from" + at(here) + " to " + name);
             turnTo(lowestSide(here, false));
             forward(1);
+            if (unchecked && std::erase(*unchecked, here) &&
+                ask("getStat best-run-distance") != "-1")
+                return true;
         }
         std::cerr << "flood-fill: reached " << name << " at" << at(here) << std::endl;
+        return false;
     }
 
     // Follows sensed edges only, so a whole straight is safe as one move.
@@ -142,8 +149,14 @@ int main() {
             goal.push_back(gx + gy * width);
             send("setColor" + mouse.at(goal.back()) + " G");
         }
-    mouse.search(goal, "the goal");
+    // The simulator's goal may be any of the centre cells (or fewer of them): visit them until
+    // it says a goal was reached, then run back and make the best run to that cell.
+    std::vector<int> unchecked = goal;
+    while (!mouse.search(unchecked, "a centre cell", &unchecked))
+        if (unchecked.empty()) fail("no centre cell is a goal of the simulator");
+    const int reached = mouse.here;
+    std::cerr << "flood-fill: reached the goal at" << mouse.at(reached) << std::endl;
     mouse.search({0}, "the start");
-    mouse.bestRun(goal);
+    mouse.bestRun({reached});
     return 0;
 }

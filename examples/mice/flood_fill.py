@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Flood-fill mouse for the stdin/stdout mouse protocol. It maps the walls it senses and steps to
 the open neighbour with the fewest steps to the target (unsensed walls count as open, straight on
-wins ties): start to centre, back to start, then one best run over sensed edges only, each
-straight as one "moveForward N". Debug prints go to stderr."""
+wins ties): start to centre (on through the centre cells until the simulator says a goal was
+reached), back to start, then one best run over sensed edges only, each straight as one
+"moveForward N". Debug prints go to stderr."""
 import sys
 
 SIDES = "nesw"  # sides and headings 0..3: north, east, south, west
@@ -104,8 +105,11 @@ class Mouse:
         self.x += DX[self.heading] * cells
         self.y += DY[self.heading] * cells
 
-    def search(self, targets, name):
-        """Searches its way to the targets, flooding again whenever a new wall turns up."""
+    def search(self, targets, name, unchecked=None):
+        """Searches its way to the targets, flooding again whenever a new wall turns up. Each cell
+        of unchecked it enters is asked about and struck off: True, there, once the simulator says
+        a goal was reached (its best run has a distance)."""
+        targets = list(targets)
         self.flood(targets, False)
         while self.dist.get((self.x, self.y)) != 0:
             if self.sense():
@@ -114,7 +118,12 @@ class Mouse:
                 fail(f"no path from {self.x} {self.y} to {name}")
             self.turn_to(self.lowest_side(self.x, self.y, False))
             self.forward(1)
+            if unchecked is not None and (self.x, self.y) in unchecked:
+                unchecked.remove((self.x, self.y))
+                if ask("getStat best-run-distance") != "-1":
+                    return True
         print(f"flood-fill: reached {name} at {self.x} {self.y}", file=sys.stderr)
+        return False
 
     def best_run(self, targets):
         """Follows sensed edges only, so a whole straight is safe as one move."""
@@ -139,9 +148,16 @@ def main():
             for y in range((height - 1) // 2, height // 2 + 1)]
     for x, y in goal:
         send(f"setColor {x} {y} G")
-    mouse.search(goal, "the goal")
+    # The simulator's goal may be any of the centre cells (or fewer of them): visit them until it
+    # says a goal was reached, then run back and make the best run to that cell.
+    unchecked = list(goal)
+    while not mouse.search(unchecked, "a centre cell", unchecked):
+        if not unchecked:
+            fail("no centre cell is a goal of the simulator")
+    reached = (mouse.x, mouse.y)
+    print(f"flood-fill: reached the goal at {reached[0]} {reached[1]}", file=sys.stderr)
     mouse.search([(0, 0)], "the start")
-    mouse.best_run(goal)
+    mouse.best_run([reached])
 
 
 if __name__ == "__main__":

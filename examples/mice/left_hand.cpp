@@ -1,6 +1,7 @@
 // Left-hand wall follower for the stdin/stdout mouse protocol.
 //
-// It keeps a hand on the left wall until it enters a goal cell in the centre, then exits 0.
+// It keeps a hand on the left wall until it enters a centre cell that the simulator counts as a
+// goal (getStat best-run-distance answers something else than -1), then exits 0.
 // A wall follower never finds a goal that stands on an island of walls, so it gives up after
 // 4 x width x height moves. Commands go to stdout, answers come from stdin, debug prints to stderr.
 //
@@ -55,7 +56,13 @@ int main() {
     const long limit = 4L * width * height;
     int x = 0, y = 0, heading = 0;
 
-    for (long moves = 0; !(isCentre(x, width) && isCentre(y, height)); ++moves) {
+    // In a centre cell it asks whether the simulator counts a goal as reached (its best run has a
+    // distance), so that any goal among the centre cells will do.
+    const auto atGoal = [&] {
+        return isCentre(x, width) && isCentre(y, height) &&
+               ask("getStat best-run-distance") != "-1";
+    };
+    for (long moves = 0; !atGoal(); ++moves) {
         if (moves == limit) fail("no goal after " + std::to_string(limit) + " moves, giving up");
         if (!askBool("wallLeft")) {
             ask("turnLeft");

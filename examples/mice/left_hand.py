@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Left-hand wall follower for the stdin/stdout mouse protocol.
 
-It keeps a hand on the left wall until it enters a goal cell in the centre, then exits 0.
+It keeps a hand on the left wall until it enters a centre cell that the simulator counts as a
+goal (getStat best-run-distance answers something else than -1), then exits 0.
 A wall follower never finds a goal that stands on an island of walls, so it gives up after
 4 x width x height moves. Commands go to stdout, answers come from stdin, debug prints to stderr.
 """
@@ -43,7 +44,13 @@ def main():
     limit = 4 * width * height
     x = y = heading = moves = 0
 
-    while not (is_centre(x, width) and is_centre(y, height)):
+    def at_goal():
+        """In a centre cell, whether the simulator counts a goal as reached (its best run has a
+        distance), so that any goal among the centre cells will do."""
+        return (is_centre(x, width) and is_centre(y, height)
+                and ask("getStat best-run-distance") != "-1")
+
+    while not at_goal():
         if moves == limit:
             fail(f"no goal after {limit} moves, giving up")
         if ask("wallLeft") != "true":

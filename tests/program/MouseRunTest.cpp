@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 namespace varnok {
 namespace {
 
-using varnok::testing::ProcessGone;
 using varnok::testing::SetupFor;
 
 namespace fs = std::filesystem;
@@ -227,9 +227,39 @@ TEST(MouseRun, WhatABadProgramDidStillCounts) {
     EXPECT_EQ(failed.exit->Describe(), "exited with status 3");
 }
 
+// An escaped descendant is re-parented to this process (the child subreaper), which must reap
+// it as well.
+bool LeftNoTrace(pid_t pid) {
+    for (int i = 0; i < 200 && !testing::ProcessLeftNoTrace(pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return testing::ProcessLeftNoTrace(pid);
+}
+
+// The pid a descendant appended to file, once it is there.
+pid_t PidIn(const fs::path& file) {
+    pid_t pid = 0;
+    for (int i = 0; i < 500 && pid == 0; ++i) {
+        std::ifstream in(file);
+        if (!(in >> pid)) {
+            pid = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return pid;
+}
+
+fs::path PidFile(const std::string& name) {
+    const fs::path path = fs::path(::testing::TempDir()) /
+                          ("varnok-descendant-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove(path);
+    return path;
+}
+
 struct OrphanCase {
     const char* name;
     const char* mode;
+    const char* escape;  // how the descendant leaves the program's process group
     MouseRunEnd end;
 };
 
@@ -240,31 +270,92 @@ void PrintTo(const OrphanCase& c, std::ostream* out) {
 class MouseRunDescendant : public ::testing::TestWithParam<OrphanCase> {};
 
 TEST_P(MouseRunDescendant, IsEndedWithTheProgram) {
-    const fs::path pidFile =
-        fs::path(::testing::TempDir()) /
-        ("varnok-grandchild-" + std::to_string(::getpid()) + "-" + GetParam().name);
-    fs::remove(pidFile);
+    const fs::path pidFile = PidFile(GetParam().name);
+    MouseLimits limits = Limits(0.5);
+    limits.maxMoves = 1;
     const MouseRunReport report = RunMouseHeadless(
         SetupFor(OpenMaze(3, 3), kCorner3),
-        Program({MISBEHAVING_MOUSE, GetParam().mode, pidFile.string()}), Limits(1));
+        Program({MISBEHAVING_MOUSE, GetParam().mode, pidFile.string(), GetParam().escape}), limits);
     EXPECT_EQ(report.endedBy, GetParam().end) << Joined(report.log);
-    std::ifstream file(pidFile);
-    pid_t pid = 0;
-    ASSERT_TRUE(file >> pid) << "no pid written";
+    const pid_t pid = PidIn(pidFile);
     fs::remove(pidFile);
-    // SIGKILL has been sent; give the kernel a moment to carry it out.
-    for (int i = 0; i < 500 && !ProcessGone(pid); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(ProcessGone(pid)) << "descendant " << pid << " outlived the run";
-    if (!ProcessGone(pid)) ::kill(pid, SIGKILL);
+    ASSERT_GT(pid, 0) << "no pid written";
+    EXPECT_TRUE(LeftNoTrace(pid)) << "descendant " << pid << " outlived the run";
+    if (!LeftNoTrace(pid)) ::kill(pid, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MouseRunDescendant,
-    ::testing::Values(OrphanCase{"ProgramExits", "grandchild-exits", MouseRunEnd::Exit},
-                      OrphanCase{"TimeLimit", "grandchild-stays", MouseRunEnd::Timeout}),
+    ::testing::Values(
+        OrphanCase{"ProgramExits", "grandchild-exits", "", MouseRunEnd::Exit},
+        OrphanCase{"TimeLimit", "grandchild-stays", "", MouseRunEnd::Timeout},
+        OrphanCase{"SetsidProgramExits", "grandchild-exits", "setsid", MouseRunEnd::Exit},
+        OrphanCase{"SetsidTimeLimit", "grandchild-stays", "setsid", MouseRunEnd::Timeout},
+        OrphanCase{"SetsidMoveLimit", "grandchild-moves", "setsid", MouseRunEnd::MaxMoves},
+        OrphanCase{"DoubleForkProgramExits", "grandchild-exits", "double-fork", MouseRunEnd::Exit},
+        OrphanCase{"DoubleForkTimeLimit", "grandchild-stays", "double-fork", MouseRunEnd::Timeout},
+        OrphanCase{"DoubleForkMoveLimit", "grandchild-moves", "double-fork", MouseRunEnd::MaxMoves},
+        // Ended by itself while the program ran: reaped, not left as a zombie.
+        OrphanCase{"DoubleForkEndsByItself", "grandchild-stays", "double-fork-ends",
+                   MouseRunEnd::Timeout},
+        OrphanCase{"SetpgidProgramExits", "grandchild-exits", "setpgid", MouseRunEnd::Exit},
+        OrphanCase{"SetpgidTimeLimit", "grandchild-stays", "setpgid", MouseRunEnd::Timeout},
+        OrphanCase{"SetpgidMoveLimit", "grandchild-moves", "setpgid", MouseRunEnd::MaxMoves}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A child of this process that no run started: it must survive every run.
+class UnrelatedChild {
+public:
+    UnrelatedChild() {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setsid();
+            for (;;) ::pause();
+        }
+    }
+    ~UnrelatedChild() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    UnrelatedChild(const UnrelatedChild&) = delete;
+    UnrelatedChild& operator=(const UnrelatedChild&) = delete;
+    bool Alive() const { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+TEST(MouseRun, EndsOnlyTheProcessesOfItsOwnProgram) {
+    const UnrelatedChild unrelated;
+    ASSERT_TRUE(unrelated.Alive());
+    // A long run whose program has let a descendant escape, going on in another thread.
+    const fs::path longFile = PidFile("long");
+    MouseRunReport longReport;
+    std::thread longRun([&] {
+        longReport = RunMouseHeadless(
+            SetupFor(OpenMaze(3, 3), kCorner3),
+            Program({MISBEHAVING_MOUSE, "grandchild-stays", longFile.string(), "double-fork"}),
+            Limits(3));
+    });
+    const pid_t longPid = PidIn(longFile);
+    // Meanwhile a short run whose descendant escapes the same way.
+    const fs::path shortFile = PidFile("short");
+    RunMouseHeadless(
+        SetupFor(OpenMaze(3, 3), kCorner3),
+        Program({MISBEHAVING_MOUSE, "grandchild-exits", shortFile.string(), "double-fork"}),
+        Limits(3));
+    const pid_t shortPid = PidIn(shortFile);
+    EXPECT_TRUE(LeftNoTrace(shortPid));
+    EXPECT_EQ(::kill(longPid, 0), 0) << "the other run's descendant was ended";
+    EXPECT_TRUE(unrelated.Alive());
+
+    longRun.join();
+    EXPECT_EQ(longReport.endedBy, MouseRunEnd::Timeout);
+    EXPECT_TRUE(LeftNoTrace(longPid));
+    EXPECT_TRUE(unrelated.Alive());
+    fs::remove(longFile);
+    fs::remove(shortFile);
+}
 
 const std::array<int32_t, 4> kCentre16{CellIndex(7, 7), CellIndex(7, 8), CellIndex(8, 7),
                                        CellIndex(8, 8)};

@@ -38,4 +38,10 @@ inline bool ProcessGone(pid_t pid) {
            (text[close + 2] == 'Z' || text[close + 2] == 'X');
 }
 
+// No trace left at all, not even a zombie: what a child subreaper must leave of a descendant
+// that was re-parented to it and ended.
+inline bool ProcessLeftNoTrace(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace varnok::testing

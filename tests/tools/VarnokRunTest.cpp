@@ -1,11 +1,13 @@
 // The command-line runner, run as a program on maze files written here.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@
 
 #include "core/RandomMaze.h"
 #include "files/MazeFile.h"
+#include "tests/run/HeadlessSetup.h"
 #include "tests/run/ShuttlingMaze.h"
 #include "testsupport/Scenarios.h"
 
@@ -487,6 +490,128 @@ TEST_F(VarnokRun, AFailingProgramIsARowAndANote) {
     EXPECT_EQ(result.err, "varnok-run: " + maze + ": could not start " + missing +
                               ": No such file or directory\n");
 }
+
+struct LimitCase {
+    const char* name;
+    std::vector<std::string> args;  // beside the program and the maze
+    int status;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VarnokRunLimit : public VarnokRun, public ::testing::WithParamInterface<LimitCase> {};
+
+// A script can tell a program that finished from one stopped by a limit, and both from one
+// that failed.
+TEST_P(VarnokRunLimit, GivesTheEndingItsOwnExitStatus) {
+    const std::string maze = WriteMaze("r8.maz", scenarios::RandomPerfect(8, 8, 1));
+    std::vector<std::string> args = With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, maze});
+    args = With(args, GetParam().args);
+    if (GetParam().status == 1) args.push_back((dir_ / "missing.maz").string());
+    const ToolResult result = Run(args);
+    EXPECT_EQ(result.status, GetParam().status) << result.out << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VarnokRunLimit,
+    ::testing::Values(LimitCase{"ProgramExits", {}, 0},
+                      LimitCase{"StoppedAtTheGoal", {"--stop-at-goal"}, 0},
+                      LimitCase{"MoveLimit", {"--max-moves", "4"}, 4},
+                      LimitCase{"TimeLimit", {"--mouse", "sleep 10", "--timeout", "0.2"}, 4},
+                      LimitCase{"FailureOutranksALimit", {"--max-moves", "4"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VarnokRun, NotesPastTheLogsLimitAreCountedWithTheDropped) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const ToolResult result =
+        Run(With(kThreeByThree, {"--mouse", "sh -c 'yes frobnicate | head -n 50000'", maze}));
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> notes;
+    std::istringstream lines(result.err);
+    for (std::string line; std::getline(lines, line);) notes.push_back(line);
+    // 50,000 notes on the lines and one on the ending: the log kept the last 10,000.
+    const std::string prefix = "varnok-run: " + maze + ": ";
+    ASSERT_EQ(notes.size(), 1u + 20 + 1) << result.err;
+    EXPECT_EQ(notes[0], prefix +
+                            "50001 notes; the oldest 40001 were dropped, the first of the "
+                            "last 10000 follow");
+    EXPECT_TRUE(notes[21].starts_with(prefix + "... 9980 more notes, the last: ")) << notes[21];
+}
+
+// Descendants that left the program's process group, of programs run two at a time: none is
+// left when varnok-run has ended, whichever way its runs ended.
+TEST_F(VarnokRun, NoDescendantOutlivesABatchOfJobs) {
+    for (const char* escape : {"setsid", "double-fork", "setpgid"}) {
+        const std::string pids = (dir_ / (std::string("pids-") + escape)).string();
+        for (const char* mode : {"grandchild-exits", "grandchild-stays"}) {
+            const ToolResult result =
+                Run({"--size", "8x8", "--jobs", "2", "--timeout", "0.5", "--mouse",
+                     Quoted(MISBEHAVING_MOUSE) + " " + mode + " " + Quoted(pids) + " " + escape,
+                     "--random", "1", "--random", "2", "--random", "3", "--random", "4"});
+            EXPECT_EQ(result.status, std::string(mode) == "grandchild-exits" ? 0 : 4) << result.err;
+        }
+        std::ifstream in(pids);
+        std::vector<pid_t> started;
+        for (pid_t pid = 0; in >> pid;) started.push_back(pid);
+        EXPECT_EQ(started.size(), 8u) << escape;
+        for (const pid_t pid : started) {
+            // Killed before varnok-run ended; its reaping may take a moment.
+            for (int i = 0; i < 100 && !testing::ProcessGone(pid); ++i) ::usleep(10000);
+            EXPECT_TRUE(testing::ProcessGone(pid)) << escape << ": " << pid << " outlived its run";
+            if (!testing::ProcessGone(pid)) ::kill(pid, SIGKILL);
+        }
+    }
+}
+
+struct ExampleCase {
+    const char* name;
+    std::string mouse;  // its command line
+    bool python;
+};
+
+void PrintTo(const ExampleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VarnokRunExample : public VarnokRun, public ::testing::WithParamInterface<ExampleCase> {};
+
+// The example mice reach the goal whichever centre cell the settings make it: they go on through
+// the centre cells until the simulator says a goal was reached. A perfect maze, so that the wall
+// follower gets everywhere too.
+TEST_P(VarnokRunExample, ReachesAnyCentreGoal) {
+    if (GetParam().python && std::system("python3 -c '' 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no python3";
+    }
+    const std::string large = WriteMaze("perfect32.maz", scenarios::RandomPerfect(32, 32, 4));
+    for (const char* goal : {"15,15", "15,16", "16,15", "16,16"}) {
+        const ToolResult result =
+            Run({"--size", "32x32", "--goal", goal, "--json", "--mouse", GetParam().mouse, large});
+        EXPECT_EQ(result.status, 0) << goal << ": " << result.err;
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_NE(result.lines[0].find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
+                  std::string::npos)
+            << goal << ": " << result.lines[0] << result.err;
+    }
+    const std::string small = WriteMaze("perfect16.maz", scenarios::RandomPerfect(16, 16, 2));
+    const ToolResult centre =
+        Run({"--size", "16x16", "--goal", "7,7", "--goal", "7,8", "--goal", "8,7", "--goal", "8,8",
+             "--json", "--mouse", GetParam().mouse, small});
+    EXPECT_EQ(centre.status, 0) << centre.err;
+    EXPECT_NE(centre.out.find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
+              std::string::npos)
+        << centre.out << centre.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mice, VarnokRunExample,
+    ::testing::Values(
+        ExampleCase{"FloodFillCpp", Quoted(EXAMPLE_FLOOD_FILL), false},
+        ExampleCase{"LeftHandCpp", Quoted(EXAMPLE_LEFT_HAND), false},
+        ExampleCase{"FloodFillPython", "python3 " + Quoted(EXAMPLES_FOLDER "/flood_fill.py"), true},
+        ExampleCase{"LeftHandPython", "python3 " + Quoted(EXAMPLES_FOLDER "/left_hand.py"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A legal 6 x 6 contest maze in the archives' notation, its goal area marked.
 const char* const kLegalDrawing =

@@ -125,6 +125,7 @@ void MouseLiveRun::StartBuild() {
             tr("ビルドコマンドを起動できませんでした: %1").arg(QString::fromStdString(*failure)));
         return;
     }
+    build_->OnClosing([this](int fd) { DropNotifierOf(fd); });
     outputNotifier_ = std::make_unique<QSocketNotifier>(build_->OutputFd(), QSocketNotifier::Read);
     connect(outputNotifier_.get(), &QSocketNotifier::activated, this, &MouseLiveRun::OnBuildOutput);
     if (build_->ExitFd() >= 0) {
@@ -217,6 +218,7 @@ void MouseLiveRun::StartProgram() {
 
 void MouseLiveRun::WatchProgram() {
     MouseProcess& process = session_->Process();
+    process.OnClosing([this](int fd) { DropNotifierOf(fd); });
     outputNotifier_ = std::make_unique<QSocketNotifier>(process.OutputFd(), QSocketNotifier::Read);
     connect(outputNotifier_.get(), &QSocketNotifier::activated, this, [this] {
         session_->ReadCommands();
@@ -296,6 +298,7 @@ void MouseLiveRun::Tick() {
         return;
     }
     if (phase_ != Phase::Running) return;
+    session_->Process().RecordDescendants();
     if (!exited_ && session_->Process().CheckExit()) {
         exitNotifier_.reset();
         session_->NoteExit();
@@ -346,6 +349,14 @@ void MouseLiveRun::Stop() {
 
 void MouseLiveRun::PressReset() {
     if (phase_ == Phase::Running) session_->Protocol().PressReset();
+}
+
+// Called just before the process closes fd: its notifier goes first (also from within the
+// notifier's own signal, which Qt allows), so none watches a closed or reused descriptor.
+void MouseLiveRun::DropNotifierOf(int fd) {
+    for (auto* notifier : {&outputNotifier_, &errorNotifier_, &inputNotifier_, &exitNotifier_}) {
+        if (*notifier && (*notifier)->socket() == fd) notifier->reset();
+    }
 }
 
 void MouseLiveRun::DropNotifiers() {

@@ -73,6 +73,7 @@ private:
     void ShowFigures();
     void FlushOutput();
     void DropNotifiers();
+    void DropNotifierOf(int fd);
     TMDIChild* TrueMaze() const;
     TMDIChild* InfoWindow() const;
 

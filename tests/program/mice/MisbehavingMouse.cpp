@@ -1,6 +1,8 @@
 // Mice that misbehave, one way each, chosen by the first argument.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,25 +21,43 @@ namespace {
     for (;;) ::pause();
 }
 
+// One line appended in one write, so that the descendants of several runs can share a file.
+void WritePid(const char* path) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) std::_Exit(74);
+    WriteAll(fd, std::to_string(::getpid()) + "\n");
+    ::close(fd);
+}
+
 // A descendant that outlives the mouse: it writes its pid to path, then waits for ever with
-// the mouse's output pipes still open.
-void StartGrandchild(const char* path) {
+// the mouse's output pipes still open. escape: "" stays in the mouse's process group,
+// "setsid" and "setpgid" leave it, "double-fork" leaves it in a grandchild whose parent exits,
+// "double-fork-ends" too, and that grandchild ends by itself after 0.3 s.
+void StartDescendant(const char* path, const std::string& escape) {
     int ready[2];
     if (::pipe(ready) != 0) std::_Exit(72);
     const pid_t child = ::fork();
     if (child < 0) std::_Exit(73);
     if (child == 0) {
-        const std::string temporary = std::string(path) + ".part";
-        FILE* file = std::fopen(temporary.c_str(), "w");
-        if (file == nullptr) std::_Exit(74);
-        std::fprintf(file, "%d\n", static_cast<int>(::getpid()));
-        std::fclose(file);
-        std::rename(temporary.c_str(), path);
+        if (escape == "setsid" && ::setsid() < 0) std::_Exit(76);
+        if (escape == "setpgid" && ::setpgid(0, 0) != 0) std::_Exit(77);
+        if (escape == "double-fork" || escape == "double-fork-ends") {
+            const pid_t grandchild = ::fork();
+            if (grandchild < 0) std::_Exit(78);
+            if (grandchild > 0) std::_Exit(0);
+            if (::setsid() < 0) std::_Exit(76);
+        }
+        WritePid(path);
         WriteAll(ready[1], "x");
+        if (escape == "double-fork-ends") {
+            ::usleep(300 * 1000);
+            std::_Exit(0);
+        }
         SleepForEver();
     }
     char byte = 0;
     if (::read(ready[0], &byte, 1) != 1) std::_Exit(75);
+    if (escape.starts_with("double-fork")) ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace
@@ -80,14 +100,14 @@ int main(int argc, char** argv) {
         WriteAll(2, "giving up\n");
         return 3;
     }
-    if (mode == "grandchild-exits" && argc > 2) {
-        StartGrandchild(argv[2]);
+    // grandchild-exits|grandchild-stays|grandchild-moves PATH [ESCAPE]
+    if (mode.starts_with("grandchild-") && argc > 2) {
+        StartDescendant(argv[2], argc > 3 ? argv[3] : "");
         Ask("wallFront");
-        return 0;
-    }
-    if (mode == "grandchild-stays" && argc > 2) {
-        StartGrandchild(argv[2]);
-        Ask("wallFront");
+        if (mode == "grandchild-exits") return 0;
+        if (mode == "grandchild-moves") {
+            for (;;) Ask("moveForward");
+        }
         SleepForEver();
     }
     WriteAll(2, "unknown mode " + mode + "\n");

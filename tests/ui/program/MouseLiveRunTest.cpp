@@ -122,25 +122,100 @@ TEST_F(MouseLiveRunTest, DeclaredWallsColoursAndTextsReachTheInfoWindow) {
     EXPECT_FALSE(run.Output()->StopButton->isEnabled());
 }
 
-// 停止 ends the program and what it started; the result box says so.
-TEST_F(MouseLiveRunTest, StopEndsTheProgramAndItsDescendants) {
+struct EscapeCase {
+    const char* name;
+    const char* escape;  // how the program's descendant leaves its process group
+    std::function<void(MouseLiveRunTest&)> end;
+    bool box;  // 停止 gives a result box; the other ways end the run without a word
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MouseRunDescendantTest : public MouseLiveRunTest,
+                               public ::testing::WithParamInterface<EscapeCase> {};
+
+// However the run ends, the program and everything it started are ended, also descendants that
+// left its process group or session (re-parented to the application, which reaps them).
+TEST_P(MouseRunDescendantTest, IsEndedWithTheRun) {
     QTemporaryDir dir;
-    const std::string pidFile = dir.filePath(QStringLiteral("grandchild")).toStdString();
-    ASSERT_TRUE(run.Start(Program({MISBEHAVING_MOUSE, "grandchild-stays", pidFile})));
+    const std::string pidFile = dir.filePath(QStringLiteral("descendant")).toStdString();
+    ASSERT_TRUE(
+        run.Start(Program({MISBEHAVING_MOUSE, "grandchild-stays", pidFile, GetParam().escape})));
     ASSERT_TRUE(Asked());
     const pid_t program = run.Session()->Process().Pid();
     std::ifstream file(pidFile);
-    pid_t grandchild = 0;
-    ASSERT_TRUE(file >> grandchild);
+    pid_t descendant = 0;
+    ASSERT_TRUE(file >> descendant);
     EXPECT_TRUE(run.IsRunning());
 
-    run.Output()->StopButton->click();
+    GetParam().end(*this);
+    Settle();
     EXPECT_FALSE(run.IsRunning());
     EXPECT_TRUE(BecomesGone(program));
-    EXPECT_TRUE(BecomesGone(grandchild));
-    ASSERT_TRUE(WaitForBox());
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("停止しました")));
+    EXPECT_TRUE(QTest::qWaitFor([descendant] { return ProcessLeftNoTrace(descendant); }, 5000))
+        << "descendant " << descendant << " outlived the run";
+    if (!ProcessLeftNoTrace(descendant)) ::kill(descendant, SIGKILL);
+    if (GetParam().box) {
+        ASSERT_TRUE(WaitForBox());
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("停止しました")));
+    }
+}
+
+void PressStop(MouseLiveRunTest& t) {
+    t.run.Output()->StopButton->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MouseRunDescendantTest,
+    ::testing::Values(EscapeCase{"StopInItsGroup", "", PressStop, true},
+                      EscapeCase{"StopSetsid", "setsid", PressStop, true},
+                      EscapeCase{"StopDoubleFork", "double-fork", PressStop, true},
+                      EscapeCase{"StopSetpgid", "setpgid", PressStop, true},
+                      EscapeCase{"InfoWindowSetsid", "setsid",
+                                 [](MouseLiveRunTest& t) { t.Info()->close(); }, false},
+                      EscapeCase{"MazeWindowDoubleFork", "double-fork",
+                                 [](MouseLiveRunTest& t) { t.maze->close(); }, false},
+                      EscapeCase{"ExitApplicationSetpgid", "setpgid",
+                                 [](MouseLiveRunTest& t) { t.main.close(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Qt's warnings while a test runs, for a check that none came.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::Collect); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+    static QStringList& Seen() {
+        static QStringList seen;
+        return seen;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
+        Seen().append(text);
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// A program that ends while its last moves are still being paced: its pipes end and are
+// closed meanwhile, and no notifier may go on watching a closed descriptor.
+TEST_F(MouseLiveRunTest, PipesAreClosedOnlyAfterTheirNotifiersWent) {
+    main.RunSpeed = 9;
+    QtWarnings::Seen().clear();
+    const QtWarnings warnings;
+    for (int i = 0; i < 3; ++i) {
+        boxes.clear();
+        ASSERT_TRUE(RunToEnd(
+            Program({SCRIPTED_MOUSE, "moveForward", "turnRight", "moveForward", "!exit 0"})));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("走行距離 2区画"))) << boxes[0].toStdString();
+    }
+    EXPECT_TRUE(QtWarnings::Seen().filter(QStringLiteral("QSocketNotifier")).isEmpty())
+        << QtWarnings::Seen().join(QStringLiteral(" | ")).toStdString();
 }
 
 struct ClosingCase {
