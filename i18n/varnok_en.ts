@@ -350,6 +350,113 @@
     </message>
 </context>
 <context>
+    <name>MouseProtocol</name>
+    <message>
+        <source>北</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>北東</source>
+        <translation>North-East</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南東</source>
+        <translation>South-East</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>南西</source>
+        <translation>South-West</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北西</source>
+        <translation>North-West</translation>
+    </message>
+    <message>
+        <source>「%1」の引数が正しくありません: %2</source>
+        <translation>bad arguments in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」の余分な語を無視しました</source>
+        <translation>extra words ignored in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>setColor X Y C の形で書いてください</source>
+        <translation>expected setColor X Y C</translation>
+    </message>
+    <message>
+        <source>色は %1 のどれか 1 文字でなければなりません</source>
+        <translation>the colour must be one of %1</translation>
+    </message>
+    <message>
+        <source>%1 X Y の形で書いてください</source>
+        <translation>expected %1 X Y</translation>
+    </message>
+    <message>
+        <source>getStat NAME の形で書いてください</source>
+        <translation>expected getStat NAME</translation>
+    </message>
+    <message>
+        <source>その名前の数値はありません</source>
+        <translation>no such figure</translation>
+    </message>
+    <message>
+        <source>未知のコマンドを無視しました (応答なし): 「%1」</source>
+        <translation>unknown command ignored (no answer): &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>N は 1 以上の整数 1 つでなければなりません: false と答えました</source>
+        <translation>N must be one whole number of at least 1: answered false</translation>
+    </message>
+    <message>
+        <source>N は整数 1 つでなければなりません: crash と答えました</source>
+        <translation>N must be one whole number: answered crash</translation>
+    </message>
+    <message>
+        <source>衝突: 「%1」は 1 未満の距離を求めています。マウスは動きません</source>
+        <translation>crash: &quot;%1&quot; asks for less than 1; the mouse stays</translation>
+    </message>
+    <message>
+        <source>衝突: 「%1」は %2 から%3向きに半区画 %4 歩進んだところで壁に当たりました。マウスはそこで止まります</source>
+        <translation>crash: &quot;%1&quot; from %2 facing %3 meets a wall after %4 half steps; the mouse stops there</translation>
+    </message>
+    <message>
+        <source>「%1」の N は大きすぎます: 迷路のどこまでも届く数として扱いました</source>
+        <translation>N in &quot;%1&quot; is too large: taken as a count beyond the maze</translation>
+    </message>
+    <message>
+        <source>X と Y は整数でなければなりません</source>
+        <translation>X and Y must be whole numbers</translation>
+    </message>
+    <message>
+        <source>その区画は %1x%2 の迷路の外です</source>
+        <translation>the cell lies outside the %1x%2 maze</translation>
+    </message>
+    <message>
+        <source>%1 X Y D の形で書いてください</source>
+        <translation>expected %1 X Y D</translation>
+    </message>
+    <message>
+        <source>方向は n, e, s, w のどれかでなければなりません</source>
+        <translation>the direction must be n, e, s or w</translation>
+    </message>
+    <message>
+        <source>setText X Y TEXT の形で書いてください</source>
+        <translation>expected setText X Y TEXT</translation>
+    </message>
+</context>
+<context>
     <name>RunDriver</name>
     <message>
         <source>同じ走行の繰り返しになったため探索を打ち切りました</source>

@@ -175,7 +175,7 @@ std::optional<MouseRunEnd> HeadlessMouseRun::ExecuteWaiting() {
     while (session_.HasCommand()) {
         const MouseReply reply = session_.ExecuteNext(setup_.maze);
         if (limits_.stopAtGoal && reply.firstGoal) return MouseRunEnd::Goal;
-        if (session_.Protocol().Stats().totalDistance >= limits_.maxMoves) {
+        if (session_.Protocol().Stats().totalHalfSteps / 2 >= limits_.maxMoves) {
             return MouseRunEnd::MaxMoves;
         }
     }
@@ -186,7 +186,7 @@ MouseRunReport HeadlessMouseRun::Finish(MouseRunEnd end, std::string ending) {
     if (end == MouseRunEnd::Goal) {
         ending = "the mouse entered a goal cell: the program was stopped";
     } else if (end == MouseRunEnd::MaxMoves) {
-        ending = std::to_string(session_.Protocol().Stats().totalDistance) +
+        ending = HalvesText(session_.Protocol().Stats().totalHalfSteps) +
                  " cells driven (the limit is " + std::to_string(limits_.maxMoves) +
                  "): the program was stopped";
     }

@@ -57,34 +57,36 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
+    // "bogus" is sent without waiting: it gets no answer, so the next answer is mazeWidth's.
     const MouseRunReport report = RunMouseHeadless(
         SetupFor(OpenMaze(3, 3), kCorner3),
-        Program({SCRIPTED_MOUSE, "?mazeWidth", "?wallFront 3", "?wallRight", "?wallFront 2",
-                 "?turnLeft45", "?moveForward 9", "?getStat score", "setWall 0 0 w",
-                 "?moveForward 2 ", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
-                 "?getStat total-effective-distance", "?ackReset", "?getStat score", "?moveForward",
-                 "?wasReset"}),
+        Program({SCRIPTED_MOUSE, "bogus", "?mazeWidth", "?wallFront 3", "?wallRight",
+                 "?wallFront 2", "?turnLeft45", "?turnRight45", "?moveForward 9", "?getStat score",
+                 "setWall 0 0 w", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
+                 "?getStat total-effective-distance", "?ackReset", "?getStat score",
+                 "?moveForward", "?wasReset"}),
         Limits(10));
     EXPECT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log);
-    EXPECT_EQ(
-        report.errors,
-        (std::vector<std::string>{
-            "mazeWidth => 3", "wallFront 3 => false", "wallRight => true", "wallFront 2 => false",
-            "turnLeft45 => crash", "moveForward 9 => crash", "getStat score => 2000",
-            "moveForward 2  => ack", "turnRight => ack", "moveForward 2 => ack",
-            "getStat best-run-distance => 4", "getStat total-effective-distance => 4",
-            "ackReset => ack", "getStat score => 5.5", "moveForward => ack", "wasReset => false"}));
-    EXPECT_EQ(report.log, (std::vector<std::string>{
-                              "turnLeft45 is not supported (no diagonal moves): answered crash",
-                              "crash: \"moveForward 9\" from (0,0) facing North meets a wall "
-                              "after 2 cells; the mouse stays",
-                              "the program exited with status 0"}));
+    EXPECT_EQ(report.errors,
+              (std::vector<std::string>{
+                  "mazeWidth => 3", "wallFront 3 => false", "wallRight => true",
+                  "wallFront 2 => false", "turnLeft45 => ack", "turnRight45 => ack",
+                  "moveForward 9 => crash", "getStat score => 2000", "turnRight => ack",
+                  "moveForward 2 => ack", "getStat best-run-distance => 4",
+                  "getStat total-effective-distance => 4", "ackReset => ack",
+                  "getStat score => 5.6", "moveForward => ack", "wasReset => false"}));
+    ASSERT_EQ(report.log.size(), 3u) << Joined(report.log);
+    EXPECT_EQ(report.log[0], "未知のコマンドを無視しました (応答なし): 「bogus」");
+    // Blocked part way: the open cells are driven, then the crash.
+    EXPECT_EQ(report.log[1],
+              "衝突: 「moveForward 9」は (0,0) から北向きに半区画 4 歩進んだところで壁に当たりまし"
+              "た。マウスはそこで止まります");
     EXPECT_STREQ(report.ResultName(), "goal_reached");
     EXPECT_EQ(report.stats.crashes, 1);
-    EXPECT_EQ(report.stats.commands, 17);
-    // After ackReset the new run carries the penalty: 4 + 15 + 1 in all; 5 + 0.1 x (1 + 20).
-    EXPECT_EQ(report.stats.totalEffectiveHalves, 40);
-    EXPECT_EQ(ScoreText(report.stats), "7.1");
+    EXPECT_EQ(report.stats.commands, 18);
+    // After ackReset the new run carries the penalty: 4 + 15 + 1 in all; 5 + 0.1 x (2 + 20).
+    EXPECT_EQ(report.stats.totalEffectiveQuarters, 80);
+    EXPECT_EQ(ScoreText(report.stats), "7.2");
 }
 
 TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
@@ -100,7 +102,7 @@ TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
     ::setenv("VARNOK_MOUSE_TEST", "x y", 1);
     const MouseRunReport env =
         RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3), Program({"env"}), Limits(10));
-    EXPECT_TRUE(Contains(env.log, "unknown command ignored: \"VARNOK_MOUSE_TEST=x y\""))
+    EXPECT_TRUE(Contains(env.log, "未知のコマンドを無視しました (応答なし): 「VARNOK_MOUSE_TEST=x y」"))
         << Joined(env.log);
 }
 
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BytesThatAreNotAscii",
                 {"non-ascii"},
                 MouseRunEnd::Exit,
-                "unknown command ignored: \"m\\xC3\\xA9veForward\""},
+                "未知のコマンドを無視しました (応答なし): 「m\\xC3\\xA9veForward」"},
         BadCase{"FloodOfCommandsNeverReadingAnswers",
                 {"flood-commands"},
                 MouseRunEnd::Timeout,
@@ -213,11 +215,11 @@ TEST(MouseRun, WhatABadProgramDidStillCounts) {
                                 Program({MISBEHAVING_MOUSE, mode}), Limits(10));
     };
     // The last line, without its line feed, still drives.
-    EXPECT_EQ(run("no-newline").stats.totalDistance, 2);
+    EXPECT_EQ(run("no-newline").stats.totalHalfSteps, 4);
     EXPECT_EQ(run("exit-at-once").stats.commands, 0);
     const MouseRunReport closed = run("close-input");
     EXPECT_EQ(closed.stats.commands, 2);
-    EXPECT_EQ(closed.stats.totalDistance, 1);
+    EXPECT_EQ(closed.stats.totalHalfSteps, 2);
     const MouseRunReport nonAscii = run("non-ascii");
     EXPECT_EQ(nonAscii.errors,
               (std::vector<std::string>{"\xE8\xBF\xB7\xE8\xB7\xAF \xFF", "wallFront => false"}));
@@ -278,9 +280,9 @@ TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
     EXPECT_EQ(stats.crashes, 0);
     // The fast run drives straight stretches in one command: it is the best run, no longer
     // than the search.
-    EXPECT_GT(stats.totalDistance, 2 * stats.bestDistance);
-    EXPECT_LT(stats.bestEffectiveHalves, 2 * stats.bestDistance);
-    EXPECT_GT(stats.cellsVisited, stats.bestDistance);
+    EXPECT_GT(stats.totalHalfSteps, 2 * stats.bestHalfSteps);
+    EXPECT_LT(stats.bestEffectiveQuarters, 2 * stats.bestHalfSteps);
+    EXPECT_GT(2 * stats.cellsVisited, stats.bestHalfSteps);
     EXPECT_EQ(report.log, std::vector<std::string>{"the program exited with status 0"});
 
     MouseLimits stop = Limits(20);
@@ -288,14 +290,14 @@ TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
     const MouseRunReport goal = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), stop);
     EXPECT_EQ(goal.endedBy, MouseRunEnd::Goal);
     EXPECT_TRUE(goal.stats.GoalReached());
-    EXPECT_EQ(goal.stats.bestDistance, goal.stats.totalDistance);
+    EXPECT_EQ(goal.stats.bestHalfSteps, goal.stats.totalHalfSteps);
     EXPECT_EQ(goal.log.back(), "the mouse entered a goal cell: the program was stopped");
 
     MouseLimits few = Limits(20);
     few.maxMoves = 5;
     const MouseRunReport moves = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), few);
     EXPECT_EQ(moves.endedBy, MouseRunEnd::MaxMoves);
-    EXPECT_EQ(moves.stats.totalDistance, 5);
+    EXPECT_EQ(moves.stats.totalHalfSteps, 10);
     EXPECT_STREQ(moves.ResultName(), "never_reached_goal");
 }
 

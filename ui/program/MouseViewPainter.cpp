@@ -33,7 +33,7 @@ MouseViewState DeclaredView(const MouseProtocol& mouse, const GoalCells& goals) 
     state.texts = mouse.Texts();
     state.goals = goals;
     state.cell = mouse.Cell();
-    state.heading = mouse.Heading();
+    state.heading = SideOf(mouse.Heading());
     return state;
 }
 
@@ -43,7 +43,7 @@ MouseViewState TrueView(const WallMap& maze, const MouseProtocol& mouse, const G
     state.marks = mouse.Visited();
     state.goals = goals;
     state.cell = mouse.Cell();
-    state.heading = mouse.Heading();
+    state.heading = SideOf(mouse.Heading());
     return state;
 }
 
