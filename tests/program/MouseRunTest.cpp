@@ -148,11 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LineLongerThan4KiB",
                 {"long-line"},
                 MouseRunEnd::Exit,
-                "a line longer than 4096 bytes was cut to its first 4096: \"setText 0 0 xxx"},
+                "4096 バイトより長い行を先頭の 4096 バイトに切りました: 「setText 0 0 xxx"},
         BadCase{"ErrorLineLongerThan4KiB",
                 {"long-line"},
                 MouseRunEnd::Exit,
-                "a line of the program's error output longer than 4096 bytes was cut"},
+                "プログラムのエラー出力の 4096 バイトより長い行を切りました"},
         BadCase{"BytesThatAreNotAscii",
                 {"non-ascii"},
                 MouseRunEnd::Exit,
@@ -160,53 +160,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FloodOfCommandsNeverReadingAnswers",
                 {"flood-commands"},
                 MouseRunEnd::Timeout,
-                "the time limit of 1 s was reached: the program was stopped",
+                "制限時間 1 秒に達しました: プログラムを止めました",
                 1},
         BadCase{"FloodOfErrorOutput",
                 {"flood-errors"},
                 MouseRunEnd::Timeout,
-                "the time limit of 1 s was reached",
+                "制限時間 1 秒に達しました",
                 1},
         BadCase{"LastCommandWithoutLineFeed",
                 {"no-newline"},
                 MouseRunEnd::Exit,
-                "the program exited with status 0"},
+                "プログラムは終了コード 0 で終了しました"},
         BadCase{
-            "ExitsAtOnce", {"exit-at-once"}, MouseRunEnd::Exit, "the program exited with status 0"},
+            "ExitsAtOnce", {"exit-at-once"}, MouseRunEnd::Exit, "プログラムは終了コード 0 で終了しました"},
         BadCase{"NeverAnswers",
                 {"never-answers"},
                 MouseRunEnd::Timeout,
-                "the time limit of 0.5 s was reached",
+                "制限時間 0.5 秒に達しました",
                 0.5},
         BadCase{"Crashes",
                 {"abort"},
                 MouseRunEnd::ProgramFailed,
-                "the program was ended by signal 6 (SIGABRT)"},
+                "プログラムはシグナル 6 (SIGABRT) で終了させられました"},
         BadCase{"ClosesItsInput",
                 {"close-input"},
                 MouseRunEnd::Exit,
-                "the program no longer reads its standard input: answers are dropped"},
+                "プログラムが標準入力を読まなくなりました: 応答は捨てられます"},
         BadCase{"ExitsNonZero",
                 {"exit-nonzero"},
                 MouseRunEnd::ProgramFailed,
-                "the program exited with status 3"},
+                "プログラムは終了コード 3 で終了しました"},
         BadCase{"ProgramMissing",
                 {},
                 MouseRunEnd::ProgramFailed,
-                "could not start /nonexistent/mouse: No such file or directory",
+                "/nonexistent/mouse を起動できません: No such file or directory",
                 10,
                 "/nonexistent/mouse --fast"},
         BadCase{"UnterminatedQuote",
                 {},
                 MouseRunEnd::ProgramFailed,
-                "the command line cannot be split: unterminated single quote at column 7",
+                "コマンドラインを分けられません: 7 桁目の一重引用符が閉じていません",
                 10,
                 "mouse 'x"},
-        BadCase{"EmptyCommandLine", {}, MouseRunEnd::ProgramFailed, "no program given", 10, " "},
+        BadCase{"EmptyCommandLine", {}, MouseRunEnd::ProgramFailed, "プログラムが指定されていません", 10, " "},
         BadCase{"WorkingFolderMissing",
                 {"exit-at-once"},
                 MouseRunEnd::ProgramFailed,
-                "the working folder /nonexistent-folder cannot be used"}),
+                "作業フォルダー /nonexistent-folder を使えません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MouseRun, WhatABadProgramDidStillCounts) {
@@ -226,7 +226,7 @@ TEST(MouseRun, WhatABadProgramDidStillCounts) {
     const MouseRunReport failed = run("exit-nonzero");
     EXPECT_EQ(failed.errors, std::vector<std::string>{"giving up"});
     ASSERT_TRUE(failed.exit.has_value());
-    EXPECT_EQ(failed.exit->Describe(), "exited with status 3");
+    EXPECT_EQ(failed.exit->Describe(), "終了コード 3 で終了しました");
 }
 
 struct OrphanCase {
@@ -283,7 +283,7 @@ TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
     EXPECT_GT(stats.totalHalfSteps, 2 * stats.bestHalfSteps);
     EXPECT_LT(stats.bestEffectiveQuarters, 2 * stats.bestHalfSteps);
     EXPECT_GT(2 * stats.cellsVisited, stats.bestHalfSteps);
-    EXPECT_EQ(report.log, std::vector<std::string>{"the program exited with status 0"});
+    EXPECT_EQ(report.log, std::vector<std::string>{"プログラムは終了コード 0 で終了しました"});
 
     MouseLimits stop = Limits(20);
     stop.stopAtGoal = true;
@@ -291,7 +291,7 @@ TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
     EXPECT_EQ(goal.endedBy, MouseRunEnd::Goal);
     EXPECT_TRUE(goal.stats.GoalReached());
     EXPECT_EQ(goal.stats.bestHalfSteps, goal.stats.totalHalfSteps);
-    EXPECT_EQ(goal.log.back(), "the mouse entered a goal cell: the program was stopped");
+    EXPECT_EQ(goal.log.back(), "マウスがゴール区画に入りました: プログラムを止めました");
 
     MouseLimits few = Limits(20);
     few.maxMoves = 5;
@@ -318,7 +318,7 @@ TEST(MouseBuild, RunsWithoutAShellInTheFolderAndStopsTheStartOnFailure) {
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.ran);
     EXPECT_EQ(failed.output, "out\nerr\n");
-    EXPECT_EQ(failed.message, "the build exited with status 2");
+    EXPECT_EQ(failed.message, "ビルドは終了コード 2 で終了しました");
 
     // No shell: the ; is an argument of echo.
     program.buildCommandLine = "echo a; false";
@@ -329,7 +329,7 @@ TEST(MouseBuild, RunsWithoutAShellInTheFolderAndStopsTheStartOnFailure) {
     program.buildCommandLine = "sleep 30";
     const MouseBuildReport slow = RunMouseBuild(program, 0.2);
     EXPECT_FALSE(slow.ok);
-    EXPECT_EQ(slow.message, "the build took longer than 0.2 s and was stopped");
+    EXPECT_EQ(slow.message, "ビルドが 0.2 秒を超えたので止めました");
 }
 
 }  // namespace

@@ -115,8 +115,10 @@ void MouseLiveRun::StartBuild() {
     phase_ = Phase::Building;
     const auto argv =
         std::get<std::vector<std::string>>(SplitCommandLine(program_.buildCommandLine));
-    output_->AppendLines(
-        {std::string(MouseSession::kLogPrefix) + "build: " + program_.buildCommandLine});
+    output_->AppendLines({std::string(MouseSession::kLogPrefix) +
+                          tr("ビルド: %1")
+                              .arg(QString::fromStdString(program_.buildCommandLine))
+                              .toStdString()});
     build_ = std::make_unique<MouseProcess>();
     if (const auto failure = build_->Start(argv, program_.folder, MouseProcess::Mode::Build)) {
         build_.reset();

@@ -233,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, MouseRunEndingTest,
     ::testing::Values(EndingCase{"ExitsAtOnce", "exit-at-once", "プログラムが終了しました"},
                       EndingCase{"ExitsNonZero", "exit-nonzero",
-                                 "プログラムが異常終了しました (exited with status"},
+                                 "プログラムが異常終了しました (終了コード 3 で終了しました)"},
                       EndingCase{"Aborts", "abort",
-                                 "プログラムが異常終了しました (was ended by signal 6"},
+                                 "プログラムが異常終了しました (シグナル 6 (SIGABRT) で"},
                       EndingCase{"ClosesItsInput", "close-input", "プログラムが"},
                       EndingCase{"LastLineWithoutNewline", "no-newline", "走行距離 2区画"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -293,7 +293,7 @@ TEST_F(MouseLiveRunTest, FailedBuildStartsNothing) {
     ASSERT_TRUE(RunToEnd(program));
     EXPECT_EQ(main.InfoWindow.Get(), nullptr);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("ビルドに失敗しました (exited with status 2)")))
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("ビルドに失敗しました (終了コード 2 で終了しました)")))
         << boxes[0].toStdString();
 }
 
