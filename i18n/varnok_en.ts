@@ -425,6 +425,10 @@
         <source>左手法 (例)</source>
         <translation>Left-Hand Rule (example)</translation>
     </message>
+    <message>
+        <source>斜め走行 (例)</source>
+        <translation>Diagonal (example)</translation>
+    </message>
 </context>
 <context>
     <name>MouseProtocol</name>
