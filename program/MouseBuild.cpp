@@ -86,12 +86,11 @@ MouseBuildReport RunMouseBuild(const MouseProgram& program, double timeoutSecond
     if (timedOut) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", timeoutSeconds);
-        report.message = FillText(
-            UiText("MouseBuild", "ビルドが %1 秒を超えたので止めました"), {seconds});
-    } else if (!exit || !exit->Success()) {
         report.message =
-            exit ? FillText(UiText("MouseBuild", "ビルドは%1"), {exit->Describe()})
-                 : UiText("MouseBuild", "ビルドに失敗しました");
+            FillText(UiText("MouseBuild", "ビルドが %1 秒を超えたので止めました"), {seconds});
+    } else if (!exit || !exit->Success()) {
+        report.message = exit ? FillText(UiText("MouseBuild", "ビルドは%1"), {exit->Describe()})
+                              : UiText("MouseBuild", "ビルドに失敗しました");
     } else {
         report.ok = true;
     }

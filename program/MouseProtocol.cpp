@@ -79,14 +79,14 @@ std::optional<Count> CountArgument(std::string_view word) {
     if (const auto value = Integer(word)) return Count{*value, false};
     std::string_view digits = word;
     const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+        digits.remove_prefix(1);
     if (digits.empty()) return {};
     for (const char c : digits) {
         if (c < '0' || c > '9') return {};
     }
-    return Count{negative ? std::numeric_limits<int64_t>::min()
-                          : std::numeric_limits<int64_t>::max(),
-                 true};
+    return Count{
+        negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max(), true};
 }
 
 std::string HeadingText(MouseHeading heading) {
@@ -212,8 +212,8 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
     }
     if (command == "clearColor" || command == "clearText") {
         if (words.size() != 3) {
-            LogBadArguments(line, FillText(UiText("MouseProtocol", "%1 X Y の形で書いてください"),
-                                           {command}));
+            LogBadArguments(
+                line, FillText(UiText("MouseProtocol", "%1 X Y の形で書いてください"), {command}));
             return {};
         }
         const auto cell = CellArgument(words, line);
@@ -275,8 +275,9 @@ MouseReply MouseProtocol::WallQuery(std::string_view line,
     Count halfSteps{1, false};
     if (words.size() == 2) halfSteps = CountArgument(words[1]).value_or(Count{});
     if (words.size() > 2 || halfSteps.value < 1) {
-        LogBadArguments(line, UiText("MouseProtocol",
-                                     "N は 1 以上の整数 1 つでなければなりません: false と答えました"));
+        LogBadArguments(line,
+                        UiText("MouseProtocol",
+                               "N は 1 以上の整数 1 つでなければなりません: false と答えました"));
         return {"false"};
     }
     if (halfSteps.tooLarge) LogTooLarge(line);
@@ -296,8 +297,8 @@ MouseReply MouseProtocol::Move(std::string_view line, const std::vector<std::str
             bad = true;
     }
     if (bad) {
-        LogBadArguments(line, UiText("MouseProtocol",
-                                     "N は整数 1 つでなければなりません: crash と答えました"));
+        LogBadArguments(
+            line, UiText("MouseProtocol", "N は整数 1 つでなければなりません: crash と答えました"));
         ++stats_.crashes;
         return {"crash"};
     }
@@ -323,11 +324,11 @@ MouseReply MouseProtocol::Move(std::string_view line, const std::vector<std::str
     if (open < wanted) {
         ++stats_.crashes;
         reply.answer = "crash";
-        Log(FillText(UiText("MouseProtocol",
-                            "衝突: 「%1」は %2 から%3向きに半区画 %4 歩進んだところで壁に当たりました。"
-                            "マウスはそこで止まります"),
-                     {Printable(line), PointText(from), HeadingText(heading_),
-                      std::to_string(open)}));
+        Log(FillText(
+            UiText("MouseProtocol",
+                   "衝突: 「%1」は %2 から%3向きに半区画 %4 歩進んだところで壁に当たりました。"
+                   "マウスはそこで止まります"),
+            {Printable(line), PointText(from), HeadingText(heading_), std::to_string(open)}));
     }
     return reply;
 }
@@ -413,9 +414,9 @@ std::optional<int32_t> MouseProtocol::CellArgument(const std::vector<std::string
         return {};
     }
     if (*x < 0 || *y < 0 || *x >= maze_.width || *y >= maze_.height) {
-        LogBadArguments(line, FillText(UiText("MouseProtocol", "その区画は %1x%2 の迷路の外です"),
-                                       {std::to_string(maze_.width),
-                                        std::to_string(maze_.height)}));
+        LogBadArguments(line,
+                        FillText(UiText("MouseProtocol", "その区画は %1x%2 の迷路の外です"),
+                                 {std::to_string(maze_.width), std::to_string(maze_.height)}));
         return {};
     }
     return CellIndex(static_cast<int32_t>(*x), static_cast<int32_t>(*y));
@@ -425,8 +426,8 @@ void MouseProtocol::DeclareWall(std::string_view line, const std::vector<std::st
                                 bool present) {
     const std::string_view command = words.front();
     if (words.size() != 4) {
-        LogBadArguments(line, FillText(UiText("MouseProtocol", "%1 X Y D の形で書いてください"),
-                                       {command}));
+        LogBadArguments(
+            line, FillText(UiText("MouseProtocol", "%1 X Y D の形で書いてください"), {command}));
         return;
     }
     const auto cell = CellArgument(words, line);

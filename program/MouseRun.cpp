@@ -105,9 +105,9 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         return report;
     }
     if (events_.Fd() < 0) {
-        return Finish(MouseRunEnd::ProgramFailed,
-                      FillText(UiText("MouseRun", "プログラムを待てません: %1"),
-                               {std::strerror(errno)}));
+        return Finish(
+            MouseRunEnd::ProgramFailed,
+            FillText(UiText("MouseRun", "プログラムを待てません: %1"), {std::strerror(errno)}));
     }
     const Clock::time_point deadline = DeadlineAfter(limits_.timeoutSeconds);
     MouseProcess& process = session_.Process();
@@ -131,10 +131,10 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
                           UiText("MouseRun", "走行が取り消されました: プログラムを止めました"));
         }
         if (Clock::now() >= deadline) {
-            return Finish(MouseRunEnd::Timeout,
-                          FillText(UiText("MouseRun",
-                                          "制限時間 %1 秒に達しました: プログラムを止めました"),
-                                   {SecondsText(limits_.timeoutSeconds)}));
+            return Finish(
+                MouseRunEnd::Timeout,
+                FillText(UiText("MouseRun", "制限時間 %1 秒に達しました: プログラムを止めました"),
+                         {SecondsText(limits_.timeoutSeconds)}));
         }
 
         events_.Watch(kOutput, session_.WantsCommands() ? process.OutputFd() : -1, EPOLLIN);
@@ -191,9 +191,10 @@ MouseRunReport HeadlessMouseRun::Finish(MouseRunEnd end, std::string ending) {
     if (end == MouseRunEnd::Goal) {
         ending = UiText("MouseRun", "マウスがゴール区画に入りました: プログラムを止めました");
     } else if (end == MouseRunEnd::MaxMoves) {
-        ending = FillText(UiText("MouseRun", "%1 区画走行しました (上限 %2): プログラムを止めました"),
-                          {HalvesText(session_.Protocol().Stats().totalHalfSteps),
-                           std::to_string(limits_.maxMoves)});
+        ending =
+            FillText(UiText("MouseRun", "%1 区画走行しました (上限 %2): プログラムを止めました"),
+                     {HalvesText(session_.Protocol().Stats().totalHalfSteps),
+                      std::to_string(limits_.maxMoves)});
     }
     MouseRunReport report;
     report.endedBy = end;

@@ -69,9 +69,10 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
     const MouseLine line = std::move(waiting_.front());
     waiting_.pop_front();
     if (line.cutBytes != 0) {
-        AddLog(FillText(UiText("MouseSession", "%1 バイトより長い行を先頭の %2 バイトに切りました: 「%3」"),
-                        {std::to_string(MouseLineSplitter::kDefaultCap),
-                         std::to_string(line.text.size()), Printable(line.text, 40)}));
+        AddLog(FillText(
+            UiText("MouseSession", "%1 バイトより長い行を先頭の %2 バイトに切りました: 「%3」"),
+            {std::to_string(MouseLineSplitter::kDefaultCap), std::to_string(line.text.size()),
+             Printable(line.text, 40)}));
     }
     MouseReply reply = protocol_.Execute(line.text, trueMaze);
     for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
@@ -105,8 +106,9 @@ void MouseSession::WriteAnswers() {
 void MouseSession::AddErrorLine(MouseLine&& line) {
     if (line.cutBytes != 0 && !errorCutLogged_) {
         errorCutLogged_ = true;
-        AddLog(FillText(UiText("MouseSession", "プログラムのエラー出力の %1 バイトより長い行を切りました"),
-                        {std::to_string(MouseLineSplitter::kDefaultCap)}));
+        AddLog(FillText(
+            UiText("MouseSession", "プログラムのエラー出力の %1 バイトより長い行を切りました"),
+            {std::to_string(MouseLineSplitter::kDefaultCap)}));
     }
     output_.Add(line.text);
     errors_.Add(std::move(line.text));

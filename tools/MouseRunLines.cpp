@@ -33,9 +33,8 @@ std::string MouseTextLine(std::string_view file, std::string_view mouse,
     const MouseStats& s = report.stats;
     std::string best = "best run none";
     if (s.hasBestRun) {
-        best = "best run " + HalvesText(s.bestHalfSteps) + " cells " +
-               HalvesText(s.bestTurns45) + " turns (effective " +
-               QuartersText(s.bestEffectiveQuarters) + ")";
+        best = "best run " + HalvesText(s.bestHalfSteps) + " cells " + HalvesText(s.bestTurns45) +
+               " turns (effective " + QuartersText(s.bestEffectiveQuarters) + ")";
     }
     return NoControls(file) + '\t' + NoControls(mouse) + '\t' + report.ResultName() + '\t' +
            MouseRunEndName(report.endedBy) + "\tscore " + ScoreText(s) + ", " + best + ", total " +

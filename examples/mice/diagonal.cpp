@@ -33,16 +33,11 @@ std::string ask(const std::string& command) {
 
 // Turns by eighths of a full turn (45 degrees each), clockwise, the short way round.
 void turnEighths(int eighths) {
-    switch ((eighths % 8 + 8) % 8) {
-        case 1: ask("turnRight45"); break;
-        case 2: ask("turnRight"); break;
-        case 3: ask("turnRight"), ask("turnRight45"); break;
-        case 4: ask("turnRight"), ask("turnRight"); break;
-        case 5: ask("turnLeft"), ask("turnLeft45"); break;
-        case 6: ask("turnLeft"); break;
-        case 7: ask("turnLeft45"); break;
-        default: break;
-    }
+    eighths = (eighths % 8 + 8) % 8;
+    if (eighths > 4) eighths -= 8;  // anticlockwise is shorter
+    for (; eighths >= 2; eighths -= 2) ask("turnRight");
+    for (; eighths <= -2; eighths += 2) ask("turnLeft");
+    if (eighths != 0) ask(eighths > 0 ? "turnRight45" : "turnLeft45");
 }
 
 // Cells are numbered x + y * width from the start cell (0,0) in the South-West, x to the East.
@@ -124,13 +119,16 @@ struct Mouse {
         flood(targets, true);
         if (dist[here] == kFar) fail("no route over sensed walls from" + at(here));
         std::vector<int> sides;
-        for (int c = here, h = heading; dist[c] != 0; c += step[h]) sides.push_back(h = lowestSide(c, h, true));
+        for (int c = here, h = heading; dist[c] != 0; c += step[h])
+            sides.push_back(h = lowestSide(c, h, true));
         if (sides.empty()) return;
         std::vector<int> halfSteps{2 * sides.front()};  // headings in eighths, 0 = North
         for (size_t k = 0; k + 1 < sides.size(); ++k) {
             const int from = 2 * sides[k], turn = (2 * sides[k + 1] - from + 8) % 8;
-            if (turn == 0) halfSteps.insert(halfSteps.end(), {from, from});
-            else halfSteps.push_back((from + (turn == 2 ? 1 : 7)) % 8);
+            if (turn == 0)
+                halfSteps.insert(halfSteps.end(), {from, from});
+            else
+                halfSteps.push_back((from + (turn == 2 ? 1 : 7)) % 8);
         }
         halfSteps.push_back(2 * sides.back());
         int facing = 2 * heading;
@@ -138,7 +136,8 @@ struct Mouse {
             while (j < halfSteps.size() && halfSteps[j] == halfSteps[i]) ++j;
             turnEighths(halfSteps[i] - facing);
             facing = halfSteps[i];
-            if (ask("moveForwardHalf " + std::to_string(j - i)) != "ack") fail("crashed on a fast run");
+            if (ask("moveForwardHalf " + std::to_string(j - i)) != "ack")
+                fail("crashed on a fast run");
         }
         for (const int d : sides) here += step[d];
         heading = sides.back();

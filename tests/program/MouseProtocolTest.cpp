@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program/MouseProtocol.h"
@@ -81,18 +81,33 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ProtocolCommand,
     ::testing::Values(
         CommandCase{"MazeWidth", {}, "mazeWidth", "3", 0, 0, MouseHeading::N},
-        CommandCase{
-            "MazeHeightWithExtraWordsStillAnswers", {}, "mazeHeight 9", "3", 0, 0, MouseHeading::N, true},
+        CommandCase{"MazeHeightWithExtraWordsStillAnswers",
+                    {},
+                    "mazeHeight 9",
+                    "3",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true},
         CommandCase{"WallFrontOwnSideOpen", {}, "wallFront", "false", 0, 0, MouseHeading::N},
-        CommandCase{"WallFrontTwoHalfStepsToTheNextCentre", {}, "wallFront 2", "false", 0, 0, MouseHeading::N},
+        CommandCase{"WallFrontTwoHalfStepsToTheNextCentre",
+                    {},
+                    "wallFront 2",
+                    "false",
+                    0,
+                    0,
+                    MouseHeading::N},
         CommandCase{"WallFrontThreeHalfSteps", {}, "wallFront 3", "false", 0, 0, MouseHeading::N},
-        CommandCase{"WallFrontTwoCellsOnIsTheFrame", {}, "wallFront 5", "true", 0, 0, MouseHeading::N},
+        CommandCase{
+            "WallFrontTwoCellsOnIsTheFrame", {}, "wallFront 5", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallFrontBeyondTheMaze", {}, "wallFront 7", "true", 0, 0, MouseHeading::N},
-        CommandCase{"WallFrontHugeIsBeyondTheMaze", {}, "wallFront 100001", "true", 0, 0, MouseHeading::N},
+        CommandCase{
+            "WallFrontHugeIsBeyondTheMaze", {}, "wallFront 100001", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallRightOwnSide", {}, "wallRight", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallRightN1Explicit", {}, "wallRight 1", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallRightAnyWallWithinN", {}, "wallRight 3", "true", 0, 0, MouseHeading::N},
-        CommandCase{"WallFrontLeftAtACentreMeetsAPost", {}, "wallFrontLeft", "true", 0, 0, MouseHeading::N},
+        CommandCase{
+            "WallFrontLeftAtACentreMeetsAPost", {}, "wallFrontLeft", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallFrontRightFromAnEdge",
                     {"moveForwardHalf"},
                     "wallFrontRight",
@@ -138,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"WallLeftOnTheFrame", {}, "wallLeft", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallLeftBeyondTheFrame", {}, "wallLeft 3", "true", 0, 0, MouseHeading::N},
         CommandCase{"WallBackOnTheFrame", {}, "wallBack", "true", 0, 0, MouseHeading::N},
-        CommandCase{"WallBackAfterAMove", {"moveForward"}, "wallBack 1", "false", 0, 1, MouseHeading::N},
+        CommandCase{
+            "WallBackAfterAMove", {"moveForward"}, "wallBack 1", "false", 0, 1, MouseHeading::N},
         CommandCase{"WallFrontFollowsTheHeading",
                     {"moveForward", "turnRight"},
                     "wallFront",
@@ -146,12 +162,30 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     1,
                     MouseHeading::E},
-        CommandCase{
-            "WallQueryNZeroIsFalseAndLogged", {}, "wallFront 0", "false", 0, 0, MouseHeading::N, true},
-        CommandCase{
-            "WallQueryNegativeIsFalseAndLogged", {}, "wallLeft -3", "false", 0, 0, MouseHeading::N, true},
-        CommandCase{
-            "WallQueryNotANumberIsFalseAndLogged", {}, "wallBack x", "false", 0, 0, MouseHeading::N, true},
+        CommandCase{"WallQueryNZeroIsFalseAndLogged",
+                    {},
+                    "wallFront 0",
+                    "false",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true},
+        CommandCase{"WallQueryNegativeIsFalseAndLogged",
+                    {},
+                    "wallLeft -3",
+                    "false",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true},
+        CommandCase{"WallQueryNotANumberIsFalseAndLogged",
+                    {},
+                    "wallBack x",
+                    "false",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true},
         CommandCase{"WallQueryTooLargeIsBeyondTheMazeAndLogged",
                     {},
                     "wallFront 99999999999999999999",
@@ -187,8 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
                     MouseHeading::E,
                     true},
         CommandCase{"MoveZeroCrashes", {}, "moveForward 0", "crash", 0, 0, MouseHeading::N, true},
-        CommandCase{
-            "MoveNotANumberCrashesAndIsLogged", {}, "moveForward two", "crash", 0, 0, MouseHeading::N, true},
+        CommandCase{"MoveNotANumberCrashesAndIsLogged",
+                    {},
+                    "moveForward two",
+                    "crash",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true},
         CommandCase{"TurnRight", {}, "turnRight", "ack", 0, 0, MouseHeading::E},
         CommandCase{"TurnRight90", {}, "turnRight90", "ack", 0, 0, MouseHeading::E},
         CommandCase{"TurnLeft", {}, "turnLeft", "ack", 0, 0, MouseHeading::W},
@@ -196,8 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"TurnRight45", {}, "turnRight45", "ack", 0, 0, MouseHeading::NE},
         CommandCase{"TurnLeft45", {}, "turnLeft45", "ack", 0, 0, MouseHeading::NW},
         CommandCase{"TurnLeft45Twice", {"turnLeft45"}, "turnLeft45", "ack", 0, 0, MouseHeading::W},
-        CommandCase{"MoveForwardHalfTwoIsOneCell", {}, "moveForwardHalf 2", "ack", 0, 1, MouseHeading::N},
-        CommandCase{"MoveForwardHalfZeroCrashes", {}, "moveForwardHalf 0", "crash", 0, 0, MouseHeading::N, true},
+        CommandCase{
+            "MoveForwardHalfTwoIsOneCell", {}, "moveForwardHalf 2", "ack", 0, 1, MouseHeading::N},
+        CommandCase{"MoveForwardHalfZeroCrashes",
+                    {},
+                    "moveForwardHalf 0",
+                    "crash",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true},
         CommandCase{"MoveForwardHalfIntoAWallCrashesInPlace",
                     {"turnRight"},
                     "moveForwardHalf",
@@ -223,13 +271,30 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     MouseHeading::N},
         CommandCase{"SetWallHasNoAnswer", {}, "setWall 1 1 n", "-", 0, 0, MouseHeading::N},
-        CommandCase{"TrailingBlanksAndCarriageReturn", {}, "moveForward \t \r", "ack", 0, 1, MouseHeading::N},
-        CommandCase{"RunsOfBlanksSeparateWords", {}, "  moveForward \t  2", "ack", 0, 2, MouseHeading::N},
-        CommandCase{"UnknownCommandIsIgnoredAndLogged", {}, "jump 3", "-", 0, 0, MouseHeading::N, true},
-        CommandCase{"CommandsAreCaseSensitive", {}, "MOVEFORWARD", "-", 0, 0, MouseHeading::N, true},
+        CommandCase{"TrailingBlanksAndCarriageReturn",
+                    {},
+                    "moveForward \t \r",
+                    "ack",
+                    0,
+                    1,
+                    MouseHeading::N},
+        CommandCase{
+            "RunsOfBlanksSeparateWords", {}, "  moveForward \t  2", "ack", 0, 2, MouseHeading::N},
+        CommandCase{
+            "UnknownCommandIsIgnoredAndLogged", {}, "jump 3", "-", 0, 0, MouseHeading::N, true},
+        CommandCase{
+            "CommandsAreCaseSensitive", {}, "MOVEFORWARD", "-", 0, 0, MouseHeading::N, true},
         CommandCase{"BlankLineIsNothing", {}, " \t", "-", 0, 0, MouseHeading::N},
-        CommandCase{"GetStatWithoutNameIsMinusOne", {}, "getStat", "-1", 0, 0, MouseHeading::N, true},
-        CommandCase{"GetStatUnknownNameIsMinusOne", {}, "getStat speed", "-1", 0, 0, MouseHeading::N, true}),
+        CommandCase{
+            "GetStatWithoutNameIsMinusOne", {}, "getStat", "-1", 0, 0, MouseHeading::N, true},
+        CommandCase{"GetStatUnknownNameIsMinusOne",
+                    {},
+                    "getStat speed",
+                    "-1",
+                    0,
+                    0,
+                    MouseHeading::N,
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MouseProtocol, AWallRecordedInEitherCellOrEitherNibbleStands) {
@@ -288,17 +353,18 @@ TEST(MouseProtocol, AnUnknownCommandSendsNothingSoTheNextAnswerIsTheNextCommands
 TEST(MouseProtocol, CountsBeyondTheMazeAnswerAlikeAndTooLargeOnesAreNamed) {
     const WallMap maze = OpenMaze(3, 3).walls;
     MouseProtocol mouse(SizeWithGoal(3, 3, 2, 2));
-    EXPECT_EQ(Drive(mouse, maze,
-                    {"wallFront 9223372036854775807", "wallFront 99999999999999999999",
-                     "wallFront 200"}),
-              (Figures{"true", "true", "true"}));
+    EXPECT_EQ(
+        Drive(mouse, maze,
+              {"wallFront 9223372036854775807", "wallFront 99999999999999999999", "wallFront 200"}),
+        (Figures{"true", "true", "true"}));
     EXPECT_EQ(mouse.TakeLog().size(), 1u);
     EXPECT_EQ(Drive(mouse, maze, {"moveForward 99999999999999999999"}), Figures{"crash"});
     const std::vector<std::string> log = mouse.TakeLog();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0],
-              "「moveForward 99999999999999999999」の N は大きすぎます: 迷路のどこまでも届く数として"
-              "扱いました");
+    EXPECT_EQ(
+        log[0],
+        "「moveForward 99999999999999999999」の N は大きすぎます: 迷路のどこまでも届く数として"
+        "扱いました");
     EXPECT_EQ(mouse.Cell(), CellIndex(0, 2));
     // The same as any other count beyond the maze.
     MouseProtocol other(SizeWithGoal(3, 3, 2, 2));

@@ -63,18 +63,18 @@ TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
         Program({SCRIPTED_MOUSE, "bogus", "?mazeWidth", "?wallFront 3", "?wallRight",
                  "?wallFront 2", "?turnLeft45", "?turnRight45", "?moveForward 9", "?getStat score",
                  "setWall 0 0 w", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
-                 "?getStat total-effective-distance", "?ackReset", "?getStat score",
-                 "?moveForward", "?wasReset"}),
+                 "?getStat total-effective-distance", "?ackReset", "?getStat score", "?moveForward",
+                 "?wasReset"}),
         Limits(10));
     EXPECT_EQ(report.endedBy, MouseRunEnd::Exit) << Joined(report.log);
-    EXPECT_EQ(report.errors,
-              (std::vector<std::string>{
-                  "mazeWidth => 3", "wallFront 3 => false", "wallRight => true",
-                  "wallFront 2 => false", "turnLeft45 => ack", "turnRight45 => ack",
-                  "moveForward 9 => crash", "getStat score => 2000", "turnRight => ack",
-                  "moveForward 2 => ack", "getStat best-run-distance => 4",
-                  "getStat total-effective-distance => 4", "ackReset => ack",
-                  "getStat score => 5.6", "moveForward => ack", "wasReset => false"}));
+    EXPECT_EQ(
+        report.errors,
+        (std::vector<std::string>{
+            "mazeWidth => 3", "wallFront 3 => false", "wallRight => true", "wallFront 2 => false",
+            "turnLeft45 => ack", "turnRight45 => ack", "moveForward 9 => crash",
+            "getStat score => 2000", "turnRight => ack", "moveForward 2 => ack",
+            "getStat best-run-distance => 4", "getStat total-effective-distance => 4",
+            "ackReset => ack", "getStat score => 5.6", "moveForward => ack", "wasReset => false"}));
     ASSERT_EQ(report.log.size(), 3u) << Joined(report.log);
     EXPECT_EQ(report.log[0], "未知のコマンドを無視しました (応答なし): 「bogus」");
     // Blocked part way: the open cells are driven, then the crash.
@@ -102,7 +102,8 @@ TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
     ::setenv("VARNOK_MOUSE_TEST", "x y", 1);
     const MouseRunReport env =
         RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3), Program({"env"}), Limits(10));
-    EXPECT_TRUE(Contains(env.log, "未知のコマンドを無視しました (応答なし): 「VARNOK_MOUSE_TEST=x y」"))
+    EXPECT_TRUE(
+        Contains(env.log, "未知のコマンドを無視しました (応答なし): 「VARNOK_MOUSE_TEST=x y」"))
         << Joined(env.log);
 }
 
@@ -171,8 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"no-newline"},
                 MouseRunEnd::Exit,
                 "プログラムは終了コード 0 で終了しました"},
-        BadCase{
-            "ExitsAtOnce", {"exit-at-once"}, MouseRunEnd::Exit, "プログラムは終了コード 0 で終了しました"},
+        BadCase{"ExitsAtOnce",
+                {"exit-at-once"},
+                MouseRunEnd::Exit,
+                "プログラムは終了コード 0 で終了しました"},
         BadCase{"NeverAnswers",
                 {"never-answers"},
                 MouseRunEnd::Timeout,
@@ -202,7 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "コマンドラインを分けられません: 7 桁目の一重引用符が閉じていません",
                 10,
                 "mouse 'x"},
-        BadCase{"EmptyCommandLine", {}, MouseRunEnd::ProgramFailed, "プログラムが指定されていません", 10, " "},
+        BadCase{"EmptyCommandLine",
+                {},
+                MouseRunEnd::ProgramFailed,
+                "プログラムが指定されていません",
+                10,
+                " "},
         BadCase{"WorkingFolderMissing",
                 {"exit-at-once"},
                 MouseRunEnd::ProgramFailed,

@@ -478,8 +478,8 @@ TEST_F(VarnokRun, JobsKeepTheOrderOfTheCommandLine) {
 TEST_F(VarnokRun, HalfStepsAndDiagonalsGiveDecimalFigures) {
     const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
     // Half a cell North, then diagonally across (0,1) and the goal cell (1,1).
-    const std::string script = std::string(SCRIPTED_MOUSE) +
-                               " ?moveForwardHalf ?turnRight45 '?moveForwardHalf 2'";
+    const std::string script =
+        std::string(SCRIPTED_MOUSE) + " ?moveForwardHalf ?turnRight45 '?moveForwardHalf 2'";
     const std::vector<std::string> options = {"--size", "3x3", "--goal", "1,1", "--mouse", script};
     const ToolResult json = Run(With(options, {"--json", maze}));
     EXPECT_EQ(json.status, 0) << json.err;

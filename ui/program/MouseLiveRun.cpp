@@ -115,10 +115,9 @@ void MouseLiveRun::StartBuild() {
     phase_ = Phase::Building;
     const auto argv =
         std::get<std::vector<std::string>>(SplitCommandLine(program_.buildCommandLine));
-    output_->AppendLines({std::string(MouseSession::kLogPrefix) +
-                          tr("ビルド: %1")
-                              .arg(QString::fromStdString(program_.buildCommandLine))
-                              .toStdString()});
+    output_->AppendLines(
+        {std::string(MouseSession::kLogPrefix) +
+         tr("ビルド: %1").arg(QString::fromStdString(program_.buildCommandLine)).toStdString()});
     build_ = std::make_unique<MouseProcess>();
     if (const auto failure = build_->Start(argv, program_.folder, MouseProcess::Mode::Build)) {
         build_.reset();
@@ -392,18 +391,18 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
     QString text = tr("プログラム「%1」: %2").arg(QString::fromStdString(program_.name), reason);
     if (session_ && was == Phase::Running) {
         const MouseStats& stats = session_->Protocol().Stats();
-        text += QStringLiteral("\n\n") +
-                tr("走行距離 %1区画  旋回 %2回  実効距離 %3")
-                    .arg(Figure(HalvesText(stats.totalHalfSteps)),
-                         Figure(HalvesText(stats.totalTurns45)),
-                         Figure(QuartersText(stats.totalEffectiveQuarters)));
-        text += stats.hasBestRun
-                    ? QStringLiteral("\n") +
-                          tr("最良走行 %1区画  旋回 %2回  実効距離 %3")
-                              .arg(Figure(HalvesText(stats.bestHalfSteps)),
-                                   Figure(HalvesText(stats.bestTurns45)),
-                                   Figure(QuartersText(stats.bestEffectiveQuarters)))
-                    : QStringLiteral("\n") + tr("最良走行 なし (ゴールに到達していません)");
+        text +=
+            QStringLiteral("\n\n") + tr("走行距離 %1区画  旋回 %2回  実効距離 %3")
+                                         .arg(Figure(HalvesText(stats.totalHalfSteps)),
+                                              Figure(HalvesText(stats.totalTurns45)),
+                                              Figure(QuartersText(stats.totalEffectiveQuarters)));
+        text +=
+            stats.hasBestRun
+                ? QStringLiteral("\n") + tr("最良走行 %1区画  旋回 %2回  実効距離 %3")
+                                             .arg(Figure(HalvesText(stats.bestHalfSteps)),
+                                                  Figure(HalvesText(stats.bestTurns45)),
+                                                  Figure(QuartersText(stats.bestEffectiveQuarters)))
+                : QStringLiteral("\n") + tr("最良走行 なし (ゴールに到達していません)");
         text += QStringLiteral("\n") +
                 tr("スコア %1\n衝突 %2回")
                     .arg(Figure(ScoreText(stats)), Figure(std::to_string(stats.crashes)));
@@ -438,16 +437,15 @@ void MouseLiveRun::Redraw() {
 void MouseLiveRun::ShowFigures() {
     if (!session_) return;
     const MouseStats& stats = session_->Protocol().Stats();
-    const QString best = stats.hasBestRun
-                             ? tr("%1区画 %2回")
-                                   .arg(Figure(HalvesText(stats.bestHalfSteps)),
-                                        Figure(HalvesText(stats.bestTurns45)))
-                             : QStringLiteral("-");
+    const QString best = stats.hasBestRun ? tr("%1区画 %2回")
+                                                .arg(Figure(HalvesText(stats.bestHalfSteps)),
+                                                     Figure(HalvesText(stats.bestTurns45)))
+                                          : QStringLiteral("-");
     const QString figures =
         tr("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
             .arg(Figure(HalvesText(stats.totalHalfSteps)), Figure(HalvesText(stats.totalTurns45)),
-                 Figure(QuartersText(stats.totalEffectiveQuarters)), best,
-                 Figure(ScoreText(stats)), Figure(std::to_string(stats.crashes)));
+                 Figure(QuartersText(stats.totalEffectiveQuarters)), best, Figure(ScoreText(stats)),
+                 Figure(std::to_string(stats.crashes)));
     mainForm_.SetStatusText(figures);
     if (output_ != nullptr) output_->Figures->setText(figures);
 }

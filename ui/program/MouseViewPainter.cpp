@@ -57,14 +57,14 @@ bool Walled(const WallMap& walls, int x, int y, uint8_t side) {
 void DrawLatticeMouse(Canvas& canvas, LatticePoint point, MouseHeading heading) {
     using Outline = std::array<std::array<int, 2>, 5>;
     static constexpr std::array<Outline, 8> kOutlines{{
-        {{{5, 5}, {5, 0}, {0, -5}, {-5, 0}, {-5, 5}}},     // N
-        {{{0, 5}, {3, 2}, {4, -4}, {-2, -3}, {-5, 0}}},    // NE
-        {{{-5, 5}, {0, 5}, {5, 0}, {0, -5}, {-5, -5}}},    // E
-        {{{-5, 0}, {-2, 3}, {4, 4}, {3, -2}, {0, -5}}},    // SE
-        {{{-5, -5}, {-5, 0}, {0, 5}, {5, 0}, {5, -5}}},    // S
-        {{{0, -5}, {-3, -2}, {-4, 4}, {2, 3}, {5, 0}}},    // SW
-        {{{5, -5}, {0, -5}, {-5, 0}, {0, 5}, {5, 5}}},     // W
-        {{{5, 0}, {2, -3}, {-4, -4}, {-3, 2}, {0, 5}}},    // NW
+        {{{5, 5}, {5, 0}, {0, -5}, {-5, 0}, {-5, 5}}},   // N
+        {{{0, 5}, {3, 2}, {4, -4}, {-2, -3}, {-5, 0}}},  // NE
+        {{{-5, 5}, {0, 5}, {5, 0}, {0, -5}, {-5, -5}}},  // E
+        {{{-5, 0}, {-2, 3}, {4, 4}, {3, -2}, {0, -5}}},  // SE
+        {{{-5, -5}, {-5, 0}, {0, 5}, {5, 0}, {5, -5}}},  // S
+        {{{0, -5}, {-3, -2}, {-4, 4}, {2, 3}, {5, 0}}},  // SW
+        {{{5, -5}, {0, -5}, {-5, 0}, {0, 5}, {5, 5}}},   // W
+        {{{5, 0}, {2, -3}, {-4, -4}, {-3, 2}, {0, 5}}},  // NW
     }};
     const Outline& outline = kOutlines[static_cast<size_t>(heading)];
     const QPoint at = LatticePixel(point);
@@ -180,10 +180,10 @@ void MouseViewPainter::PaintInside(Canvas& canvas, const MouseViewState& state, 
     if (const uint8_t corners = state.diagonals[cell]; corners != 0) {
         // Each diagonal half step as its line between two edge midpoints, kept inside the cell.
         static constexpr std::array<std::array<int, 4>, 4> kCuts{{
-            {2, -5, 6, -1},   // North-East
-            {6, 1, 2, 5},     // South-East
-            {-2, 5, -5, 2},   // South-West
-            {-5, -2, -2, -5}, // North-West
+            {2, -5, 6, -1},    // North-East
+            {6, 1, 2, 5},      // South-East
+            {-2, 5, -5, 2},    // South-West
+            {-5, -2, -2, -5},  // North-West
         }};
         canvas.SetPen(MazeColors::Yellow, 1);
         for (size_t corner = 0; corner < kCuts.size(); ++corner) {

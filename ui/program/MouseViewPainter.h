@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a maze window's picture of a mouse program's run up to date by drawing only what
 // changed since the last frame: the cells (and the gap between two cells) the mouse left and
-// entered, new marks, diagonal path lines, colours and texts, walls that appeared. Anything else (a wall taken away, the walls edited by the user,
-// other goals) redraws the whole maze. The result is the picture a full redraw gives.
+// entered, new marks, diagonal path lines, colours and texts, walls that appeared. Anything else (a
+// wall taken away, the walls edited by the user, other goals) redraws the whole maze. The result is
+// the picture a full redraw gives.
 
 #include <array>
 #include <optional>

@@ -353,11 +353,13 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
         return has ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;
     };
     const bool best = report && report->stats.hasBestRun;
-    Table->setItem(r, SearchStepsColumn,
-                   NumberItem(figure(report.has_value(), report ? report->stats.totalHalfSteps / 2 : 0),
-                              combination));
-    Table->setItem(r, RouteStepsColumn,
-                   NumberItem(figure(best, best ? report->stats.bestHalfSteps / 2 : 0), combination));
+    Table->setItem(
+        r, SearchStepsColumn,
+        NumberItem(figure(report.has_value(), report ? report->stats.totalHalfSteps / 2 : 0),
+                   combination));
+    Table->setItem(
+        r, RouteStepsColumn,
+        NumberItem(figure(best, best ? report->stats.bestHalfSteps / 2 : 0), combination));
     Table->setItem(r, RouteTurnsColumn,
                    NumberItem(figure(best, best ? report->stats.bestTurns45 / 2 : 0), combination));
     Table->setItem(r, PlansColumn, NumberItem(std::nullopt, combination));

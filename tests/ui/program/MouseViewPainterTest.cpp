@@ -89,7 +89,7 @@ TEST(MouseViewPainterTest, TheMouseStandsOnItsLatticePointWithItsHeading) {
     MouseViewPainter(8).Paint(diagonal, state);
     EXPECT_EQ(at(diagonal, 12, 470), yellow);  // the nose, up and to the right
     EXPECT_EQ(at(diagonal, 8, 469), MazeColors::Black);
-    EXPECT_EQ(at(diagonal, 20, 470), yellow);  // the path line near that corner of (1,0)
+    EXPECT_EQ(at(diagonal, 20, 470), yellow);             // the path line near that corner of (1,0)
     EXPECT_EQ(at(diagonal, 23, 474), MazeColors::Black);  // the centre of (1,0) without a mark
 }
 
