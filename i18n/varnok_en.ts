@@ -339,6 +339,83 @@
     </message>
 </context>
 <context>
+    <name>MouseBuild</name>
+    <message>
+        <source>ビルドのコマンドラインを分けられません: %1</source>
+        <translation>the build command cannot be split: %1</translation>
+    </message>
+    <message>
+        <source>ビルドが %1 秒を超えたので止めました</source>
+        <translation>the build took longer than %1 s and was stopped</translation>
+    </message>
+    <message>
+        <source>ビルドは%1</source>
+        <translation>the build %1</translation>
+    </message>
+    <message>
+        <source>ビルドに失敗しました</source>
+        <translation>the build failed</translation>
+    </message>
+</context>
+<context>
+    <name>MouseCommandLine</name>
+    <message>
+        <source>%1 桁目の一重引用符が閉じていません</source>
+        <translation>unterminated single quote at column %1</translation>
+    </message>
+    <message>
+        <source>%1 桁目の二重引用符が閉じていません</source>
+        <translation>unterminated double quote at column %1</translation>
+    </message>
+    <message>
+        <source>コマンドラインが \ で終わっています</source>
+        <translation>the command line ends with a backslash</translation>
+    </message>
+</context>
+<context>
+    <name>MouseProcess</name>
+    <message>
+        <source>終了コード %1 で終了しました</source>
+        <translation>exited with status %1</translation>
+    </message>
+    <message>
+        <source>シグナル %1 で終了させられました</source>
+        <translation>was ended by signal %1</translation>
+    </message>
+    <message>
+        <source>プログラムはもう起動しています</source>
+        <translation>a program was already started</translation>
+    </message>
+    <message>
+        <source>プログラムが指定されていません</source>
+        <translation>no program given</translation>
+    </message>
+    <message>
+        <source>作業フォルダー %1 を使えません: %2</source>
+        <translation>the working folder %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>作業フォルダー %1 はフォルダーではありません</source>
+        <translation>the working folder %1 is not a folder</translation>
+    </message>
+    <message>
+        <source>プログラムの入力パイプを作れません: %1</source>
+        <translation>could not make the program&apos;s input pipe: %1</translation>
+    </message>
+    <message>
+        <source>プログラムのエラーパイプを作れません: %1</source>
+        <translation>could not make the program&apos;s error pipe: %1</translation>
+    </message>
+    <message>
+        <source>プログラムの出力パイプを作れません: %1</source>
+        <translation>could not make the program&apos;s output pipe: %1</translation>
+    </message>
+    <message>
+        <source>%1 を起動できません: %2</source>
+        <translation>could not start %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MouseProgramStore</name>
     <message>
         <source>フラッドフィル (例)</source>
@@ -347,6 +424,171 @@
     <message>
         <source>左手法 (例)</source>
         <translation>Left-Hand Rule (example)</translation>
+    </message>
+    <message>
+        <source>斜め走行 (例)</source>
+        <translation>Diagonal (example)</translation>
+    </message>
+</context>
+<context>
+    <name>MouseProtocol</name>
+    <message>
+        <source>北</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>北東</source>
+        <translation>North-East</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南東</source>
+        <translation>South-East</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>南西</source>
+        <translation>South-West</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北西</source>
+        <translation>North-West</translation>
+    </message>
+    <message>
+        <source>「%1」の引数が正しくありません: %2</source>
+        <translation>bad arguments in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」の余分な語を無視しました</source>
+        <translation>extra words ignored in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>setColor X Y C の形で書いてください</source>
+        <translation>expected setColor X Y C</translation>
+    </message>
+    <message>
+        <source>色は %1 のどれか 1 文字でなければなりません</source>
+        <translation>the colour must be one of %1</translation>
+    </message>
+    <message>
+        <source>%1 X Y の形で書いてください</source>
+        <translation>expected %1 X Y</translation>
+    </message>
+    <message>
+        <source>getStat NAME の形で書いてください</source>
+        <translation>expected getStat NAME</translation>
+    </message>
+    <message>
+        <source>その名前の数値はありません</source>
+        <translation>no such figure</translation>
+    </message>
+    <message>
+        <source>未知のコマンドを無視しました (応答なし): 「%1」</source>
+        <translation>unknown command ignored (no answer): &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>N は 1 以上の整数 1 つでなければなりません: false と答えました</source>
+        <translation>N must be one whole number of at least 1: answered false</translation>
+    </message>
+    <message>
+        <source>N は整数 1 つでなければなりません: crash と答えました</source>
+        <translation>N must be one whole number: answered crash</translation>
+    </message>
+    <message>
+        <source>衝突: 「%1」は 1 未満の距離を求めています。マウスは動きません</source>
+        <translation>crash: &quot;%1&quot; asks for less than 1; the mouse stays</translation>
+    </message>
+    <message>
+        <source>衝突: 「%1」は %2 から%3向きに半区画 %4 歩進んだところで壁に当たりました。マウスはそこで止まります</source>
+        <translation>crash: &quot;%1&quot; from %2 facing %3 meets a wall after %4 half steps; the mouse stops there</translation>
+    </message>
+    <message>
+        <source>「%1」の N は大きすぎます: 迷路のどこまでも届く数として扱いました</source>
+        <translation>N in &quot;%1&quot; is too large: taken as a count beyond the maze</translation>
+    </message>
+    <message>
+        <source>X と Y は整数でなければなりません</source>
+        <translation>X and Y must be whole numbers</translation>
+    </message>
+    <message>
+        <source>その区画は %1x%2 の迷路の外です</source>
+        <translation>the cell lies outside the %1x%2 maze</translation>
+    </message>
+    <message>
+        <source>%1 X Y D の形で書いてください</source>
+        <translation>expected %1 X Y D</translation>
+    </message>
+    <message>
+        <source>方向は n, e, s, w のどれかでなければなりません</source>
+        <translation>the direction must be n, e, s or w</translation>
+    </message>
+    <message>
+        <source>setText X Y TEXT の形で書いてください</source>
+        <translation>expected setText X Y TEXT</translation>
+    </message>
+</context>
+<context>
+    <name>MouseRun</name>
+    <message>
+        <source>プログラムを待てません: %1</source>
+        <translation>could not wait for the program: %1</translation>
+    </message>
+    <message>
+        <source>プログラムは%1</source>
+        <translation>the program %1</translation>
+    </message>
+    <message>
+        <source>走行が取り消されました: プログラムを止めました</source>
+        <translation>the run was cancelled: the program was stopped</translation>
+    </message>
+    <message>
+        <source>制限時間 %1 秒に達しました: プログラムを止めました</source>
+        <translation>the time limit of %1 s was reached: the program was stopped</translation>
+    </message>
+    <message>
+        <source>プログラムを待つのに失敗しました: %1</source>
+        <translation>waiting for the program failed: %1</translation>
+    </message>
+    <message>
+        <source>マウスがゴール区画に入りました: プログラムを止めました</source>
+        <translation>the mouse entered a goal cell: the program was stopped</translation>
+    </message>
+    <message>
+        <source>%1 区画走行しました (上限 %2): プログラムを止めました</source>
+        <translation>%1 cells driven (the limit is %2): the program was stopped</translation>
+    </message>
+</context>
+<context>
+    <name>MouseSession</name>
+    <message>
+        <source>コマンドラインを分けられません: %1</source>
+        <translation>the command line cannot be split: %1</translation>
+    </message>
+    <message>
+        <source>プログラムが指定されていません</source>
+        <translation>no program given</translation>
+    </message>
+    <message>
+        <source>%1 バイトより長い行を先頭の %2 バイトに切りました: 「%3」</source>
+        <translation>a line longer than %1 bytes was cut to its first %2: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>プログラムが標準入力を読まなくなりました: 応答は捨てられます</source>
+        <translation>the program no longer reads its standard input: answers are dropped</translation>
+    </message>
+    <message>
+        <source>プログラムのエラー出力の %1 バイトより長い行を切りました</source>
+        <translation>a line of the program&apos;s error output longer than %1 bytes was cut</translation>
     </message>
 </context>
 <context>
@@ -645,6 +887,10 @@ Crashes: %2</translation>
     <message>
         <source>自作マウス走行終了</source>
         <translation>Mouse Program Run Finished</translation>
+    </message>
+    <message>
+        <source>ビルド: %1</source>
+        <translation>build: %1</translation>
     </message>
 </context>
 <context>

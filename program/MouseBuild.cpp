@@ -8,6 +8,7 @@
 
 #include "MouseCommandLine.h"
 #include "MouseRun.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -21,7 +22,8 @@ MouseBuildReport RunMouseBuild(const MouseProgram& program, double timeoutSecond
     MouseBuildReport report;
     auto split = SplitCommandLine(program.buildCommandLine);
     if (const auto* error = std::get_if<std::string>(&split)) {
-        report.message = "the build command cannot be split: " + *error;
+        report.message =
+            FillText(UiText("MouseBuild", "ビルドのコマンドラインを分けられません: %1"), {*error});
         return report;
     }
     const auto& argv = std::get<std::vector<std::string>>(split);
@@ -85,9 +87,10 @@ MouseBuildReport RunMouseBuild(const MouseProgram& program, double timeoutSecond
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", timeoutSeconds);
         report.message =
-            std::string("the build took longer than ") + seconds + " s and was stopped";
+            FillText(UiText("MouseBuild", "ビルドが %1 秒を超えたので止めました"), {seconds});
     } else if (!exit || !exit->Success()) {
-        report.message = "the build " + (exit ? exit->Describe() : std::string("failed"));
+        report.message = exit ? FillText(UiText("MouseBuild", "ビルドは%1"), {exit->Describe()})
+                              : UiText("MouseBuild", "ビルドに失敗しました");
     } else {
         report.ok = true;
     }

@@ -1,5 +1,7 @@
 #include "MouseCommandLine.h"
 
+#include "core/UiText.h"
+
 namespace varnok {
 
 namespace {
@@ -27,7 +29,8 @@ std::variant<std::vector<std::string>, std::string> SplitCommandLine(std::string
         if (c == '\'') {
             const size_t close = line.find('\'', i + 1);
             if (close == std::string_view::npos) {
-                return "unterminated single quote at column " + std::to_string(i + 1);
+                return FillText(UiText("MouseCommandLine", "%1 桁目の一重引用符が閉じていません"),
+                                {std::to_string(i + 1)});
             }
             current.append(line.substr(i + 1, close - i - 1));
             inArgument = true;
@@ -39,7 +42,9 @@ std::variant<std::vector<std::string>, std::string> SplitCommandLine(std::string
             ++i;
             for (;;) {
                 if (i >= line.size()) {
-                    return "unterminated double quote at column " + std::to_string(open + 1);
+                    return FillText(
+                        UiText("MouseCommandLine", "%1 桁目の二重引用符が閉じていません"),
+                        {std::to_string(open + 1)});
                 }
                 const char d = line[i];
                 if (d == '"') break;
@@ -63,7 +68,9 @@ std::variant<std::vector<std::string>, std::string> SplitCommandLine(std::string
             continue;
         }
         if (c == '\\') {
-            if (i + 1 >= line.size()) return std::string("the command line ends with a backslash");
+            if (i + 1 >= line.size()) {
+                return UiText("MouseCommandLine", "コマンドラインが \\ で終わっています");
+            }
             if (line[i + 1] != '\n') {
                 current += line[i + 1];
                 inArgument = true;

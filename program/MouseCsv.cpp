@@ -30,12 +30,12 @@ std::vector<MouseFigure> MouseFigures(const MouseRunReport& report) {
     return {
         {"result", report.ResultName(), true},
         {"ended_by", MouseRunEndName(report.endedBy), true},
-        {"total_distance", std::to_string(s.totalDistance)},
-        {"total_turns", std::to_string(s.totalTurns)},
-        {"best_run_distance", best(std::to_string(s.bestDistance))},
-        {"best_run_turns", best(std::to_string(s.bestTurns))},
-        {"total_effective_distance", HalvesText(s.totalEffectiveHalves)},
-        {"best_run_effective_distance", best(HalvesText(s.bestEffectiveHalves))},
+        {"total_distance", HalvesText(s.totalHalfSteps)},
+        {"total_turns", HalvesText(s.totalTurns45)},
+        {"best_run_distance", best(HalvesText(s.bestHalfSteps))},
+        {"best_run_turns", best(HalvesText(s.bestTurns45))},
+        {"total_effective_distance", QuartersText(s.totalEffectiveQuarters)},
+        {"best_run_effective_distance", best(QuartersText(s.bestEffectiveQuarters))},
         {"score", ScoreText(s)},
         {"crashes", std::to_string(s.crashes)},
         {"cells_visited", std::to_string(s.cellsVisited)},
@@ -70,14 +70,14 @@ std::string MixedCsvRow(std::string_view file, const ComparisonRow& row) {
 std::string MixedCsvRow(std::string_view file, std::string_view mouse,
                         const MouseRunReport& report) {
     const MouseStats& s = report.stats;
-    const auto best = [&](int64_t value) {
-        return s.hasBestRun ? std::to_string(value) : std::string();
+    const auto best = [&](int64_t halves) {
+        return s.hasBestRun ? HalvesText(halves) : std::string();
     };
     std::string fields = MouseFields(report);
     // fields starts with result; the comparison's columns keep only result and the mapped ones.
     const size_t afterResult = fields.find(',');
     return CsvField(file) + ',' + CsvField(mouse) + ",,," + fields.substr(0, afterResult) + ',' +
-           std::to_string(s.totalDistance) + ',' + best(s.bestDistance) + ',' + best(s.bestTurns) +
+           HalvesText(s.totalHalfSteps) + ',' + best(s.bestHalfSteps) + ',' + best(s.bestTurns45) +
            ",,,,,,," + fields.substr(afterResult + 1);
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "SigpipeBlock.h"
+#include "core/UiText.h"
 
 extern char** environ;
 
@@ -61,22 +62,31 @@ struct SpawnSetup {
 }  // namespace
 
 std::string ProcessExit::Describe() const {
-    if (!signaled) return "exited with status " + std::to_string(code);
-    std::string text = "was ended by signal " + std::to_string(code);
-    if (const char* name = sigabbrev_np(code)) text += std::string(" (SIG") + name + ")";
-    return text;
+    if (!signaled) {
+        return FillText(UiText("MouseProcess", "終了コード %1 で終了しました"),
+                        {std::to_string(code)});
+    }
+    std::string signal = std::to_string(code);
+    if (const char* name = sigabbrev_np(code)) signal += std::string(" (SIG") + name + ")";
+    return FillText(UiText("MouseProcess", "シグナル %1 で終了させられました"), {signal});
 }
 
 std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& argv,
                                                const std::string& folder, Mode mode) {
-    if (pid_ > 0) return std::string("a program was already started");
-    if (argv.empty() || argv.front().empty()) return std::string("no program given");
+    if (pid_ > 0) return UiText("MouseProcess", "プログラムはもう起動しています");
+    if (argv.empty() || argv.front().empty()) {
+        return UiText("MouseProcess", "プログラムが指定されていません");
+    }
     if (!folder.empty()) {
         struct stat info {};
         if (::stat(folder.c_str(), &info) != 0) {
-            return "the working folder " + folder + " cannot be used: " + ErrnoText(errno);
+            return FillText(UiText("MouseProcess", "作業フォルダー %1 を使えません: %2"),
+                            {folder, ErrnoText(errno)});
         }
-        if (!S_ISDIR(info.st_mode)) return "the working folder " + folder + " is not a folder";
+        if (!S_ISDIR(info.st_mode)) {
+            return FillText(UiText("MouseProcess", "作業フォルダー %1 はフォルダーではありません"),
+                            {folder});
+        }
     }
 
     FdPair input;
@@ -84,14 +94,17 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     FdPair errors;
     if (mode == Mode::Mouse) {
         if (::pipe2(input.fd, O_CLOEXEC) != 0) {
-            return "could not make the program's input pipe: " + ErrnoText(errno);
+            return FillText(UiText("MouseProcess", "プログラムの入力パイプを作れません: %1"),
+                            {ErrnoText(errno)});
         }
         if (::pipe2(errors.fd, O_CLOEXEC) != 0) {
-            return "could not make the program's error pipe: " + ErrnoText(errno);
+            return FillText(UiText("MouseProcess", "プログラムのエラーパイプを作れません: %1"),
+                            {ErrnoText(errno)});
         }
     }
     if (::pipe2(output.fd, O_CLOEXEC) != 0) {
-        return "could not make the program's output pipe: " + ErrnoText(errno);
+        return FillText(UiText("MouseProcess", "プログラムの出力パイプを作れません: %1"),
+                        {ErrnoText(errno)});
     }
 
     SpawnSetup spawn;
@@ -138,7 +151,10 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     pid_t pid = -1;
     const int error = ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(),
                                      environment.data());
-    if (error != 0) return "could not start " + argv.front() + ": " + ErrnoText(error);
+    if (error != 0) {
+        return FillText(UiText("MouseProcess", "%1 を起動できません: %2"),
+                        {argv.front(), ErrnoText(error)});
+    }
 
     pid_ = pid;
     reaped_ = false;

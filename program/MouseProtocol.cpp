@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
+
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -57,44 +60,63 @@ std::optional<uint8_t> Direction(std::string_view word) {
     }
 }
 
-int32_t DeltaX(uint8_t heading) {
-    return heading == East ? 1 : heading == West ? -1 : 0;
-}
-int32_t DeltaY(uint8_t heading) {
-    return heading == North ? 1 : heading == South ? -1 : 0;
-}
-
 const char* Bool(bool value) {
     return value ? "true" : "false";
-}
-
-const char* HeadingName(uint8_t heading) {
-    if (heading == North) return "North";
-    if (heading == East) return "East";
-    return heading == South ? "South" : "West";
 }
 
 bool IsPrintable(char c) {
     return c >= 0x20 && c <= 0x7E;
 }
 
-}  // namespace
+// A count argument: a whole number, one too large for 64 bits taken as the largest of its sign
+// (every count beyond the maze answers alike).
+struct Count {
+    int64_t value = 0;
+    bool tooLarge = false;
+};
 
-bool MouseMaze::IsGoal(int32_t cell) const {
-    for (const int32_t goal : goals) {
-        if (goal == cell) return true;
+std::optional<Count> CountArgument(std::string_view word) {
+    if (const auto value = Integer(word)) return Count{*value, false};
+    std::string_view digits = word;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+        digits.remove_prefix(1);
+    if (digits.empty()) return {};
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return {};
     }
-    return false;
+    return Count{
+        negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max(), true};
 }
 
-bool EdgeWalled(const WallMap& trueMaze, const MouseMaze& maze, int32_t x, int32_t y,
-                uint8_t side) {
-    const int32_t nx = x + DeltaX(side);
-    const int32_t ny = y + DeltaY(side);
-    if (!maze.Contains(x, y) || !maze.Contains(nx, ny)) return true;
-    return (trueMaze[static_cast<size_t>(CellIndex(x, y))] & side) != 0 ||
-           (trueMaze[static_cast<size_t>(CellIndex(nx, ny))] & Reversed(side)) != 0;
+std::string HeadingText(MouseHeading heading) {
+    switch (heading) {
+        case MouseHeading::N:
+            return UiText("MouseProtocol", "北");
+        case MouseHeading::NE:
+            return UiText("MouseProtocol", "北東");
+        case MouseHeading::E:
+            return UiText("MouseProtocol", "東");
+        case MouseHeading::SE:
+            return UiText("MouseProtocol", "南東");
+        case MouseHeading::S:
+            return UiText("MouseProtocol", "南");
+        case MouseHeading::SW:
+            return UiText("MouseProtocol", "南西");
+        case MouseHeading::W:
+            return UiText("MouseProtocol", "西");
+        case MouseHeading::NW:
+            return UiText("MouseProtocol", "北西");
+    }
+    return {};
 }
+
+// "(0,1.5)": a lattice point in cells.
+std::string PointText(LatticePoint point) {
+    return "(" + HalvesText(point.x - 1) + "," + HalvesText(point.y - 1) + ")";
+}
+
+}  // namespace
 
 std::string Printable(std::string_view line, size_t maxBytes) {
     static const char* const hex = "0123456789ABCDEF";
@@ -129,7 +151,8 @@ void MouseProtocol::Log(std::string text) {
 }
 
 void MouseProtocol::LogBadArguments(std::string_view line, std::string_view why) {
-    Log("bad arguments in \"" + Printable(line) + "\": " + std::string(why));
+    Log(FillText(UiText("MouseProtocol", "「%1」の引数が正しくありません: %2"),
+                 {Printable(line), why}));
 }
 
 MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueMaze) {
@@ -142,7 +165,8 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
     // Commands that take no arguments run anyway when given some.
     const auto noArguments = [&] {
         if (words.size() > 1) {
-            Log("extra words ignored in \"" + Printable(line) + "\"");
+            Log(FillText(UiText("MouseProtocol", "「%1」の余分な語を無視しました"),
+                         {Printable(line)}));
         }
     };
 
@@ -150,21 +174,21 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
         noArguments();
         return {std::to_string(command == "mazeWidth" ? maze_.width : maze_.height)};
     }
-    if (command == "wallFront") return WallQuery(line, words, heading_, trueMaze);
-    if (command == "wallRight") return WallQuery(line, words, TurnedRight(heading_), trueMaze);
-    if (command == "wallLeft") return WallQuery(line, words, TurnedLeft(heading_), trueMaze);
-    if (command == "wallBack") return WallQuery(line, words, Reversed(heading_), trueMaze);
-    if (command == "moveForward") return MoveForward(line, words, trueMaze);
-    if (command == "turnRight" || command == "turnRight90") {
+    if (command == "wallFront") return WallQuery(line, words, 0, trueMaze);
+    if (command == "wallRight") return WallQuery(line, words, 2, trueMaze);
+    if (command == "wallLeft") return WallQuery(line, words, -2, trueMaze);
+    if (command == "wallBack") return WallQuery(line, words, 4, trueMaze);
+    if (command == "wallFrontLeft") return WallQuery(line, words, -1, trueMaze);
+    if (command == "wallFrontRight") return WallQuery(line, words, 1, trueMaze);
+    if (command == "wallBackLeft") return WallQuery(line, words, -3, trueMaze);
+    if (command == "wallBackRight") return WallQuery(line, words, 3, trueMaze);
+    if (command == "moveForward") return Move(line, words, 2, trueMaze);
+    if (command == "moveForwardHalf") return Move(line, words, 1, trueMaze);
+    if (command == "turnRight" || command == "turnRight90" || command == "turnLeft" ||
+        command == "turnLeft90" || command == "turnRight45" || command == "turnLeft45") {
         noArguments();
-        return Turn(TurnedRight(heading_));
-    }
-    if (command == "turnLeft" || command == "turnLeft90") {
-        noArguments();
-        return Turn(TurnedLeft(heading_));
-    }
-    if (command == "turnRight45" || command == "turnLeft45" || command == "moveForwardHalf") {
-        return Unsupported(command);
+        const int eighths = command.ends_with("45") ? 1 : 2;
+        return Turn(command.starts_with("turnRight") ? eighths : -eighths);
     }
     if (command == "setWall" || command == "clearWall") {
         DeclareWall(line, words, command == "setWall");
@@ -172,13 +196,15 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
     }
     if (command == "setColor") {
         if (words.size() != 4) {
-            LogBadArguments(line, "expected setColor X Y C");
+            LogBadArguments(line, UiText("MouseProtocol", "setColor X Y C の形で書いてください"));
             return {};
         }
         const auto cell = CellArgument(words, line);
         if (!cell) return {};
         if (words[3].size() != 1 || std::strchr(kColorLetters, words[3].front()) == nullptr) {
-            LogBadArguments(line, "the colour must be one of " + std::string(kColorLetters));
+            LogBadArguments(line, FillText(UiText("MouseProtocol",
+                                                  "色は %1 のどれか 1 文字でなければなりません"),
+                                           {kColorLetters}));
             return {};
         }
         colors_[static_cast<size_t>(*cell)] = static_cast<uint8_t>(words[3].front());
@@ -186,7 +212,8 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
     }
     if (command == "clearColor" || command == "clearText") {
         if (words.size() != 3) {
-            LogBadArguments(line, "expected " + std::string(command) + " X Y");
+            LogBadArguments(
+                line, FillText(UiText("MouseProtocol", "%1 X Y の形で書いてください"), {command}));
             return {};
         }
         const auto cell = CellArgument(words, line);
@@ -218,8 +245,8 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
     }
     if (command == "ackReset") {
         noArguments();
-        cell_ = 0;
-        heading_ = North;
+        position_ = kStartCentre;
+        heading_ = MouseHeading::N;
         wasReset_ = false;
         penaltyDue_ = true;
         stats_.runUnderWay = false;
@@ -227,105 +254,123 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
     }
     if (command == "getStat") {
         if (words.size() != 2) {
-            LogBadArguments(line, "expected getStat NAME");
+            LogBadArguments(line, UiText("MouseProtocol", "getStat NAME の形で書いてください"));
             return {"-1"};
         }
         auto text = StatText(words[1]);
         if (!text) {
-            LogBadArguments(line, "no such figure");
+            LogBadArguments(line, UiText("MouseProtocol", "その名前の数値はありません"));
             return {"-1"};
         }
         return {std::move(text)};
     }
-    Log("unknown command ignored: \"" + Printable(line) + "\"");
+    Log(FillText(UiText("MouseProtocol", "未知のコマンドを無視しました (応答なし): 「%1」"),
+                 {Printable(line)}));
     return {};
 }
 
 MouseReply MouseProtocol::WallQuery(std::string_view line,
-                                    const std::vector<std::string_view>& words, uint8_t side,
+                                    const std::vector<std::string_view>& words, int eighths,
                                     const WallMap& trueMaze) {
-    int64_t halfCells = 1;
-    if (words.size() == 2) {
-        const auto n = Integer(words[1]);
-        halfCells = n ? *n : 0;
-    }
-    if (words.size() > 2 || halfCells < 1) {
-        LogBadArguments(line, "N must be one whole number of at least 1: answered false");
+    Count halfSteps{1, false};
+    if (words.size() == 2) halfSteps = CountArgument(words[1]).value_or(Count{});
+    if (words.size() > 2 || halfSteps.value < 1) {
+        LogBadArguments(line,
+                        UiText("MouseProtocol",
+                               "N は 1 以上の整数 1 つでなければなりません: false と答えました"));
         return {"false"};
     }
-    // An even N ends on a cell centre, where no wall stands.
-    if (halfCells % 2 == 0) return {"false"};
-    // Past 2 x 32 cells every edge lies beyond the frame.
-    const int32_t cellsAhead = static_cast<int32_t>(std::min<int64_t>((halfCells - 1) / 2, 64));
-    const int32_t x = CellX(cell_) + DeltaX(side) * cellsAhead;
-    const int32_t y = CellY(cell_) + DeltaY(side) * cellsAhead;
-    return {Bool(EdgeWalled(trueMaze, maze_, x, y, side))};
+    if (halfSteps.tooLarge) LogTooLarge(line);
+    const int64_t limit = std::min(halfSteps.value, kBeyondTheMaze);
+    const MouseHeading way = Turned(heading_, eighths);
+    return {Bool(OpenHalfSteps(trueMaze, maze_, position_, way, limit) < limit)};
 }
 
-MouseReply MouseProtocol::MoveForward(std::string_view line,
-                                      const std::vector<std::string_view>& words,
-                                      const WallMap& trueMaze) {
-    int64_t cells = 1;
+MouseReply MouseProtocol::Move(std::string_view line, const std::vector<std::string_view>& words,
+                               int64_t halfStepsPerUnit, const WallMap& trueMaze) {
+    Count units{1, false};
     bool bad = words.size() > 2;
     if (words.size() == 2) {
-        const auto n = Integer(words[1]);
-        if (n)
-            cells = *n;
+        if (const auto n = CountArgument(words[1]))
+            units = *n;
         else
             bad = true;
     }
     if (bad) {
-        LogBadArguments(line, "N must be one whole number: answered crash");
+        LogBadArguments(
+            line, UiText("MouseProtocol", "N は整数 1 つでなければなりません: crash と答えました"));
         ++stats_.crashes;
         return {"crash"};
     }
-    if (cells < 1) {
+    if (units.value < 1) {
         ++stats_.crashes;
-        Log("crash: \"" + Printable(line) + "\" asks for fewer than 1 cell; the mouse stays");
+        Log(FillText(UiText("MouseProtocol",
+                            "衝突: 「%1」は 1 未満の距離を求めています。マウスは動きません"),
+                     {Printable(line)}));
         return {"crash"};
     }
-    // The whole way must be open, else the mouse stays where it is.
-    int32_t x = CellX(cell_);
-    int32_t y = CellY(cell_);
-    for (int64_t k = 0; k < cells; ++k) {
-        if (EdgeWalled(trueMaze, maze_, x, y, heading_)) {
-            ++stats_.crashes;
-            Log("crash: \"" + Printable(line) + "\" from (" + std::to_string(CellX(cell_)) + "," +
-                std::to_string(CellY(cell_)) + ") facing " + HeadingName(heading_) +
-                " meets a wall after " + std::to_string(k) + (k == 1 ? " cell" : " cells") +
-                "; the mouse stays");
-            return {"crash"};
-        }
-        x += DeltaX(heading_);
-        y += DeltaY(heading_);
+    if (units.tooLarge) LogTooLarge(line);
+    // Beyond the maze every count drives alike: as far as the way is open, then a crash.
+    const int64_t wanted = std::min(units.value, kBeyondTheMaze) * halfStepsPerUnit;
+    const int64_t open = OpenHalfSteps(trueMaze, maze_, position_, heading_, wanted);
+    MouseReply reply{"ack"};
+    if (open > 0) {
+        reply.change = MouseChange::Moved;
+        reply.halfStepsDriven = static_cast<int32_t>(open);
+        reply.diagonal = IsDiagonal(heading_);
     }
-    MouseReply reply{"ack", MouseChange::Moved, static_cast<int32_t>(cells)};
-    const int32_t delta = StepDelta(heading_);
-    for (int32_t step = 1; step <= cells; ++step) EnterCell(cell_ + delta, step, reply);
+    const LatticePoint from = position_;
+    for (int64_t step = 1; step <= open; ++step) DriveHalfStep(step, reply);
+    if (open < wanted) {
+        ++stats_.crashes;
+        reply.answer = "crash";
+        Log(FillText(
+            UiText("MouseProtocol",
+                   "衝突: 「%1」は %2 から%3向きに半区画 %4 歩進んだところで壁に当たりました。"
+                   "マウスはそこで止まります"),
+            {Printable(line), PointText(from), HeadingText(heading_), std::to_string(open)}));
+    }
     return reply;
 }
 
-void MouseProtocol::EnterCell(int32_t cell, int32_t stepInMove, MouseReply& reply) {
-    if (cell_ == 0 && !stats_.runUnderWay) {
-        // Leaving the start cell starts a run.
+void MouseProtocol::LogTooLarge(std::string_view line) {
+    Log(FillText(UiText("MouseProtocol",
+                        "「%1」の N は大きすぎます: 迷路のどこまでも届く数として扱いました"),
+                 {Printable(line)}));
+}
+
+void MouseProtocol::DriveHalfStep(int64_t stepInMove, MouseReply& reply) {
+    if (position_ == kStartCentre && !stats_.runUnderWay) {
+        // Leaving the start cell's centre starts a run.
         stats_.runUnderWay = true;
-        stats_.currentDistance = 0;
-        stats_.currentTurns = 0;
-        stats_.currentEffectiveHalves = 0;
+        stats_.currentHalfSteps = 0;
+        stats_.currentTurns45 = 0;
+        stats_.currentEffectiveQuarters = 0;
         if (penaltyDue_) {
-            stats_.currentEffectiveHalves = 30;
-            stats_.totalEffectiveHalves += 30;
+            stats_.currentEffectiveQuarters = 60;
+            stats_.totalEffectiveQuarters += 60;
             penaltyDue_ = false;
         }
     }
-    cell_ = cell;
-    const int64_t halves = stepInMove <= 2 ? 2 : 1;
-    ++stats_.totalDistance;
-    stats_.totalEffectiveHalves += halves;
+    const LatticePoint from = position_;
+    position_ = HalfStep(from, heading_);
+    const int64_t quarters = stepInMove <= 4 ? 2 : 1;
+    ++stats_.totalHalfSteps;
+    stats_.totalEffectiveQuarters += quarters;
     if (stats_.runUnderWay) {
-        ++stats_.currentDistance;
-        stats_.currentEffectiveHalves += halves;
+        ++stats_.currentHalfSteps;
+        stats_.currentEffectiveQuarters += quarters;
     }
+    if (IsDiagonal(heading_)) {
+        const int32_t cell = CrossedCell(from, heading_);
+        diagonals_[static_cast<std::size_t>(cell)] |= CutCorner(from, heading_);
+        Visit(cell, reply);
+    } else if (position_.IsCentre()) {
+        Visit(position_.CentreCell(), reply);
+    }
+}
+
+void MouseProtocol::Visit(int32_t cell, MouseReply& reply) {
     uint8_t& visited = visited_[static_cast<size_t>(cell)];
     if (visited == 0) {
         visited = 1;
@@ -334,36 +379,30 @@ void MouseProtocol::EnterCell(int32_t cell, int32_t stepInMove, MouseReply& repl
     if (maze_.IsGoal(cell)) {
         if (stats_.runUnderWay) {
             stats_.runUnderWay = false;
-            const int64_t current = stats_.currentEffectiveHalves + 2 * stats_.currentTurns;
-            const int64_t best = stats_.bestEffectiveHalves + 2 * stats_.bestTurns;
+            const int64_t current = stats_.currentEffectiveQuarters + 2 * stats_.currentTurns45;
+            const int64_t best = stats_.bestEffectiveQuarters + 2 * stats_.bestTurns45;
             if (!stats_.hasBestRun || current < best) {
                 stats_.hasBestRun = true;
-                stats_.bestDistance = stats_.currentDistance;
-                stats_.bestTurns = stats_.currentTurns;
-                stats_.bestEffectiveHalves = stats_.currentEffectiveHalves;
+                stats_.bestHalfSteps = stats_.currentHalfSteps;
+                stats_.bestTurns45 = stats_.currentTurns45;
+                stats_.bestEffectiveQuarters = stats_.currentEffectiveQuarters;
             }
         }
         if (!goalEverEntered_) {
             goalEverEntered_ = true;
             reply.firstGoal = true;
         }
-    } else if (cell == 0) {
+    } else if (position_ == kStartCentre) {
         stats_.runUnderWay = false;  // back on the start cell without a goal: run abandoned
     }
 }
 
-MouseReply MouseProtocol::Turn(uint8_t newHeading) {
-    heading_ = newHeading;
-    ++stats_.totalTurns;
-    if (stats_.runUnderWay) ++stats_.currentTurns;
+MouseReply MouseProtocol::Turn(int eighths) {
+    heading_ = Turned(heading_, eighths);
+    const int64_t turns45 = eighths < 0 ? -eighths : eighths;
+    stats_.totalTurns45 += turns45;
+    if (stats_.runUnderWay) stats_.currentTurns45 += turns45;
     return {"ack", MouseChange::Turned};
-}
-
-MouseReply MouseProtocol::Unsupported(std::string_view command) {
-    if (unsupportedLogged_.insert(std::string(command)).second) {
-        Log(std::string(command) + " is not supported (no diagonal moves): answered crash");
-    }
-    return {"crash"};
 }
 
 std::optional<int32_t> MouseProtocol::CellArgument(const std::vector<std::string_view>& words,
@@ -371,12 +410,13 @@ std::optional<int32_t> MouseProtocol::CellArgument(const std::vector<std::string
     const auto x = Integer(words[1]);
     const auto y = Integer(words[2]);
     if (!x || !y) {
-        LogBadArguments(line, "X and Y must be whole numbers");
+        LogBadArguments(line, UiText("MouseProtocol", "X と Y は整数でなければなりません"));
         return {};
     }
     if (*x < 0 || *y < 0 || *x >= maze_.width || *y >= maze_.height) {
-        LogBadArguments(line, "the cell lies outside the " + std::to_string(maze_.width) + "x" +
-                                  std::to_string(maze_.height) + " maze");
+        LogBadArguments(line,
+                        FillText(UiText("MouseProtocol", "その区画は %1x%2 の迷路の外です"),
+                                 {std::to_string(maze_.width), std::to_string(maze_.height)}));
         return {};
     }
     return CellIndex(static_cast<int32_t>(*x), static_cast<int32_t>(*y));
@@ -386,14 +426,16 @@ void MouseProtocol::DeclareWall(std::string_view line, const std::vector<std::st
                                 bool present) {
     const std::string_view command = words.front();
     if (words.size() != 4) {
-        LogBadArguments(line, "expected " + std::string(command) + " X Y D");
+        LogBadArguments(
+            line, FillText(UiText("MouseProtocol", "%1 X Y D の形で書いてください"), {command}));
         return;
     }
     const auto cell = CellArgument(words, line);
     if (!cell) return;
     const auto side = Direction(words[3]);
     if (!side) {
-        LogBadArguments(line, "the direction must be n, e, s or w");
+        LogBadArguments(line,
+                        UiText("MouseProtocol", "方向は n, e, s, w のどれかでなければなりません"));
         return;
     }
     const auto mark = [&](int32_t at, uint8_t bit) {
@@ -401,14 +443,14 @@ void MouseProtocol::DeclareWall(std::string_view line, const std::vector<std::st
         byte = static_cast<uint8_t>(present ? byte | (bit & 0x0F) : byte & ~(bit & 0x0F));
     };
     mark(*cell, *side);
-    const int32_t nx = CellX(*cell) + DeltaX(*side);
-    const int32_t ny = CellY(*cell) + DeltaY(*side);
+    const int32_t nx = CellX(*cell) + (*side == East ? 1 : *side == West ? -1 : 0);
+    const int32_t ny = CellY(*cell) + (*side == North ? 1 : *side == South ? -1 : 0);
     if (maze_.Contains(nx, ny)) mark(CellIndex(nx, ny), Reversed(*side));
 }
 
 void MouseProtocol::SetText(std::string_view line, const std::vector<std::string_view>& words) {
     if (words.size() < 3) {
-        LogBadArguments(line, "expected setText X Y TEXT");
+        LogBadArguments(line, UiText("MouseProtocol", "setText X Y TEXT の形で書いてください"));
         return;
     }
     const auto cell = CellArgument(words, line);
@@ -425,20 +467,21 @@ void MouseProtocol::SetText(std::string_view line, const std::vector<std::string
 }
 
 std::optional<std::string> MouseProtocol::StatText(std::string_view name) const {
-    const auto count = [](int64_t value) { return std::to_string(value); };
     const auto best = [&](std::string value) {
         return stats_.hasBestRun ? std::move(value) : std::string("-1");
     };
-    if (name == "total-distance") return count(stats_.totalDistance);
-    if (name == "total-turns") return count(stats_.totalTurns);
-    if (name == "best-run-distance") return best(count(stats_.bestDistance));
-    if (name == "best-run-turns") return best(count(stats_.bestTurns));
-    if (name == "current-run-distance") return count(stats_.currentDistance);
-    if (name == "current-run-turns") return count(stats_.currentTurns);
-    if (name == "total-effective-distance") return HalvesText(stats_.totalEffectiveHalves);
-    if (name == "best-run-effective-distance") return best(HalvesText(stats_.bestEffectiveHalves));
+    if (name == "total-distance") return HalvesText(stats_.totalHalfSteps);
+    if (name == "total-turns") return HalvesText(stats_.totalTurns45);
+    if (name == "best-run-distance") return best(HalvesText(stats_.bestHalfSteps));
+    if (name == "best-run-turns") return best(HalvesText(stats_.bestTurns45));
+    if (name == "current-run-distance") return HalvesText(stats_.currentHalfSteps);
+    if (name == "current-run-turns") return HalvesText(stats_.currentTurns45);
+    if (name == "total-effective-distance") return QuartersText(stats_.totalEffectiveQuarters);
+    if (name == "best-run-effective-distance") {
+        return best(QuartersText(stats_.bestEffectiveQuarters));
+    }
     if (name == "current-run-effective-distance") {
-        return HalvesText(stats_.currentEffectiveHalves);
+        return QuartersText(stats_.currentEffectiveQuarters);
     }
     if (name == "score") return ScoreText(stats_);
     return std::nullopt;

@@ -3,60 +3,52 @@
 // out. Pure: no input or output of its own, so the headless runner, the live run in a window
 // and the tests drive the same code.
 //
-// Coordinates are cells (x East, y North, (0,0) the start cell); the mouse starts in (0,0)
-// facing North. The size and the goals are fixed when the run starts; the true maze is handed
-// to every command, because the user may edit the maze window while a program runs. An edge is
-// a wall when either cell beside it records it (in either nibble of its wall byte) or when it
-// lies on the frame of the size; every cell outside the size counts as walled off.
+// The mouse stands on the half-cell lattice of MouseLattice.h; it starts at the centre of (0,0)
+// facing North. The size and the goals are fixed when the run starts; the true maze is handed to
+// every command, because the user may edit the maze window while a program runs.
 //
 // Commands and answers:
 //   mazeWidth, mazeHeight                    the size
-//   wallFront|wallRight|wallLeft|wallBack [N] true/false: the edge N half cells away (N odd;
-//                                            1 = the current cell's side); even N: false
-//   moveForward [N]                          ack, or crash (a wall in the way or N < 1; the mouse
-//                                            does not move at all)
-//   turnRight, turnRight90, turnLeft, turnLeft90            ack
-//   turnRight45, turnLeft45, moveForwardHalf [N]            crash (no diagonals; logged once)
+//   wallFront|wallRight|wallLeft|wallBack|wallFrontLeft|wallFrontRight|wallBackLeft|wallBackRight
+//     [N]                                    true when a wall is met within the first N half
+//                                            steps that way (the last four 45 and 135 degrees
+//                                            off the heading); N defaults to 1
+//   moveForward [N], moveForwardHalf [N]     2N or N half steps along the heading (diagonal on a
+//                                            diagonal heading): the mouse drives the open ones,
+//                                            stops before the first blocked one and answers
+//                                            crash when it could not drive them all (N < 1:
+//                                            crash, no move), else ack
+//   turnRight, turnRight90, turnLeft, turnLeft90, turnRight45, turnLeft45      ack
 //   setWall|clearWall X Y D, setColor X Y C, clearColor X Y, clearAllColor,
 //   setText X Y TEXT, clearText X Y, clearAllText           no answer
 //   wasReset                                 true/false
 //   ackReset                                 ack: back to (0,0) facing North
 //   getStat NAME                             the figure, -1 while it has no value
 // Words are separated by runs of blanks; blanks and a CR at the ends of a line are ignored.
-// Unknown commands are ignored; a command with bad arguments that expects an answer gets the
-// safe answer (false, crash, -1); extra words after a command that takes none are ignored.
-// Each of these leaves a log line, and so does every crash.
+// Unknown commands get no answer (as in the reference simulator, so a program that does not wait
+// for one stays in step); a command with bad arguments that expects an answer gets the safe
+// answer (false, crash, -1); extra words after a command that takes none are ignored. A count
+// larger than the maze can hold answers like any other such count. Each of these leaves a log
+// line, and so does every crash.
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "MouseLattice.h"
 #include "MouseStats.h"
 #include "core/MazeModel.h"
 
 namespace varnok {
 
-// The maze settings of the run: size 1..32 each way, goals are cell indices inside it.
-struct MouseMaze {
-    int32_t width = 32;
-    int32_t height = 32;
-    std::array<int32_t, 4> goals{528, 528, 528, 528};
-
-    bool Contains(int32_t x, int32_t y) const {
-        return x >= 0 && y >= 0 && x < width && y < height;
-    }
-    bool IsGoal(int32_t cell) const;
-};
-
 // What a command changed, so a window knows what to redraw and whether to pace.
 enum class MouseChange : uint8_t {
     None,    // a query, an ignored line, or a refused move
-    Moved,   // the mouse drove cellsDriven cells
-    Turned,  // a quarter turn in place
+    Moved,   // the mouse drove halfStepsDriven half steps
+    Turned,  // a turn in place
     Walls,   // the declared walls
     Colors,  // the cell colours
     Texts,   // the cell texts
@@ -66,8 +58,9 @@ enum class MouseChange : uint8_t {
 struct MouseReply {
     std::optional<std::string> answer;  // without the line feed; none for commands without one
     MouseChange change = MouseChange::None;
-    int32_t cellsDriven = 0;
-    bool firstGoal = false;  // the mouse entered a goal cell for the first time in this run
+    int32_t halfStepsDriven = 0;
+    bool diagonal = false;   // the half steps were diagonal
+    bool firstGoal = false;  // the mouse visited a goal cell for the first time in this run
 };
 
 class MouseProtocol {
@@ -85,8 +78,10 @@ public:
     bool WasReset() const { return wasReset_; }
 
     const MouseMaze& Maze() const { return maze_; }
-    int32_t Cell() const { return cell_; }        // cell index of the mouse
-    uint8_t Heading() const { return heading_; }  // North, East, South or West
+    LatticePoint Position() const { return position_; }
+    // The cell of the mouse: on an edge midpoint, the cell West or South of it.
+    int32_t Cell() const { return CellIndex((position_.x - 1) / 2, (position_.y - 1) / 2); }
+    MouseHeading Heading() const { return heading_; }
     const MouseStats& Stats() const { return stats_; }
     // The answer getStat gives for a figure's name; nullopt for an unknown name.
     std::optional<std::string> StatText(std::string_view name) const;
@@ -97,32 +92,35 @@ public:
     const WallMap& DeclaredWalls() const { return walls_; }
     const CellBytes& Colors() const { return colors_; }
     const std::array<std::string, kCellCount>& Texts() const { return texts_; }
-    // Nonzero for every cell the mouse has entered, the start cell included.
+    // Nonzero for every cell the mouse has visited, the start cell included.
     const CellBytes& Visited() const { return visited_; }
+    // For every cell, the corners its diagonal half steps cut (bits of CutCorner).
+    const CellBytes& Diagonals() const { return diagonals_; }
 
-    // The log lines written since the last call: ignored lines, bad arguments, unsupported
-    // commands, crashes. Bytes that are not printable ASCII appear as \xNN.
+    // The log lines written since the last call: ignored lines, bad arguments, crashes (in the
+    // language of UiText). Bytes that are not printable ASCII appear as \xNN.
     std::vector<std::string> TakeLog();
 
 private:
     MouseReply WallQuery(std::string_view line, const std::vector<std::string_view>& words,
-                         uint8_t side, const WallMap& trueMaze);
-    MouseReply MoveForward(std::string_view line, const std::vector<std::string_view>& words,
-                           const WallMap& trueMaze);
-    MouseReply Turn(uint8_t newHeading);
-    MouseReply Unsupported(std::string_view command);
+                         int eighths, const WallMap& trueMaze);
+    MouseReply Move(std::string_view line, const std::vector<std::string_view>& words,
+                    int64_t halfStepsPerUnit, const WallMap& trueMaze);
+    MouseReply Turn(int eighths);
     void DeclareWall(std::string_view line, const std::vector<std::string_view>& words,
                      bool present);
     void SetText(std::string_view line, const std::vector<std::string_view>& words);
     std::optional<int32_t> CellArgument(const std::vector<std::string_view>& words,
                                         std::string_view line);
-    void EnterCell(int32_t cell, int32_t stepInMove, MouseReply& reply);
+    void DriveHalfStep(int64_t stepInMove, MouseReply& reply);
+    void Visit(int32_t cell, MouseReply& reply);
     void Log(std::string text);
     void LogBadArguments(std::string_view line, std::string_view why);
+    void LogTooLarge(std::string_view line);
 
     MouseMaze maze_;
-    int32_t cell_ = 0;
-    uint8_t heading_ = North;
+    LatticePoint position_ = kStartCentre;
+    MouseHeading heading_ = MouseHeading::N;
     bool wasReset_ = false;
     bool penaltyDue_ = false;
     bool goalEverEntered_ = false;
@@ -131,13 +129,9 @@ private:
     CellBytes colors_{};
     std::array<std::string, kCellCount> texts_{};
     CellBytes visited_{};
-    std::set<std::string, std::less<>> unsupportedLogged_;
+    CellBytes diagonals_{};
     std::vector<std::string> log_;
 };
-
-// Whether the edge on side (a heading code) of cell (x, y) is a wall for a mouse in a maze of
-// the given size: recorded by either cell beside it, or on or beyond the frame.
-bool EdgeWalled(const WallMap& trueMaze, const MouseMaze& maze, int32_t x, int32_t y, uint8_t side);
 
 // A line of a program as a log shows it: printable ASCII kept, other bytes as \xNN, cut to
 // maxBytes of the original with "..." appended.

@@ -12,6 +12,7 @@
 #include "MouseCommandLine.h"
 #include "MouseSession.h"
 #include "SigpipeBlock.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -105,8 +106,9 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         return report;
     }
     if (events_.Fd() < 0) {
-        return Finish(MouseRunEnd::ProgramFailed,
-                      std::string("could not wait for the program: ") + std::strerror(errno));
+        return Finish(
+            MouseRunEnd::ProgramFailed,
+            FillText(UiText("MouseRun", "プログラムを待てません: %1"), {std::strerror(errno)}));
     }
     const Clock::time_point deadline = DeadlineAfter(limits_.timeoutSeconds);
     MouseProcess& process = session_.Process();
@@ -122,16 +124,18 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
             }
             const ProcessExit status = *process.CheckExit();
             return Finish(status.Success() ? MouseRunEnd::Exit : MouseRunEnd::ProgramFailed,
-                          "the program " + status.Describe());
+                          FillText(UiText("MouseRun", "プログラムは%1"), {status.Describe()}));
         }
         session_.WriteAnswers();
         if (limits_.cancel != nullptr && limits_.cancel->load()) {
-            return Finish(MouseRunEnd::Stopped, "the run was cancelled: the program was stopped");
+            return Finish(MouseRunEnd::Stopped,
+                          UiText("MouseRun", "走行が取り消されました: プログラムを止めました"));
         }
         if (Clock::now() >= deadline) {
-            return Finish(MouseRunEnd::Timeout, "the time limit of " +
-                                                    SecondsText(limits_.timeoutSeconds) +
-                                                    " s was reached: the program was stopped");
+            return Finish(
+                MouseRunEnd::Timeout,
+                FillText(UiText("MouseRun", "制限時間 %1 秒に達しました: プログラムを止めました"),
+                         {SecondsText(limits_.timeoutSeconds)}));
         }
 
         events_.Watch(kOutput, session_.WantsCommands() ? process.OutputFd() : -1, EPOLLIN);
@@ -149,7 +153,8 @@ MouseRunReport HeadlessMouseRun::Run(const MouseProgram& program) {
         const int count = ::epoll_wait(events_.Fd(), ready.data(), kSlots, timeout);
         if (count < 0 && errno != EINTR) {
             return Finish(MouseRunEnd::ProgramFailed,
-                          std::string("waiting for the program failed: ") + std::strerror(errno));
+                          FillText(UiText("MouseRun", "プログラムを待つのに失敗しました: %1"),
+                                   {std::strerror(errno)}));
         }
         bool exitReady = !exitWatched;
         for (int i = 0; i < count; ++i) {
@@ -179,7 +184,7 @@ std::optional<MouseRunEnd> HeadlessMouseRun::ExecuteWaiting() {
     while (session_.HasCommand()) {
         const MouseReply reply = session_.ExecuteNext(setup_.maze);
         if (limits_.stopAtGoal && reply.firstGoal) return MouseRunEnd::Goal;
-        if (session_.Protocol().Stats().totalDistance >= limits_.maxMoves) {
+        if (session_.Protocol().Stats().totalHalfSteps / 2 >= limits_.maxMoves) {
             return MouseRunEnd::MaxMoves;
         }
     }
@@ -188,11 +193,12 @@ std::optional<MouseRunEnd> HeadlessMouseRun::ExecuteWaiting() {
 
 MouseRunReport HeadlessMouseRun::Finish(MouseRunEnd end, std::string ending) {
     if (end == MouseRunEnd::Goal) {
-        ending = "the mouse entered a goal cell: the program was stopped";
+        ending = UiText("MouseRun", "マウスがゴール区画に入りました: プログラムを止めました");
     } else if (end == MouseRunEnd::MaxMoves) {
-        ending = std::to_string(session_.Protocol().Stats().totalDistance) +
-                 " cells driven (the limit is " + std::to_string(limits_.maxMoves) +
-                 "): the program was stopped";
+        ending =
+            FillText(UiText("MouseRun", "%1 区画走行しました (上限 %2): プログラムを止めました"),
+                     {HalvesText(session_.Protocol().Stats().totalHalfSteps),
+                      std::to_string(limits_.maxMoves)});
     }
     MouseRunReport report;
     report.endedBy = end;

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "MouseCommandLine.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -18,10 +19,11 @@ std::optional<std::string> MouseSession::Start(const MouseProgram& program) {
     auto split = SplitCommandLine(program.commandLine);
     std::optional<std::string> failure;
     if (const auto* error = std::get_if<std::string>(&split)) {
-        failure = "the command line cannot be split: " + *error;
+        failure = FillText(UiText("MouseSession", "コマンドラインを分けられません: %1"), {*error});
     } else {
         const auto& argv = std::get<std::vector<std::string>>(split);
-        failure = argv.empty() ? std::optional<std::string>("no program given")
+        failure = argv.empty() ? std::optional<std::string>(
+                                     UiText("MouseSession", "プログラムが指定されていません"))
                                : process_.Start(argv, program.folder, MouseProcess::Mode::Mouse);
     }
     if (failure) {
@@ -67,9 +69,10 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
     const MouseLine line = std::move(waiting_.front());
     waiting_.pop_front();
     if (line.cutBytes != 0) {
-        AddLog("a line longer than " + std::to_string(MouseLineSplitter::kDefaultCap) +
-               " bytes was cut to its first " + std::to_string(line.text.size()) + ": \"" +
-               Printable(line.text, 40) + "\"");
+        AddLog(FillText(
+            UiText("MouseSession", "%1 バイトより長い行を先頭の %2 バイトに切りました: 「%3」"),
+            {std::to_string(MouseLineSplitter::kDefaultCap), std::to_string(line.text.size()),
+             Printable(line.text, 40)}));
     }
     MouseReply reply = protocol_.Execute(line.text, trueMaze);
     for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
@@ -89,7 +92,8 @@ void MouseSession::WriteAnswers() {
     if (process_.InputClosed()) {
         if (!inputClosedLogged_) {
             inputClosedLogged_ = true;
-            AddLog("the program no longer reads its standard input: answers are dropped");
+            AddLog(UiText("MouseSession",
+                          "プログラムが標準入力を読まなくなりました: 応答は捨てられます"));
         }
         answers_.clear();
         answerOffset_ = 0;
@@ -102,8 +106,9 @@ void MouseSession::WriteAnswers() {
 void MouseSession::AddErrorLine(MouseLine&& line) {
     if (line.cutBytes != 0 && !errorCutLogged_) {
         errorCutLogged_ = true;
-        AddLog("a line of the program's error output longer than " +
-               std::to_string(MouseLineSplitter::kDefaultCap) + " bytes was cut");
+        AddLog(FillText(
+            UiText("MouseSession", "プログラムのエラー出力の %1 バイトより長い行を切りました"),
+            {std::to_string(MouseLineSplitter::kDefaultCap)}));
     }
     output_.Add(line.text);
     errors_.Add(std::move(line.text));

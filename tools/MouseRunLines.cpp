@@ -33,14 +33,13 @@ std::string MouseTextLine(std::string_view file, std::string_view mouse,
     const MouseStats& s = report.stats;
     std::string best = "best run none";
     if (s.hasBestRun) {
-        best = "best run " + std::to_string(s.bestDistance) + " cells " +
-               std::to_string(s.bestTurns) + " turns (effective " +
-               HalvesText(s.bestEffectiveHalves) + ")";
+        best = "best run " + HalvesText(s.bestHalfSteps) + " cells " + HalvesText(s.bestTurns45) +
+               " turns (effective " + QuartersText(s.bestEffectiveQuarters) + ")";
     }
     return NoControls(file) + '\t' + NoControls(mouse) + '\t' + report.ResultName() + '\t' +
            MouseRunEndName(report.endedBy) + "\tscore " + ScoreText(s) + ", " + best + ", total " +
-           std::to_string(s.totalDistance) + " cells " + std::to_string(s.totalTurns) +
-           " turns (effective " + HalvesText(s.totalEffectiveHalves) + "), crashes " +
+           HalvesText(s.totalHalfSteps) + " cells " + HalvesText(s.totalTurns45) +
+           " turns (effective " + QuartersText(s.totalEffectiveQuarters) + "), crashes " +
            std::to_string(s.crashes) + ", cells visited " + std::to_string(s.cellsVisited) +
            ", commands " + std::to_string(s.commands);
 }

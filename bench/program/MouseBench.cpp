@@ -54,7 +54,7 @@ void FloodFillRun(benchmark::State& state) {
             return;
         }
         commands = report.stats.commands;
-        state.counters["cells"] = static_cast<double>(report.stats.totalDistance);
+        state.counters["cells"] = static_cast<double>(report.stats.totalHalfSteps / 2);
     }
     state.counters["commands"] = static_cast<double>(commands);
 }

@@ -76,12 +76,12 @@ TEST_P(CommandLineRefused, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineRefused,
                          ::testing::Values(SplitErrorCase{"UnterminatedSingle", "a 'b c",
-                                                          "unterminated single quote at column 3"},
+                                                          "3 桁目の一重引用符が閉じていません"},
                                            SplitErrorCase{"UnterminatedDouble", "ab \"c \\\"",
-                                                          "unterminated double quote at column 4"},
+                                                          "4 桁目の二重引用符が閉じていません"},
                                            SplitErrorCase{
                                                "TrailingBackslash", "a b\\",
-                                               "the command line ends with a backslash"}),
+                                               "コマンドラインが \\ で終わっています"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<MouseLine> Split(MouseLineSplitter& splitter, const std::vector<std::string>& chunks,

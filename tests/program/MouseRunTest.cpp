@@ -57,11 +57,12 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
+    // "bogus" is sent without waiting: it gets no answer, so the next answer is mazeWidth's.
     const MouseRunReport report = RunMouseHeadless(
         SetupFor(OpenMaze(3, 3), kCorner3),
-        Program({SCRIPTED_MOUSE, "?mazeWidth", "?wallFront 3", "?wallRight", "?wallFront 2",
-                 "?turnLeft45", "?moveForward 9", "?getStat score", "setWall 0 0 w",
-                 "?moveForward 2 ", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
+        Program({SCRIPTED_MOUSE, "bogus", "?mazeWidth", "?wallFront 3", "?wallRight",
+                 "?wallFront 2", "?turnLeft45", "?turnRight45", "?moveForward 9", "?getStat score",
+                 "setWall 0 0 w", "?turnRight", "?moveForward 2", "?getStat best-run-distance",
                  "?getStat total-effective-distance", "?ackReset", "?getStat score", "?moveForward",
                  "?wasReset"}),
         Limits(10));
@@ -70,21 +71,22 @@ TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
         report.errors,
         (std::vector<std::string>{
             "mazeWidth => 3", "wallFront 3 => false", "wallRight => true", "wallFront 2 => false",
-            "turnLeft45 => crash", "moveForward 9 => crash", "getStat score => 2000",
-            "moveForward 2  => ack", "turnRight => ack", "moveForward 2 => ack",
+            "turnLeft45 => ack", "turnRight45 => ack", "moveForward 9 => crash",
+            "getStat score => 2000", "turnRight => ack", "moveForward 2 => ack",
             "getStat best-run-distance => 4", "getStat total-effective-distance => 4",
-            "ackReset => ack", "getStat score => 5.5", "moveForward => ack", "wasReset => false"}));
-    EXPECT_EQ(report.log, (std::vector<std::string>{
-                              "turnLeft45 is not supported (no diagonal moves): answered crash",
-                              "crash: \"moveForward 9\" from (0,0) facing North meets a wall "
-                              "after 2 cells; the mouse stays",
-                              "the program exited with status 0"}));
+            "ackReset => ack", "getStat score => 5.6", "moveForward => ack", "wasReset => false"}));
+    ASSERT_EQ(report.log.size(), 3u) << Joined(report.log);
+    EXPECT_EQ(report.log[0], "未知のコマンドを無視しました (応答なし): 「bogus」");
+    // Blocked part way: the open cells are driven, then the crash.
+    EXPECT_EQ(report.log[1],
+              "衝突: 「moveForward 9」は (0,0) から北向きに半区画 4 歩進んだところで壁に当たりまし"
+              "た。マウスはそこで止まります");
     EXPECT_STREQ(report.ResultName(), "goal_reached");
     EXPECT_EQ(report.stats.crashes, 1);
-    EXPECT_EQ(report.stats.commands, 17);
-    // After ackReset the new run carries the penalty: 4 + 15 + 1 in all; 5 + 0.1 x (1 + 20).
-    EXPECT_EQ(report.stats.totalEffectiveHalves, 40);
-    EXPECT_EQ(ScoreText(report.stats), "7.1");
+    EXPECT_EQ(report.stats.commands, 18);
+    // After ackReset the new run carries the penalty: 4 + 15 + 1 in all; 5 + 0.1 x (2 + 20).
+    EXPECT_EQ(report.stats.totalEffectiveQuarters, 80);
+    EXPECT_EQ(ScoreText(report.stats), "7.2");
 }
 
 TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
@@ -100,7 +102,8 @@ TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
     ::setenv("VARNOK_MOUSE_TEST", "x y", 1);
     const MouseRunReport env =
         RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3), Program({"env"}), Limits(10));
-    EXPECT_TRUE(Contains(env.log, "unknown command ignored: \"VARNOK_MOUSE_TEST=x y\""))
+    EXPECT_TRUE(
+        Contains(env.log, "未知のコマンドを無視しました (応答なし): 「VARNOK_MOUSE_TEST=x y」"))
         << Joined(env.log);
 }
 
@@ -146,65 +149,72 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LineLongerThan4KiB",
                 {"long-line"},
                 MouseRunEnd::Exit,
-                "a line longer than 4096 bytes was cut to its first 4096: \"setText 0 0 xxx"},
+                "4096 バイトより長い行を先頭の 4096 バイトに切りました: 「setText 0 0 xxx"},
         BadCase{"ErrorLineLongerThan4KiB",
                 {"long-line"},
                 MouseRunEnd::Exit,
-                "a line of the program's error output longer than 4096 bytes was cut"},
+                "プログラムのエラー出力の 4096 バイトより長い行を切りました"},
         BadCase{"BytesThatAreNotAscii",
                 {"non-ascii"},
                 MouseRunEnd::Exit,
-                "unknown command ignored: \"m\\xC3\\xA9veForward\""},
+                "未知のコマンドを無視しました (応答なし): 「m\\xC3\\xA9veForward」"},
         BadCase{"FloodOfCommandsNeverReadingAnswers",
                 {"flood-commands"},
                 MouseRunEnd::Timeout,
-                "the time limit of 1 s was reached: the program was stopped",
+                "制限時間 1 秒に達しました: プログラムを止めました",
                 1},
         BadCase{"FloodOfErrorOutput",
                 {"flood-errors"},
                 MouseRunEnd::Timeout,
-                "the time limit of 1 s was reached",
+                "制限時間 1 秒に達しました",
                 1},
         BadCase{"LastCommandWithoutLineFeed",
                 {"no-newline"},
                 MouseRunEnd::Exit,
-                "the program exited with status 0"},
-        BadCase{
-            "ExitsAtOnce", {"exit-at-once"}, MouseRunEnd::Exit, "the program exited with status 0"},
+                "プログラムは終了コード 0 で終了しました"},
+        BadCase{"ExitsAtOnce",
+                {"exit-at-once"},
+                MouseRunEnd::Exit,
+                "プログラムは終了コード 0 で終了しました"},
         BadCase{"NeverAnswers",
                 {"never-answers"},
                 MouseRunEnd::Timeout,
-                "the time limit of 0.5 s was reached",
+                "制限時間 0.5 秒に達しました",
                 0.5},
         BadCase{"Crashes",
                 {"abort"},
                 MouseRunEnd::ProgramFailed,
-                "the program was ended by signal 6 (SIGABRT)"},
+                "プログラムはシグナル 6 (SIGABRT) で終了させられました"},
         BadCase{"ClosesItsInput",
                 {"close-input"},
                 MouseRunEnd::Exit,
-                "the program no longer reads its standard input: answers are dropped"},
+                "プログラムが標準入力を読まなくなりました: 応答は捨てられます"},
         BadCase{"ExitsNonZero",
                 {"exit-nonzero"},
                 MouseRunEnd::ProgramFailed,
-                "the program exited with status 3"},
+                "プログラムは終了コード 3 で終了しました"},
         BadCase{"ProgramMissing",
                 {},
                 MouseRunEnd::ProgramFailed,
-                "could not start /nonexistent/mouse: No such file or directory",
+                "/nonexistent/mouse を起動できません: No such file or directory",
                 10,
                 "/nonexistent/mouse --fast"},
         BadCase{"UnterminatedQuote",
                 {},
                 MouseRunEnd::ProgramFailed,
-                "the command line cannot be split: unterminated single quote at column 7",
+                "コマンドラインを分けられません: 7 桁目の一重引用符が閉じていません",
                 10,
                 "mouse 'x"},
-        BadCase{"EmptyCommandLine", {}, MouseRunEnd::ProgramFailed, "no program given", 10, " "},
+        BadCase{"EmptyCommandLine",
+                {},
+                MouseRunEnd::ProgramFailed,
+                "プログラムが指定されていません",
+                10,
+                " "},
         BadCase{"WorkingFolderMissing",
                 {"exit-at-once"},
                 MouseRunEnd::ProgramFailed,
-                "the working folder /nonexistent-folder cannot be used"}),
+                "作業フォルダー /nonexistent-folder を使えません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MouseRun, WhatABadProgramDidStillCounts) {
@@ -213,18 +223,18 @@ TEST(MouseRun, WhatABadProgramDidStillCounts) {
                                 Program({MISBEHAVING_MOUSE, mode}), Limits(10));
     };
     // The last line, without its line feed, still drives.
-    EXPECT_EQ(run("no-newline").stats.totalDistance, 2);
+    EXPECT_EQ(run("no-newline").stats.totalHalfSteps, 4);
     EXPECT_EQ(run("exit-at-once").stats.commands, 0);
     const MouseRunReport closed = run("close-input");
     EXPECT_EQ(closed.stats.commands, 2);
-    EXPECT_EQ(closed.stats.totalDistance, 1);
+    EXPECT_EQ(closed.stats.totalHalfSteps, 2);
     const MouseRunReport nonAscii = run("non-ascii");
     EXPECT_EQ(nonAscii.errors,
               (std::vector<std::string>{"\xE8\xBF\xB7\xE8\xB7\xAF \xFF", "wallFront => false"}));
     const MouseRunReport failed = run("exit-nonzero");
     EXPECT_EQ(failed.errors, std::vector<std::string>{"giving up"});
     ASSERT_TRUE(failed.exit.has_value());
-    EXPECT_EQ(failed.exit->Describe(), "exited with status 3");
+    EXPECT_EQ(failed.exit->Describe(), "終了コード 3 で終了しました");
 }
 
 // An escaped descendant is re-parented to this process (the child subreaper), which must reap
@@ -369,24 +379,24 @@ TEST(MouseRun, AFloodFillMouseSearchesReturnsAndRunsFast) {
     EXPECT_EQ(stats.crashes, 0);
     // The fast run drives straight stretches in one command: it is the best run, no longer
     // than the search.
-    EXPECT_GT(stats.totalDistance, 2 * stats.bestDistance);
-    EXPECT_LT(stats.bestEffectiveHalves, 2 * stats.bestDistance);
-    EXPECT_GT(stats.cellsVisited, stats.bestDistance);
-    EXPECT_EQ(report.log, std::vector<std::string>{"the program exited with status 0"});
+    EXPECT_GT(stats.totalHalfSteps, 2 * stats.bestHalfSteps);
+    EXPECT_LT(stats.bestEffectiveQuarters, 2 * stats.bestHalfSteps);
+    EXPECT_GT(2 * stats.cellsVisited, stats.bestHalfSteps);
+    EXPECT_EQ(report.log, std::vector<std::string>{"プログラムは終了コード 0 で終了しました"});
 
     MouseLimits stop = Limits(20);
     stop.stopAtGoal = true;
     const MouseRunReport goal = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), stop);
     EXPECT_EQ(goal.endedBy, MouseRunEnd::Goal);
     EXPECT_TRUE(goal.stats.GoalReached());
-    EXPECT_EQ(goal.stats.bestDistance, goal.stats.totalDistance);
-    EXPECT_EQ(goal.log.back(), "the mouse entered a goal cell: the program was stopped");
+    EXPECT_EQ(goal.stats.bestHalfSteps, goal.stats.totalHalfSteps);
+    EXPECT_EQ(goal.log.back(), "マウスがゴール区画に入りました: プログラムを止めました");
 
     MouseLimits few = Limits(20);
     few.maxMoves = 5;
     const MouseRunReport moves = RunMouseHeadless(setup, Program({FLOODFILL_MOUSE}), few);
     EXPECT_EQ(moves.endedBy, MouseRunEnd::MaxMoves);
-    EXPECT_EQ(moves.stats.totalDistance, 5);
+    EXPECT_EQ(moves.stats.totalHalfSteps, 10);
     EXPECT_STREQ(moves.ResultName(), "never_reached_goal");
 }
 
@@ -407,7 +417,7 @@ TEST(MouseBuild, RunsWithoutAShellInTheFolderAndStopsTheStartOnFailure) {
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.ran);
     EXPECT_EQ(failed.output, "out\nerr\n");
-    EXPECT_EQ(failed.message, "the build exited with status 2");
+    EXPECT_EQ(failed.message, "ビルドは終了コード 2 で終了しました");
 
     // No shell: the ; is an argument of echo.
     program.buildCommandLine = "echo a; false";
@@ -418,7 +428,7 @@ TEST(MouseBuild, RunsWithoutAShellInTheFolderAndStopsTheStartOnFailure) {
     program.buildCommandLine = "sleep 30";
     const MouseBuildReport slow = RunMouseBuild(program, 0.2);
     EXPECT_FALSE(slow.ok);
-    EXPECT_EQ(slow.message, "the build took longer than 0.2 s and was stopped");
+    EXPECT_EQ(slow.message, "ビルドが 0.2 秒を超えたので止めました");
 }
 
 }  // namespace

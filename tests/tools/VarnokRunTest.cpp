@@ -478,6 +478,27 @@ TEST_F(VarnokRun, JobsKeepTheOrderOfTheCommandLine) {
     EXPECT_EQ(mouseThree.out, mouseOne.out);
 }
 
+TEST_F(VarnokRun, HalfStepsAndDiagonalsGiveDecimalFigures) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    // Half a cell North, then diagonally across (0,1) and the goal cell (1,1).
+    const std::string script =
+        std::string(SCRIPTED_MOUSE) + " ?moveForwardHalf ?turnRight45 '?moveForwardHalf 2'";
+    const std::vector<std::string> options = {"--size", "3x3", "--goal", "1,1", "--mouse", script};
+    const ToolResult json = Run(With(options, {"--json", maze}));
+    EXPECT_EQ(json.status, 0) << json.err;
+    // 1.5 cells and half a turn; effective 0.5 + 1; 0.5 + 1.5 + 0.1 x (0.5 + 1.5).
+    EXPECT_EQ(json.out, "{\"file\":\"" + maze + "\",\"mouse\":\"" + script +
+                            "\",\"result\":\"goal_reached\",\"ended_by\":\"exit\","
+                            "\"total_distance\":1.5,\"total_turns\":0.5,\"best_run_distance\":1.5,"
+                            "\"best_run_turns\":0.5,\"total_effective_distance\":1.5,"
+                            "\"best_run_effective_distance\":1.5,\"score\":2.2,\"crashes\":0,"
+                            "\"cells_visited\":3,\"commands\":3}\n");
+    const ToolResult csv = Run(With(options, {"--csv", maze}));
+    ASSERT_EQ(csv.lines.size(), 2u) << csv.err;
+    EXPECT_EQ(csv.lines[1],
+              maze + "," + script + ",goal_reached,exit,1.5,0.5,1.5,0.5,1.5,1.5,2.2,0,3,3");
+}
+
 TEST_F(VarnokRun, AFailingProgramIsARowAndANote) {
     const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
     const std::string missing = (dir_ / "no-such-mouse").string();
@@ -487,8 +508,14 @@ TEST_F(VarnokRun, AFailingProgramIsARowAndANote) {
                               " --fast\tnever_reached_goal\tprogram_failed\tscore 2000, best run "
                               "none, total 0 cells 0 turns (effective 0), crashes 0, cells "
                               "visited 1, commands 0\n");
-    EXPECT_EQ(result.err, "varnok-run: " + maze + ": could not start " + missing +
-                              ": No such file or directory\n");
+    EXPECT_EQ(result.err, "varnok-run: " + maze + ": " + missing +
+                              " を起動できません: No such file or directory\n");
+    // The note in English; the row does not change with the language.
+    const ToolResult english =
+        Run(With(kThreeByThree, {"--lang", "en", "--mouse", missing + " --fast", maze}));
+    EXPECT_EQ(english.out, result.out);
+    EXPECT_EQ(english.err, "varnok-run: " + maze + ": could not start " + missing +
+                               ": No such file or directory\n");
 }
 
 struct LimitCase {
@@ -733,7 +760,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "goal 16,16 lies outside"},
         UsageCase{"MouseUnterminatedQuote",
                   {"--mouse", "./m 'a"},
-                  "--mouse: unterminated single quote at column 5"},
+                  "--mouse: 5 桁目の一重引用符が閉じていません"},
         UsageCase{"MouseEmpty", {"--mouse", "  "}, "--mouse needs a command line"},
         UsageCase{"TimeoutWithoutMouse", {"--timeout", "5"}, "need --mouse"},
         UsageCase{"StopAtGoalWithoutMouse", {"--stop-at-goal"}, "need --mouse"},

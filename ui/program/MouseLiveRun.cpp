@@ -25,8 +25,8 @@ constexpr int kFrameMs = 16;
 constexpr int kTickMs = 50;  // the run settings' speed counts in ticks of the main timer
 constexpr int kCommandsPerSlice = 4096;  // then the event loop gets a turn
 
-QString Figure(int64_t value) {
-    return QString::number(value);
+QString Figure(const std::string& value) {
+    return QString::fromStdString(value);
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ void MouseLiveRun::StartBuild() {
     const auto argv =
         std::get<std::vector<std::string>>(SplitCommandLine(program_.buildCommandLine));
     output_->AppendLines(
-        {std::string(MouseSession::kLogPrefix) + "build: " + program_.buildCommandLine});
+        {std::string(MouseSession::kLogPrefix) +
+         tr("ビルド: %1").arg(QString::fromStdString(program_.buildCommandLine)).toStdString()});
     build_ = std::make_unique<MouseProcess>();
     if (const auto failure = build_->Start(argv, program_.folder, MouseProcess::Mode::Build)) {
         build_.reset();
@@ -257,7 +258,9 @@ void MouseLiveRun::Pump() {
         if (reply.change != MouseChange::None) dirty_ = true;
         if (reply.change == MouseChange::Moved && speed < 10) {
             paused_ = true;
-            const int pause = reply.cellsDriven * (10 - speed) * kTickMs;
+            // A cell straight and a diagonal half step take one pace each.
+            const int paces = reply.diagonal ? 2 * reply.halfStepsDriven : reply.halfStepsDriven;
+            const int pause = std::max(1, paces * (10 - speed) * kTickMs / 2);
             pausedMs_ += pause;
             paceTimer_.start(pause);
             Redraw();
@@ -399,19 +402,21 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
     QString text = tr("プログラム「%1」: %2").arg(QString::fromStdString(program_.name), reason);
     if (session_ && was == Phase::Running) {
         const MouseStats& stats = session_->Protocol().Stats();
-        text += QStringLiteral("\n\n") +
-                tr("走行距離 %1区画  旋回 %2回  実効距離 %3")
-                    .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),
-                         QString::fromStdString(HalvesText(stats.totalEffectiveHalves)));
-        text += stats.hasBestRun
-                    ? QStringLiteral("\n") +
-                          tr("最良走行 %1区画  旋回 %2回  実効距離 %3")
-                              .arg(Figure(stats.bestDistance), Figure(stats.bestTurns),
-                                   QString::fromStdString(HalvesText(stats.bestEffectiveHalves)))
-                    : QStringLiteral("\n") + tr("最良走行 なし (ゴールに到達していません)");
+        text +=
+            QStringLiteral("\n\n") + tr("走行距離 %1区画  旋回 %2回  実効距離 %3")
+                                         .arg(Figure(HalvesText(stats.totalHalfSteps)),
+                                              Figure(HalvesText(stats.totalTurns45)),
+                                              Figure(QuartersText(stats.totalEffectiveQuarters)));
+        text +=
+            stats.hasBestRun
+                ? QStringLiteral("\n") + tr("最良走行 %1区画  旋回 %2回  実効距離 %3")
+                                             .arg(Figure(HalvesText(stats.bestHalfSteps)),
+                                                  Figure(HalvesText(stats.bestTurns45)),
+                                                  Figure(QuartersText(stats.bestEffectiveQuarters)))
+                : QStringLiteral("\n") + tr("最良走行 なし (ゴールに到達していません)");
         text += QStringLiteral("\n") +
                 tr("スコア %1\n衝突 %2回")
-                    .arg(QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
+                    .arg(Figure(ScoreText(stats)), Figure(std::to_string(stats.crashes)));
     }
     mainForm_.Host().ShowResultBox(text, ResultCaption());
     emit Finished();
@@ -443,14 +448,15 @@ void MouseLiveRun::Redraw() {
 void MouseLiveRun::ShowFigures() {
     if (!session_) return;
     const MouseStats& stats = session_->Protocol().Stats();
-    const QString best = stats.hasBestRun
-                             ? tr("%1区画 %2回").arg(stats.bestDistance).arg(stats.bestTurns)
-                             : QStringLiteral("-");
+    const QString best = stats.hasBestRun ? tr("%1区画 %2回")
+                                                .arg(Figure(HalvesText(stats.bestHalfSteps)),
+                                                     Figure(HalvesText(stats.bestTurns45)))
+                                          : QStringLiteral("-");
     const QString figures =
         tr("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
-            .arg(Figure(stats.totalDistance), Figure(stats.totalTurns),
-                 QString::fromStdString(HalvesText(stats.totalEffectiveHalves)), best,
-                 QString::fromStdString(ScoreText(stats)), Figure(stats.crashes));
+            .arg(Figure(HalvesText(stats.totalHalfSteps)), Figure(HalvesText(stats.totalTurns45)),
+                 Figure(QuartersText(stats.totalEffectiveQuarters)), best, Figure(ScoreText(stats)),
+                 Figure(std::to_string(stats.crashes)));
     mainForm_.SetStatusText(figures);
     if (output_ != nullptr) output_->Figures->setText(figures);
 }

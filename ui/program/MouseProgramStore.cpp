@@ -60,6 +60,7 @@ std::vector<MouseProgram> ExampleMousePrograms() {
     const std::pair<const char*, const char*> known[] = {
         {QT_TRANSLATE_NOOP("MouseProgramStore", "フラッドフィル (例)"), "mouse-flood-fill"},
         {QT_TRANSLATE_NOOP("MouseProgramStore", "左手法 (例)"), "mouse-left-hand"},
+        {QT_TRANSLATE_NOOP("MouseProgramStore", "斜め走行 (例)"), "mouse-diagonal"},
     };
     for (const auto& [name, file] : known) {
         const QFileInfo program(examples.filePath(QString::fromLatin1(file)));

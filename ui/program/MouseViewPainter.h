@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a maze window's picture of a mouse program's run up to date by drawing only what
-// changed since the last frame: the cells the mouse left and entered, new marks, colours and
-// texts, walls that appeared. Anything else (a wall taken away, the walls edited by the user,
-// other goals) redraws the whole maze. The result is the picture a full redraw gives.
+// changed since the last frame: the cells (and the gap between two cells) the mouse left and
+// entered, new marks, diagonal path lines, colours and texts, walls that appeared. Anything else (a
+// wall taken away, the walls edited by the user, other goals) redraws the whole maze. The result is
+// the picture a full redraw gives.
 
 #include <array>
 #include <optional>
@@ -20,13 +21,14 @@ struct MouseViewState {
     CellBytes colors{};  // protocol colour letters, 0 for none
     std::array<std::string, kCellCount> texts{};
     GoalCells goals{};
-    int32_t cell = 0;
-    uint8_t heading = North;
+    CellBytes diagonals{};  // the corners cut by diagonal half steps (MouseLattice.h CutCorner)
+    LatticePoint position = kStartCentre;
+    MouseHeading heading = MouseHeading::N;
 };
 
 // The info window's view: what the program declared.
 MouseViewState DeclaredView(const MouseProtocol& mouse, const GoalCells& goals);
-// The true maze's view: its walls, the cells entered, the mouse.
+// The true maze's view: its walls, the cells visited, the diagonal path, the mouse.
 MouseViewState TrueView(const WallMap& maze, const MouseProtocol& mouse, const GoalCells& goals);
 
 class MouseViewPainter {
@@ -43,6 +45,7 @@ public:
 private:
     void PaintAll(Canvas& canvas, const MouseViewState& state);
     void PaintInside(Canvas& canvas, const MouseViewState& state, int cell);
+    void ClearEdgeGap(Canvas& canvas, const MouseViewState& state, LatticePoint edge);
 
     int markWidth_;
     std::optional<MouseViewState> shown_;

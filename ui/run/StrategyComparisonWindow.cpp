@@ -348,17 +348,20 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
     auto* resultItem = new SortItem(result, resultKey, combination);
     if (report) resultItem->setToolTip(QString::fromStdString(report->ending));
     Table->setItem(r, ResultColumn, resultItem);
+    // Whole cells and quarter turns: the columns of the built-in mouse's integer figures.
     const auto figure = [&](bool has, int64_t value) {
         return has ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;
     };
     const bool best = report && report->stats.hasBestRun;
-    Table->setItem(r, SearchStepsColumn,
-                   NumberItem(figure(report.has_value(), report ? report->stats.totalDistance : 0),
-                              combination));
-    Table->setItem(r, RouteStepsColumn,
-                   NumberItem(figure(best, best ? report->stats.bestDistance : 0), combination));
+    Table->setItem(
+        r, SearchStepsColumn,
+        NumberItem(figure(report.has_value(), report ? report->stats.totalHalfSteps / 2 : 0),
+                   combination));
+    Table->setItem(
+        r, RouteStepsColumn,
+        NumberItem(figure(best, best ? report->stats.bestHalfSteps / 2 : 0), combination));
     Table->setItem(r, RouteTurnsColumn,
-                   NumberItem(figure(best, best ? report->stats.bestTurns : 0), combination));
+                   NumberItem(figure(best, best ? report->stats.bestTurns45 / 2 : 0), combination));
     Table->setItem(r, PlansColumn, NumberItem(std::nullopt, combination));
     Table->setItem(r, ProvenColumn, new SortItem(QString(), 2, combination));
     for (const int column : {FastRunColumn, FastRunDiagColumn, ContestColumn}) {

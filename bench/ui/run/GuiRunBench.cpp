@@ -174,7 +174,7 @@ void GuiMouseSpeed10(benchmark::State& state) {
         if (run.IsRunning()) loop.exec();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += CpuSeconds() - cpuBefore;
-        cells += run.Session()->Protocol().Stats().totalDistance;
+        cells += run.Session()->Protocol().Stats().totalHalfSteps / 2;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(window)) box->close();
         }
@@ -206,7 +206,7 @@ void GuiMouseSpeed1Cpu(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / seconds;
         state.counters["cells"] =
-            static_cast<double>(run.Session()->Protocol().Stats().totalDistance);
+            static_cast<double>(run.Session()->Protocol().Stats().totalHalfSteps / 2);
     }
 }
 BENCHMARK(GuiMouseSpeed1Cpu)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -122,6 +122,23 @@ TEST_F(MouseLiveRunTest, DeclaredWallsColoursAndTextsReachTheInfoWindow) {
     EXPECT_FALSE(run.Output()->StopButton->isEnabled());
 }
 
+TEST_F(MouseLiveRunTest, HalfStepsAndDiagonalsRunLive) {
+    // Half a cell North, then diagonally across (0,1) and (1,1) onto the edge above (1,1).
+    ASSERT_TRUE(RunToEnd(Program(
+        {SCRIPTED_MOUSE, "?moveForwardHalf", "?turnRight45", "?moveForwardHalf 2", "!exit 0"})));
+    const QImage& picture = maze->Image1->image();
+    // The mouse straddles the wall line between (1,1) and (1,2), which lies at rows 450 to 452.
+    EXPECT_GT(CountPixels(picture, QRect(18, 451, 12, 2), kYellowPixel), 0);
+    // The diagonal half steps as lines across the corners they cut.
+    EXPECT_GT(CountPixels(picture, QRect(10, 460, 5, 5), kYellowPixel), 0);
+    EXPECT_GT(CountPixels(Info()->Image1->image(), QRect(18, 454, 4, 4), kYellowPixel), 0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("走行距離 1.5区画  旋回 0.5回  実効距離 1.5")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(
+        run.Output()->Text->toPlainText().contains(QStringLiteral("moveForwardHalf 2 => ack")));
+}
+
 struct EscapeCase {
     const char* name;
     const char* escape;  // how the program's descendant leaves its process group
@@ -308,9 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, MouseRunEndingTest,
     ::testing::Values(EndingCase{"ExitsAtOnce", "exit-at-once", "プログラムが終了しました"},
                       EndingCase{"ExitsNonZero", "exit-nonzero",
-                                 "プログラムが異常終了しました (exited with status"},
+                                 "プログラムが異常終了しました (終了コード 3 で終了しました)"},
                       EndingCase{"Aborts", "abort",
-                                 "プログラムが異常終了しました (was ended by signal 6"},
+                                 "プログラムが異常終了しました (シグナル 6 (SIGABRT) で"},
                       EndingCase{"ClosesItsInput", "close-input", "プログラムが"},
                       EndingCase{"LastLineWithoutNewline", "no-newline", "走行距離 2区画"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -368,7 +385,8 @@ TEST_F(MouseLiveRunTest, FailedBuildStartsNothing) {
     ASSERT_TRUE(RunToEnd(program));
     EXPECT_EQ(main.InfoWindow.Get(), nullptr);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("ビルドに失敗しました (exited with status 2)")))
+    EXPECT_TRUE(
+        boxes[0].contains(QStringLiteral("ビルドに失敗しました (終了コード 2 で終了しました)")))
         << boxes[0].toStdString();
 }
 

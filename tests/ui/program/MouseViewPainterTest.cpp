@@ -10,15 +10,23 @@
 namespace varnok {
 namespace {
 
-// One random change of the kind a run makes: the mouse moves or turns, a cell gets a mark, a
-// colour or a text, a wall appears, now and then one goes away.
+// One random change of the kind a run makes: the mouse moves to a centre or an edge midpoint
+// or turns, a cell gets a mark, a diagonal path line, a colour or a text, a wall appears, now
+// and then one goes away.
 void Change(MouseViewState& state, std::mt19937& random) {
     const int cell = CellIndex(static_cast<int>(random() % 6), static_cast<int>(random() % 6));
-    switch (random() % 7) {
-        case 0:
-            state.cell = cell;
-            state.heading = std::array<uint8_t, 4>{North, East, South, West}[random() % 4];
+    switch (random() % 8) {
+        case 0: {
+            LatticePoint point{static_cast<int32_t>(1 + random() % 12),
+                               static_cast<int32_t>(1 + random() % 12)};
+            if (point.x % 2 == 0 && point.y % 2 == 0) ++point.y;  // never a post
+            state.position = point;
+            state.heading = static_cast<MouseHeading>(random() % 8);
             state.marks[cell] = 1;
+            break;
+        }
+        case 7:
+            state.diagonals[cell] |= static_cast<uint8_t>(1u << (random() % 4));
             break;
         case 1:
             state.colors[cell] = "kbacgorwyBCAGRY"[random() % 15];
@@ -58,6 +66,31 @@ TEST(MouseViewPainterTest, DrawingByPartsGivesTheWholeDrawing) {
             ASSERT_EQ(byParts.Image(), whole.Image()) << "mark " << markWidth << " step " << step;
         }
     }
+}
+
+TEST(MouseViewPainterTest, TheMouseStandsOnItsLatticePointWithItsHeading) {
+    const QColor yellow = MazeColors::Yellow;
+    const auto at = [](const Canvas& canvas, int x, int y) {
+        return canvas.Image().pixelColor(x, y);
+    };
+    MouseViewState state;
+    state.position = {2, 1};  // the midpoint of the edge between (0,0) and (1,0), on its wall line
+    state.heading = MouseHeading::E;
+    Canvas edge(483, 483);
+    MouseViewPainter(8).Paint(edge, state);
+    EXPECT_EQ(at(edge, 21, 474), yellow);  // the nose, 5 pixels East of the wall line
+    EXPECT_EQ(at(edge, 16, 474), MazeColors::Black);
+    EXPECT_NE(at(edge, 13, 474), yellow);  // nothing where the centre of (0,0) would put it
+
+    state.position = {1, 1};
+    state.heading = MouseHeading::NE;
+    state.diagonals[CellIndex(1, 0)] = 8;  // a diagonal half step cut the North-West corner
+    Canvas diagonal(483, 483);
+    MouseViewPainter(8).Paint(diagonal, state);
+    EXPECT_EQ(at(diagonal, 12, 470), yellow);  // the nose, up and to the right
+    EXPECT_EQ(at(diagonal, 8, 469), MazeColors::Black);
+    EXPECT_EQ(at(diagonal, 20, 470), yellow);             // the path line near that corner of (1,0)
+    EXPECT_EQ(at(diagonal, 23, 474), MazeColors::Black);  // the centre of (1,0) without a mark
 }
 
 }  // namespace
