@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace varnok {
@@ -15,6 +16,19 @@ namespace varnok {
 // where it covers avoid least. The result lies on screen wherever the window fits on it.
 QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
                    const QRect& screen);
+
+// Where a run's maze window and its info window go in the visible area of the frame: the info
+// window right of the maze, the pair moved left as far as that keeps the info window in view
+// (the maze never past the area's left edge), the info window's top kept in view too. Where the
+// area is narrower than both, the info window lies at its right edge, over the maze.
+struct PairPlace {
+    QPoint maze;
+    QPoint info;
+};
+PairPlace PlacePairInView(const QRect& maze, const QSize& info, const QRect& area);
+
+// Moves two windows of an MDI area as PlacePairInView says, in its visible area.
+void PlaceInfoBesideMaze(QMdiSubWindow& maze, QMdiSubWindow& info);
 
 // On screen, a maze window and the place right of it where a run opens its info window; empty
 // while the window is not shown.
