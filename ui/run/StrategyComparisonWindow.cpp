@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -200,8 +201,11 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     CsvDialog->setNameFilters({tr("CSVファイル(*.csv) (*.csv)"), tr("すべてのファイル(*.*) (*)")});
 
     mouseRuns_ = new MouseComparisonRuns(this);
-    connect(mouseRuns_, &MouseComparisonRuns::RowFinished, this,
-            &StrategyComparisonWindow::FillMouseRow);
+    // The programs run in turn: the one after a finished one starts now.
+    connect(mouseRuns_, &MouseComparisonRuns::RowFinished, this, [this](int index) {
+        FillMouseRow(index);
+        FillMouseRow(index + 1);
+    });
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunRow(row); });
     connect(SaveCsvButton, &QPushButton::clicked, this, &StrategyComparisonWindow::SaveCsvExecute);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
@@ -247,9 +251,18 @@ void StrategyComparisonWindow::KeepClearOfMaze() {
     }
 }
 
-// Opens large enough for the whole table where the screen has room for it.
+// Opens large enough for the whole table where the screen has room for it. The table is
+// measured row by row: its own size hint stops at a few rows.
 void StrategyComparisonWindow::FitToTable() {
+    const int frame = 2 * Table->frameWidth();
+    const QSize table(Table->horizontalHeader()->length() + frame +
+                          Table->verticalScrollBar()->sizeHint().width(),
+                      Table->horizontalHeader()->sizeHint().height() +
+                          Table->verticalHeader()->length() + frame);
+    const QMargins margins = layout()->contentsMargins();
     QSize wanted = layout()->sizeHint();
+    wanted.setWidth(std::max(wanted.width(), table.width() + margins.left() + margins.right()));
+    wanted.setHeight(wanted.height() - Table->sizeHint().height() + table.height());
     if (const QScreen* screen = this->screen()) {
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     }
@@ -296,7 +309,7 @@ void StrategyComparisonWindow::Fill() {
     for (int index = 0; index < mouseRows; ++index) FillMouseRow(index);
     MarkBest();
     Table->resizeColumnsToContents();
-    // Room for the sort indicator, which the contents leave out.
+    // Room for the sort indicator, which the contents leave out (WidenToContents too).
     const int indicator = Table->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
     for (int column = 0; column < ColumnCount; ++column) {
         Table->setColumnWidth(column, Table->columnWidth(column) + indicator);
@@ -317,6 +330,14 @@ int StrategyComparisonWindow::TableRowOfMouse(int index) const {
     return -1;
 }
 
+// A column whose contents grew after the table was laid out grows with them, never shrinks.
+void StrategyComparisonWindow::WidenToContents(int column) {
+    const int width = Table->columnWidth(column);
+    Table->resizeColumnToContents(column);
+    const int indicator = Table->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+    Table->setColumnWidth(column, std::max(width, Table->columnWidth(column) + indicator));
+}
+
 // A mouse program's row: its distance as the search steps, its best run as the route; the
 // figures of the built-in search alone stay empty. While it runs, the row says so.
 void StrategyComparisonWindow::FillMouseRow(int index) {
@@ -335,7 +356,12 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
     Table->setItem(r, AlgorithmColumn, name);
     Table->setItem(r, StrategyColumn, new SortItem(tr("自作マウス"), order, combination));
     const std::optional<MouseRunReport>& report = run.report;
-    QString result = tr("実行中…");
+    // One program runs at a time, in order: the first without a report is the one running.
+    int running = 0;
+    while (running < static_cast<int>(runs.size()) && runs[static_cast<size_t>(running)].report) {
+        ++running;
+    }
+    QString result = index == running ? tr("実行中…") : tr("待機中");
     qlonglong resultKey = 4;
     if (report) {
         const bool failed = report->endedBy == MouseRunEnd::ProgramFailed ||
@@ -348,6 +374,7 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
     auto* resultItem = new SortItem(result, resultKey, combination);
     if (report) resultItem->setToolTip(QString::fromStdString(report->ending));
     Table->setItem(r, ResultColumn, resultItem);
+    WidenToContents(ResultColumn);
     const auto figure = [&](bool has, int64_t value) {
         return has ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;
     };

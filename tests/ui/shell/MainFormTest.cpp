@@ -183,5 +183,47 @@ TEST_F(MainFormTest, PressOnTheSurfaceTogglesTheWallAndRepaints) {
     EXPECT_EQ(PixelAt(child->Image1->image(), 16, 473), kRedPixel);
 }
 
+struct KeyCase {
+    const char* name;
+    QKeyCombination key;
+    enum What { ClosesTheMazeWindow, ShowsTheRunSettings, EndsTheApplication } what;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainFormKeyTest : public MainFormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Pressed in a maze window, as a user would: each key does its command and nothing else.
+TEST_P(MainFormKeyTest, KeyDoesItsCommand) {
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.FileNew1Execute();
+    Settle();
+    TMDIChild* child = main.ActiveMazeWindow();
+    ASSERT_NE(child, nullptr);
+    int settingsShown = 0;
+    DialogAnswerer answerer([&](QDialog& dialog) {
+        if (&dialog == app.forms().FRun.get()) ++settingsShown;
+        dialog.reject();
+    });
+    QTest::keyClick(child->widget(), GetParam().key.key(), GetParam().key.keyboardModifiers());
+    QTest::qWait(30);
+    Settle();
+    const KeyCase::What what = GetParam().what;
+    EXPECT_EQ(main.MazeWindows().isEmpty(), what != KeyCase::ShowsTheRunSettings);
+    EXPECT_EQ(settingsShown, what == KeyCase::ShowsTheRunSettings ? 1 : 0);
+    EXPECT_EQ(main.isVisible(), what != KeyCase::EndsTheApplication);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainFormKeyTest,
+    ::testing::Values(KeyCase{"CtrlW", Qt::CTRL | Qt::Key_W, KeyCase::ClosesTheMazeWindow},
+                      KeyCase{"CtrlF4", Qt::CTRL | Qt::Key_F4, KeyCase::ClosesTheMazeWindow},
+                      KeyCase{"CtrlR", Qt::CTRL | Qt::Key_R, KeyCase::ShowsTheRunSettings},
+                      KeyCase{"CtrlQ", Qt::CTRL | Qt::Key_Q, KeyCase::EndsTheApplication}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace varnok
