@@ -90,7 +90,8 @@ TEST_F(MainFormTest, MenuItemsAndButtonsShowTheirOwnCaptionsAndHints) {
     ASSERT_NE(newButton, nullptr);
     EXPECT_EQ(newButton->toolTip(), QStringLiteral("新規"));
     EXPECT_FALSE(newButton->icon().isNull());
-    EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("N3"))->text(), QStringLiteral("走行"));
+    EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("N3"))->text(),
+              QStringLiteral("走行\tCtrl+R"));
     EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("FileOpenItem"))->statusTip(),
               QStringLiteral("ファイルを開く"));
     EXPECT_EQ(main.File1->menuAction()->statusTip(), QStringLiteral("ファイル関連の機能"));
