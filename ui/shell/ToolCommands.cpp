@@ -284,6 +284,8 @@ void ToolCommands::ReplayExecute() {
     }
     if (timeline_ == nullptr) {
         timeline_ = new ReplayTimeline(mainForm_, history, *run->maze, *run->info);
+        // Its own size before it is placed: placed at a guessed size, it would outgrow the room.
+        timeline_->adjustSize();
     }
     // Clear of the windows it animates; a place the user chose that covers neither is kept.
     MoveClearOf(*timeline_, MazeAndInfoArea(*run->maze), QSize(360, 120));
