@@ -243,12 +243,23 @@ void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
 }
 
 // Moves the window aside when it would cover the compared maze or its info window, so a live
-// run is seen; a place the user chose that covers neither is kept. A table of a few rows and
-// columns still serves; it scrolls for the rest.
+// run is seen; a place the user chose that covers neither is kept. Where both windows leave room
+// for less than half the table, it may cover the info window, never the maze. A table of a few
+// rows and columns still serves; it scrolls for the rest.
 void StrategyComparisonWindow::KeepClearOfMaze() {
-    if (const auto* child = static_cast<const TMDIChild*>(document_.Get())) {
-        MoveClearOf(*this, MazeAndInfoArea(*child), QSize(360, 240));
+    const auto* child = static_cast<const TMDIChild*>(document_.Get());
+    if (child == nullptr) return;
+    const QRect both = MazeAndInfoArea(*child);
+    if (both.isEmpty() || PlacedClearOf(*this, both)) return;
+    const QSize minimum(360, 240);
+    const int wanted = frameGeometry().height() + (isVisible() ? 0 : 32);
+    QRect place = FramePlaceClearOf(*this, both, minimum);
+    if (place.height() < wanted / 2) {
+        const QRect maze(child->mapToGlobal(QPoint(0, 0)), child->size());
+        const QRect taller = FramePlaceClearOf(*this, maze, minimum);
+        if (taller.height() > place.height()) place = taller;
     }
+    MoveFrameTo(*this, place);
 }
 
 // Opens large enough for the whole table where the screen has room for it. The table is

@@ -121,22 +121,39 @@ QRect MazeAndInfoArea(const QWidget& maze) {
     return area.united(area.translated(area.width(), 0));
 }
 
-void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum) {
-    if (avoid.isEmpty()) return;
-    // Before the first showing the frame is not known yet: room for a title bar and borders.
-    const QSize frame =
-        window.isVisible() ? window.frameGeometry().size() : window.size() + QSize(8, 32);
-    // Never placed yet, a dialog would open centred over its parent, over the maze.
-    if (window.testAttribute(Qt::WA_Moved) &&
-        !QRect(window.frameGeometry().topLeft(), frame).intersects(avoid)) {
-        return;
-    }
+namespace {
+
+// Before the first showing the frame is not known yet: room for a title bar and borders.
+QSize FrameSize(const QWidget& window) {
+    return window.isVisible() ? window.frameGeometry().size() : window.size() + QSize(8, 32);
+}
+
+}  // namespace
+
+QRect FramePlaceClearOf(const QWidget& window, const QRect& avoid, const QSize& minimum) {
+    if (avoid.isEmpty()) return {};
     const QScreen* screen = QGuiApplication::screenAt(avoid.center());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect place = PlaceClearOf(avoid, frame, minimum, RoomAboveStatusBar(window, *screen, minimum));
-    window.resize(place.size() - (frame - window.size()));
+    if (screen == nullptr) return {};
+    return PlaceClearOf(avoid, FrameSize(window), minimum,
+                        RoomAboveStatusBar(window, *screen, minimum));
+}
+
+void MoveFrameTo(QWidget& window, const QRect& place) {
+    if (place.isEmpty()) return;
+    window.resize(place.size() - (FrameSize(window) - window.size()));
     window.move(place.topLeft());
+}
+
+bool PlacedClearOf(const QWidget& window, const QRect& avoid) {
+    // Never placed yet, a dialog would open centred over its parent, over the maze.
+    return window.testAttribute(Qt::WA_Moved) &&
+           !QRect(window.frameGeometry().topLeft(), FrameSize(window)).intersects(avoid);
+}
+
+void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum) {
+    if (avoid.isEmpty() || PlacedClearOf(window, avoid)) return;
+    MoveFrameTo(window, FramePlaceClearOf(window, avoid, minimum));
 }
 
 }  // namespace varnok

@@ -35,8 +35,15 @@ void PlaceInfoBesideMaze(QMdiSubWindow& maze, QMdiSubWindow& info);
 QRect MazeAndInfoArea(const QWidget& maze);
 
 // Moves window (shrinking it if need be, not below minimum) to where it covers avoid least, on
-// the screen of avoid. A window the user has placed already and that covers nothing of avoid
-// stays where it is.
+// the screen of avoid and above the status bar of the main window it belongs to. A window the
+// user has placed already and that covers nothing of avoid stays where it is.
 void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum);
+
+// The pieces of MoveClearOf: whether window has been placed already and covers nothing of
+// avoid; the frame MoveClearOf would give it (empty without a screen or anything to avoid);
+// and moving and resizing window to a frame.
+bool PlacedClearOf(const QWidget& window, const QRect& avoid);
+QRect FramePlaceClearOf(const QWidget& window, const QRect& avoid, const QSize& minimum);
+void MoveFrameTo(QWidget& window, const QRect& place);
 
 }  // namespace varnok
