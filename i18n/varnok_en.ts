@@ -1627,7 +1627,7 @@ Compared %5 searches in %6 ms.</translation>
     </message>
     <message>
         <source>このマウス内部情報の走行の迷路ウインドはもう閉じられています。迷路ウインドを選んでください。</source>
-        <translation>The maze window of this info window's run has been closed. Choose a maze window.</translation>
+        <translation>The maze window of this info window&apos;s run has been closed. Choose a maze window.</translation>
     </message>
     <message>
         <source>迷路ウインドがありません。</source>
