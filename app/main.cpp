@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ui/shell/ApplicationForms.h"
+#include "ui/shell/MainWindowGeometry.h"
 #include "ui/shell/UiLanguage.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
 
     varnok::ApplicationForms forms;
+    varnok::RestoreMainWindowGeometry(*forms.MainForm);
     forms.MainForm->show();
     // Qt has taken its own options out of the arguments; the rest name maze files.
     QStringList files = QApplication::arguments();

@@ -67,6 +67,23 @@ GoalSelection SelectGoalCells(std::span<const int32_t> area, const WallMap& maze
     return selection;
 }
 
+std::vector<int32_t> GoalCellsToJudge(std::span<const int32_t> markedArea,
+                                      const std::array<int32_t, 4>& goals, const WallMap& maze,
+                                      int32_t width, int32_t height) {
+    const GoalSelection picked = SelectGoalCells(markedArea, maze, width, height);
+    const auto asSet = [](std::vector<int32_t> cells) {
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        return cells;
+    };
+    const std::vector<int32_t> four = asSet({goals.begin(), goals.end()});
+    if ((picked.entrances || picked.dropped) && !picked.cells.empty() &&
+        asSet(picked.cells) == four) {
+        return {markedArea.begin(), markedArea.end()};
+    }
+    return four;
+}
+
 std::array<int32_t, 4> GoalsForUnmarkedMaze(const std::array<int32_t, 4>& current, int32_t width,
                                             int32_t height) {
     const bool fit = std::all_of(current.begin(), current.end(), [&](int32_t cell) {

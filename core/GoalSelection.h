@@ -32,6 +32,13 @@ struct GoalSelection {
 GoalSelection SelectGoalCells(std::span<const int32_t> area, const WallMap& maze, int32_t width,
                               int32_t height);
 
+// The goal cells a maze is judged by (the contest rules). A marked goal area of more than four
+// cells stands whole when goals are the four SelectGoalCells picks from it: the cut to four is
+// a limit of the search state, not of the maze. Otherwise the four goals.
+std::vector<int32_t> GoalCellsToJudge(std::span<const int32_t> markedArea,
+                                      const std::array<int32_t, 4>& goals, const WallMap& maze,
+                                      int32_t width, int32_t height);
+
 // The four goals for a width x height maze (both 1..32) that gives none of its own: the current
 // goals while all four lie inside it, else its centre goal area (CentreGoalArea, RandomMaze.h).
 // The result differs from current exactly when the centre was taken.

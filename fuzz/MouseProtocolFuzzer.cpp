@@ -104,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const varnok::MouseReply reply = mouse.Execute(line.text, trueMaze);
         if (reply.answer) Check(IsAnswerWord(*reply.answer));
         Check(maze.Contains(varnok::CellX(mouse.Cell()), varnok::CellY(mouse.Cell())));
-        Check(reply.cellsDriven >= 0);
+        Check(reply.halfStepsDriven >= 0);
+        // The mouse stands on a centre or an edge midpoint inside the frame, never on it.
+        const varnok::LatticePoint at = mouse.Position();
+        Check(at.x >= 1 && at.y >= 1 && at.x <= 2 * maze.width - 1 && at.y <= 2 * maze.height - 1);
         mouse.TakeLog();
     }
 

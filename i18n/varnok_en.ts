@@ -1344,6 +1344,10 @@ Compared %5 searches in %6 ms.</translation>
         <source>比較した迷路ウインドはもう閉じられています。</source>
         <translation>The compared maze window has been closed.</translation>
     </message>
+    <message>
+        <source>待機中</source>
+        <translation>Waiting</translation>
+    </message>
 </context>
 <context>
     <name>varnok::TAboutBox</name>
@@ -1866,6 +1870,18 @@ Compared %5 searches in %6 ms.</translation>
     <message>
         <source>画像にする迷路ウインドがありません。</source>
         <translation>There is no maze window to save as an image.</translation>
+    </message>
+    <message>
+        <source>このマウス内部情報の走行の迷路ウインドはもう閉じられています。迷路ウインドを選んでください。</source>
+        <translation>The maze window of this info window&apos;s run has been closed. Choose a maze window.</translation>
+    </message>
+    <message>
+        <source>迷路ウインドがありません。</source>
+        <translation>There is no maze window.</translation>
+    </message>
+    <message>
+        <source>この迷路ウインドでは最後の走行をしていません。最後に走行した迷路「%1」か、そのマウス内部情報を選んでください。</source>
+        <translation>The last run was not on this maze window. Choose the maze of the last run, “%1”, or its info window.</translation>
     </message>
 </context>
 </TS>

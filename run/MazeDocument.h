@@ -60,6 +60,16 @@ public:
     // nothing to undo. A window with an edit history forgets it here.
     virtual void ContentsReplaced() {}
 
+    // An info window stands for the true maze of its run: tools asked about "the active maze"
+    // while it is active work on that maze. RunMaze() is null for a true maze, and for an info
+    // window once its run's maze has been closed.
+    void ShowRunOf(const MazeDocument& maze) {
+        runMaze_ = maze.Ref();
+        isInfoWindow_ = true;
+    }
+    bool IsInfoWindow() const { return isInfoWindow_; }
+    MazeDocument* RunMaze() const { return runMaze_.Get(); }
+
     MazeDocumentRef Ref() const { return MazeDocumentRef(token_); }
     bool IsOpen() const { return token_ != nullptr; }
     // The window is closing: every reference to it goes dead now, before it is destroyed.
@@ -69,6 +79,8 @@ private:
     std::string caption_ = "MDI Child";
     WindowRect geometry_{};
     std::shared_ptr<MazeDocument*> token_;
+    MazeDocumentRef runMaze_;
+    bool isInfoWindow_ = false;
 };
 
 inline MazeDocument* MazeDocumentRef::Get() const {

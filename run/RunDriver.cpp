@@ -73,12 +73,12 @@ RunOutcome RunDriver::Execute() {
     if (maze == nullptr) return outcome_;
     host_.DrawMaze(*maze);
 
-    const WindowRect beside = maze->Geometry();
     MazeDocument* info = host_.CreateMazeWindow();
     if (info == nullptr) return outcome_;
     state_.InfoWindow = info->Ref();
-    info->SetPosition(beside.Left + beside.Width, beside.Top);
+    host_.PlaceInfoWindow(*maze, *info);
     info->SetCaption(InfoCaption());
+    info->ShowRunOf(*maze);
 
     search_.ResetState(0);
     search_.ResetState(1);

@@ -26,6 +26,12 @@ public:
     virtual MazeDocument* ActiveMazeWindow() = 0;
     // A new, visible maze window of the fixed size (all arrays zero, FileKind 0).
     virtual MazeDocument* CreateMazeWindow() = 0;
+    // Puts a run's new info window beside the maze window it shows: right of it by default; a
+    // host with a visible area may move the pair to keep both in view.
+    virtual void PlaceInfoWindow(MazeDocument& maze, MazeDocument& info) {
+        const WindowRect beside = maze.Geometry();
+        info.SetPosition(beside.Left + beside.Width, beside.Top);
+    }
     // Closes a window at once: its close handler runs (Running to 0, one pump), then it goes.
     virtual void CloseMazeWindow(MazeDocument& window) = 0;
 

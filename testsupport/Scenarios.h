@@ -41,4 +41,24 @@ TrueMaze RandomPerfect(int width, int height, uint64_t seed);
 // Sets or clears the wall on side (a heading code) of cell (x, y), and its twin in the neighbour.
 void SetWall(TrueMaze& maze, int x, int y, uint8_t side, bool present);
 
+// A legal 7 x 7 contest maze whose 3 x 3 goal area (2,2)..(4,4), marked 'G' as the archives
+// mark it, is entered only at (3,4) from the North.
+inline constexpr std::string_view kThreeByThreeGoalArea = R"(
+o---o---o---o---o---o---o---o
+|                           |
+o   o   o---o---o---o---o   o
+|   |                   |   |
+o   o   o---o   o---o   o   o
+|   |   | G   G   G |   |   |
+o   o   o   o   o   o   o   o
+|   |   | G   G   G |   |   |
+o   o   o   o   o   o   o   o
+|   |   | G   G   G |   |   |
+o   o   o---o---o---o   o   o
+|   |                   |   |
+o   o---o---o---o---o---o   o
+| S |                       |
+o---o---o---o---o---o---o---o
+)";
+
 }  // namespace varnok::scenarios

@@ -53,7 +53,9 @@ int RunContestCheck(const RunnerOptions& options, const CheckInputLoader& load, 
         }
         const HeadlessRunSetup& setup = std::get<HeadlessRunSetup>(loaded);
         const ContestCheck check =
-            CheckContestRules(setup.maze, setup.width, setup.height, setup.goals);
+            setup.goalArea.empty()
+                ? CheckContestRules(setup.maze, setup.width, setup.height, setup.goals)
+                : CheckContestRules(setup.maze, setup.width, setup.height, setup.goalArea);
         broken = broken || !check.Passed();
         if (options.json) {
             out << CheckJsonLine(name, check) << '\n';

@@ -37,6 +37,8 @@ std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& optio
         const RandomMaze maze = GenerateRandomMaze(options.width, options.height, input.seed);
         setup.maze = maze.maze;
         if (!options.goalsGiven) setup.goals = maze.goals.AsFour();
+        setup.goalArea =
+            GoalCellsToJudge(maze.goalArea, setup.goals, setup.maze, setup.width, setup.height);
         return setup;
     }
     auto read = ReadMazeFile(input.path);
@@ -58,6 +60,8 @@ std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& optio
             setup.goals = own.cells.empty()
                               ? GoalsForUnmarkedMaze(setup.goals, setup.width, setup.height)
                               : own.AsFour();
+            setup.goalArea =
+                GoalCellsToJudge(file.goals, setup.goals, setup.maze, setup.width, setup.height);
         }
         for (const int32_t goal : setup.goals) {
             if (CellX(goal) >= setup.width || CellY(goal) >= setup.height) {

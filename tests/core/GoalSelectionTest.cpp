@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/ContestRules.h"
 #include "core/GoalSelection.h"
 #include "testsupport/Scenarios.h"
 
@@ -100,6 +101,59 @@ TEST(GoalSelection, MazeWithoutGoalsKeepsTheCurrentOnesOnlyWhileAllFourFit) {
               (std::array<int32_t, 4>{CellIndex(8, 1), CellIndex(8, 1), CellIndex(8, 1),
                                       CellIndex(8, 1)}));
 }
+
+// The contest rules judge the whole marked area, which passes them all; its one entrance cell
+// alone, which the search state keeps, would fail them (open sides and bare posts inside).
+TEST(GoalSelection, ContestRulesJudgeTheWholeMarkedArea) {
+    const WallMap maze = ParseAscii(scenarios::kThreeByThreeGoalArea).walls;
+    const std::vector<int32_t> area = Block(2, 2, 4, 4);
+    const std::array<int32_t, 4> picked = SelectGoalCells(area, maze, 7, 7).AsFour();
+    ASSERT_EQ(picked, (std::array<int32_t, 4>{CellIndex(3, 4), CellIndex(3, 4), CellIndex(3, 4),
+                                              CellIndex(3, 4)}));
+
+    const std::vector<int32_t> judged = GoalCellsToJudge(area, picked, maze, 7, 7);
+    EXPECT_EQ(judged, area);
+    const ContestCheck whole = CheckContestRules(maze, 7, 7, judged);
+    for (const ContestRuleResult& rule : whole.rules) {
+        EXPECT_TRUE(rule.passed) << ContestRuleId(rule.rule);
+    }
+    const ContestCheck cut = CheckContestRules(maze, 7, 7, picked);
+    EXPECT_FALSE(cut[ContestRule::OneGoalEntrance].passed);
+    EXPECT_FALSE(cut[ContestRule::PostsHaveWalls].passed);
+}
+
+struct JudgedCase {
+    const char* name;
+    std::vector<int32_t> marked;
+    std::array<int32_t, 4> goals;
+    std::vector<int32_t> expected;
+};
+
+class GoalCellsToJudgeTest : public ::testing::TestWithParam<JudgedCase> {};
+
+// The marked area stands only for the goals picked from it; other goals, a small area, or no
+// marks at all leave the four goals (each once).
+TEST_P(GoalCellsToJudgeTest, WholeAreaOnlyWhereTheGoalsStandForIt) {
+    const WallMap maze = ParseAscii(scenarios::kThreeByThreeGoalArea).walls;
+    EXPECT_EQ(GoalCellsToJudge(GetParam().marked, GetParam().goals, maze, 7, 7),
+              GetParam().expected);
+}
+
+const int32_t kEntrance = CellIndex(3, 4);
+const int32_t kCorner = CellIndex(2, 2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoalCellsToJudgeTest,
+    ::testing::Values(
+        JudgedCase{"PickedFromTheArea", Block(2, 2, 4, 4),
+                   {kEntrance, kEntrance, kEntrance, kEntrance}, Block(2, 2, 4, 4)},
+        JudgedCase{"OtherGoals", Block(2, 2, 4, 4),
+                   {kCorner, kCorner, kCorner, kCorner}, {kCorner}},
+        JudgedCase{"SmallArea", Block(3, 3, 4, 4),
+                   {kEntrance, kEntrance, kEntrance, kEntrance}, {kEntrance}},
+        JudgedCase{"NoMarks", {}, {kCorner, kEntrance, kCorner, kEntrance},
+                   {kCorner, kEntrance}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace varnok

@@ -710,6 +710,20 @@ TEST_F(VarnokRun, CheckGivesEveryRuleInOrderAndExitsThreeWhenOneFails) {
     EXPECT_EQ(missing.lines.size(), 8u);
 }
 
+// A drawing's goal area of nine cells is judged whole; the run keeps only its entrance, and a
+// --goal given names what is judged.
+TEST_F(VarnokRun, CheckJudgesTheDrawingsWholeGoalArea) {
+    const std::string drawing = (dir_ / "centre3x3.txt").string();
+    std::ofstream(drawing) << scenarios::kThreeByThreeGoalArea;
+    const ToolResult whole = Run({"--check", drawing});
+    EXPECT_EQ(whole.status, 0) << whole.out << whole.err;
+    EXPECT_EQ(whole.out.find("\tfail\t"), std::string::npos) << whole.out;
+
+    const ToolResult entrance = Run({"--check", "--goal", "3,4", drawing});
+    EXPECT_EQ(entrance.status, 3);
+    EXPECT_NE(entrance.out.find("\tone_goal_entrance\tfail\t"), std::string::npos);
+}
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;

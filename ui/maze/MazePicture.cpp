@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <span>
 
 #include "files/AtomicWrite.h"
@@ -12,6 +15,15 @@ namespace varnok {
 QImage MazePicture(const QImage& surface, int scale) {
     if (scale <= 1) return surface;
     return surface.scaled(surface.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QString PictureFileName(const QString& mazeCaption, const QString& suffix) {
+    const QFileInfo file(mazeCaption);
+    const QString name = file.completeBaseName() + suffix;
+    if (file.isAbsolute()) return file.dir().filePath(name);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    return QDir(folder).filePath(name);
 }
 
 std::optional<QString> WritePng(const QString& path, const QImage& image) {

@@ -64,7 +64,7 @@ MazeSettingsOffer OfferForRandomMaze(const RandomMaze& maze) {
     return offer;
 }
 
-QString GoalCellsText(const std::array<int32_t, 4>& goals) {
+QString GoalCellsText(std::span<const int32_t> goals) {
     QStringList cells;
     for (size_t i = 0; i < goals.size(); ++i) {
         bool repeated = false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <optional>
 
 #include "core/GoalSelection.h"
@@ -49,6 +50,6 @@ QString OfferQuestion(const MazeSettingsOffer& offer);
 void ApplyOffer(const MazeSettingsOffer& offer, TFgoal& dialog, TAdachForm& search);
 
 // "(7,7) (7,8)": the distinct goal cells as x,y pairs.
-QString GoalCellsText(const std::array<int32_t, 4>& goals);
+QString GoalCellsText(std::span<const int32_t> goals);
 
 }  // namespace varnok

@@ -1,6 +1,8 @@
 #include "ui/maze/TMDIChild.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QMenu>
 #include <QUndoStack>
 
 #include "run/CloseMazeDocument.h"
@@ -34,6 +36,19 @@ TMDIChild::TMDIChild(TMainForm& mainForm) : mainForm_(mainForm) {
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, kSurfaceSize, kSurfaceSize);
     connect(Image1, &MazeSurface::pressed, this, &TMDIChild::Image1MouseDown);
+    // The close keys belong to the main window's close command: a second owner here would
+    // make each key ambiguous, and neither would close.
+    if (QMenu* menu = systemMenu()) {
+        const QList<QKeySequence> closeKeys = {QKeySequence(Qt::CTRL | Qt::Key_W),
+                                               QKeySequence(Qt::CTRL | Qt::Key_F4)};
+        for (QAction* action : menu->actions()) {
+            const QList<QKeySequence> keys = action->shortcuts();
+            if (std::any_of(keys.begin(), keys.end(),
+                            [&](const QKeySequence& key) { return closeKeys.contains(key); })) {
+                action->setShortcuts({});
+            }
+        }
+    }
 
     UndoStack = new QUndoStack(this);
     UndoStack->setUndoLimit(kUndoLimit);

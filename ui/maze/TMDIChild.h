@@ -32,6 +32,8 @@ public:
     // Read from a community format: File Save asks for a name instead of writing over that file
     // in the binary format. Cleared once Save As has saved it under a name.
     bool Imported = false;
+    // The goal cells its file marks (an archive drawing's 'G' cells, however many), or none.
+    std::vector<int32_t> MarkedGoals;
 
     // The caption as the document knows it; the title shows an asterisk after it while modified.
     std::string Caption() const override;

@@ -189,10 +189,10 @@ void MouseLiveRun::StartProgram() {
     settings.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
     session_ = std::make_unique<MouseSession>(settings);
 
-    const WindowRect beside = maze->Geometry();
     TMDIChild* info = mainForm_.CreateMazeWindow();
-    info->SetPosition(beside.Left + beside.Width, beside.Top);
+    PlaceInfoBesideMaze(*maze, *info);
     info->SetCaption(InfoCaption());
+    info->ShowRunOf(*maze);
     info_ = info->Ref();
     mainForm_.InfoWindow = info_;
     infoGone_ = connect(info, &QObject::destroyed, this, [this] {
@@ -458,7 +458,7 @@ void MouseLiveRun::ShowFigures() {
                  Figure(QuartersText(stats.totalEffectiveQuarters)), best, Figure(ScoreText(stats)),
                  Figure(std::to_string(stats.crashes)));
     mainForm_.SetStatusText(figures);
-    if (output_ != nullptr) output_->Figures->setText(figures);
+    if (output_ != nullptr) output_->ShowFigures(figures);
 }
 
 void MouseLiveRun::FlushOutput() {

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace varnok {
 
@@ -48,6 +50,17 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
 
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     EndRun();
+}
+
+void MouseOutputWindow::ShowFigures(const QString& figures) {
+    Figures->setText(figures);
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = Figures->sizeHint().width() + margins.left() + margins.right();
+    if (const QScreen* shown = screen()) {
+        const int frame = frameGeometry().width() - width();
+        wanted = std::min(wanted, shown->availableGeometry().width() - frame);
+    }
+    if (width() < wanted) resize(wanted, height());
 }
 
 void MouseOutputWindow::BeginRun(const QString& program) {

@@ -29,6 +29,8 @@ public:
     // A new run of program: the text is cleared, the buttons are enabled.
     void BeginRun(const QString& program);
     void AppendLines(const std::vector<std::string>& lines);
+    // The figures line; the window widens (within its screen) so that the line shows whole.
+    void ShowFigures(const QString& figures);
     // The run is over: 停止 and リセット no longer apply.
     void EndRun();
 };

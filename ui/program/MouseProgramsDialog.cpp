@@ -21,6 +21,8 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QString& placeholder) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setPlaceholderText(placeholder);
+    // The hint is the only explanation of an empty field: never cut it.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(placeholder) + 24);
     return edit;
 }
 

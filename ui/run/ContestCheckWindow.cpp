@@ -12,6 +12,7 @@
 #include "ui/maze/MazeSettingsOffer.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
 
@@ -105,7 +106,7 @@ ContestCheckWindow::ContestCheckWindow(TMainForm& mainForm) : QDialog(&mainForm)
 }
 
 void ContestCheckWindow::Check(const MazeDocumentRef& document, int32_t width, int32_t height,
-                               const std::array<int32_t, 4>& goals) {
+                               std::span<const int32_t> goals) {
     const MazeDocument* maze = document.Get();
     if (maze == nullptr) return;
     document_ = document;
@@ -122,6 +123,8 @@ void ContestCheckWindow::Check(const MazeDocumentRef& document, int32_t width, i
                          .arg(failed == 0 ? tr("すべての規則に合格しました。")
                                           : tr("%1 個の規則に不合格です。").arg(failed)));
     Fill();
+    // Beside the maze it marks, never over it (nor over the info window of its run).
+    MoveClearOf(*this, MazeAndInfoArea(*static_cast<const TMDIChild*>(maze)), QSize(360, 240));
 }
 
 void ContestCheckWindow::Fill() {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/ContestRules.h"
 #include "run/MazeDocument.h"
@@ -30,10 +31,11 @@ public:
     QTableWidget* Table = nullptr;
     QPushButton* CloseButton = nullptr;
 
-    // Checks the maze of document with a width x height size and the goal cells, and lists the
-    // rules in their order. A closed document is not checked.
+    // Checks the maze of document with a width x height size and the goal cells (a whole goal
+    // area, as GoalCellsToJudge gives it), and lists the rules in their order. A closed
+    // document is not checked.
     void Check(const MazeDocumentRef& document, int32_t width, int32_t height,
-               const std::array<int32_t, 4>& goals);
+               std::span<const int32_t> goals);
     const ContestCheck& Result() const { return check_; }
     // The maze redrawn, then the cells of the rule in that row marked on it; nothing once the
     // checked window has gone.

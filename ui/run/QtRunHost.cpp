@@ -10,6 +10,7 @@
 #include "ui/run/TFRun.h"
 #include "ui/shell/ApplicationForms.h"
 #include "ui/shell/TMainForm.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
 
@@ -31,6 +32,10 @@ MazeDocument* QtRunHost::ActiveMazeWindow() {
 
 MazeDocument* QtRunHost::CreateMazeWindow() {
     return mainForm_.CreateMazeWindow();
+}
+
+void QtRunHost::PlaceInfoWindow(MazeDocument& maze, MazeDocument& info) {
+    PlaceInfoBesideMaze(Child(maze), Child(info));
 }
 
 // The program's own close: it never asks to save.

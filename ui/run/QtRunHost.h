@@ -23,6 +23,7 @@ public:
     bool ShowRunSettings() override;
     MazeDocument* ActiveMazeWindow() override;
     MazeDocument* CreateMazeWindow() override;
+    void PlaceInfoWindow(MazeDocument& maze, MazeDocument& info) override;
     void CloseMazeWindow(MazeDocument& window) override;
     void PumpMessages() override;
     void WaitForMessages() override;

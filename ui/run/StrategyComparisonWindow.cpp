@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -200,8 +201,11 @@ StrategyComparisonWindow::StrategyComparisonWindow(TMainForm& mainForm)
     CsvDialog->setNameFilters({tr("CSVファイル(*.csv) (*.csv)"), tr("すべてのファイル(*.*) (*)")});
 
     mouseRuns_ = new MouseComparisonRuns(this);
-    connect(mouseRuns_, &MouseComparisonRuns::RowFinished, this,
-            &StrategyComparisonWindow::FillMouseRow);
+    // The programs run in turn: the one after a finished one starts now.
+    connect(mouseRuns_, &MouseComparisonRuns::RowFinished, this, [this](int index) {
+        FillMouseRow(index);
+        FillMouseRow(index + 1);
+    });
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunRow(row); });
     connect(SaveCsvButton, &QPushButton::clicked, this, &StrategyComparisonWindow::SaveCsvExecute);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
@@ -239,17 +243,37 @@ void StrategyComparisonWindow::Compare(const MazeDocumentRef& document,
 }
 
 // Moves the window aside when it would cover the compared maze or its info window, so a live
-// run is seen; a place the user chose that covers neither is kept. A table of a few rows and
-// columns still serves; it scrolls for the rest.
+// run is seen; a place the user chose that covers neither is kept. Where both windows leave room
+// for less than half the table, it may cover the info window, never the maze. A table of a few
+// rows and columns still serves; it scrolls for the rest.
 void StrategyComparisonWindow::KeepClearOfMaze() {
-    if (const auto* child = static_cast<const TMDIChild*>(document_.Get())) {
-        MoveClearOf(*this, MazeAndInfoArea(*child), QSize(360, 240));
+    const auto* child = static_cast<const TMDIChild*>(document_.Get());
+    if (child == nullptr) return;
+    const QRect both = MazeAndInfoArea(*child);
+    if (both.isEmpty() || PlacedClearOf(*this, both)) return;
+    const QSize minimum(360, 240);
+    const int wanted = frameGeometry().height() + (isVisible() ? 0 : 32);
+    QRect place = FramePlaceClearOf(*this, both, minimum);
+    if (place.height() < wanted / 2) {
+        const QRect maze(child->mapToGlobal(QPoint(0, 0)), child->size());
+        const QRect taller = FramePlaceClearOf(*this, maze, minimum);
+        if (taller.height() > place.height()) place = taller;
     }
+    MoveFrameTo(*this, place);
 }
 
-// Opens large enough for the whole table where the screen has room for it.
+// Opens large enough for the whole table where the screen has room for it. The table is
+// measured row by row: its own size hint stops at a few rows.
 void StrategyComparisonWindow::FitToTable() {
+    const int frame = 2 * Table->frameWidth();
+    const QSize table(Table->horizontalHeader()->length() + frame +
+                          Table->verticalScrollBar()->sizeHint().width(),
+                      Table->horizontalHeader()->sizeHint().height() +
+                          Table->verticalHeader()->length() + frame);
+    const QMargins margins = layout()->contentsMargins();
     QSize wanted = layout()->sizeHint();
+    wanted.setWidth(std::max(wanted.width(), table.width() + margins.left() + margins.right()));
+    wanted.setHeight(wanted.height() - Table->sizeHint().height() + table.height());
     if (const QScreen* screen = this->screen()) {
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     }
@@ -296,7 +320,7 @@ void StrategyComparisonWindow::Fill() {
     for (int index = 0; index < mouseRows; ++index) FillMouseRow(index);
     MarkBest();
     Table->resizeColumnsToContents();
-    // Room for the sort indicator, which the contents leave out.
+    // Room for the sort indicator, which the contents leave out (WidenToContents too).
     const int indicator = Table->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
     for (int column = 0; column < ColumnCount; ++column) {
         Table->setColumnWidth(column, Table->columnWidth(column) + indicator);
@@ -317,6 +341,14 @@ int StrategyComparisonWindow::TableRowOfMouse(int index) const {
     return -1;
 }
 
+// A column whose contents grew after the table was laid out grows with them, never shrinks.
+void StrategyComparisonWindow::WidenToContents(int column) {
+    const int width = Table->columnWidth(column);
+    Table->resizeColumnToContents(column);
+    const int indicator = Table->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+    Table->setColumnWidth(column, std::max(width, Table->columnWidth(column) + indicator));
+}
+
 // A mouse program's row: its distance as the search steps, its best run as the route; the
 // figures of the built-in search alone stay empty. While it runs, the row says so.
 void StrategyComparisonWindow::FillMouseRow(int index) {
@@ -335,7 +367,12 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
     Table->setItem(r, AlgorithmColumn, name);
     Table->setItem(r, StrategyColumn, new SortItem(tr("自作マウス"), order, combination));
     const std::optional<MouseRunReport>& report = run.report;
-    QString result = tr("実行中…");
+    // One program runs at a time, in order: the first without a report is the one running.
+    int running = 0;
+    while (running < static_cast<int>(runs.size()) && runs[static_cast<size_t>(running)].report) {
+        ++running;
+    }
+    QString result = index == running ? tr("実行中…") : tr("待機中");
     qlonglong resultKey = 4;
     if (report) {
         const bool failed = report->endedBy == MouseRunEnd::ProgramFailed ||
@@ -348,6 +385,7 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
     auto* resultItem = new SortItem(result, resultKey, combination);
     if (report) resultItem->setToolTip(QString::fromStdString(report->ending));
     Table->setItem(r, ResultColumn, resultItem);
+    WidenToContents(ResultColumn);
     // Whole cells and quarter turns: the columns of the built-in mouse's integer figures.
     const auto figure = [&](bool has, int64_t value) {
         return has ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;

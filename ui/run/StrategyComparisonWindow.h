@@ -67,6 +67,7 @@ public:
 
 private:
     void Fill();
+    void WidenToContents(int column);
     void FitToTable();
     void MarkBest();
     void KeepClearOfMaze();

@@ -45,11 +45,12 @@ constexpr std::array<const char*, 4> kExplanations{
         "最初のゴール後スタートからゴールまでの最短コース上の未探査区画に向かって探索する"),
 };
 
+// Lists to choose from, never to type into: a typed text that matched no item would run with
+// a substitute.
 QComboBox* MakeList(QWidget* parent, const char* name, const auto& items) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromUtf8(name));
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setEditable(false);
     for (const char* item : items)
         list->addItem(QCoreApplication::translate("varnok::TFRun", item));
     return list;

@@ -30,7 +30,7 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 
-    // The selected item, or -1 when the text typed into the list matches no item.
+    // The selected item, or -1 when none is.
     static int ItemIndex(const QComboBox& list);
 
     void Button1Click();

@@ -40,7 +40,7 @@ void FileCommands::New() {
 void FileCommands::Open() {
     const std::optional<FileChoice> choice = main_.RunFileDialog(*main_.OpenDialog);
     if (!choice) return;
-    // A name that is no existing file ends the command without a word, as a cancel would.
+    // The dialog takes existing files only; a folder chosen ends the command as a cancel would.
     if (!QFileInfo(choice->path).isFile()) return;
     OpenFile(choice->path);
 }
@@ -57,6 +57,7 @@ TMDIChild* FileCommands::OpenFile(const QString& path) {
     child->Maze = data.maze;
     child->FileKind = data.fileKind;
     child->Imported = data.isImported();
+    child->MarkedGoals = data.goals;
     if (data.isText()) main_.SetStatusText(QString::fromStdString(data.title));
     child->DrawMaze();
     OfferFileSettings(data, *child);

@@ -36,6 +36,7 @@
 #include "ui/shell/EditMenu.h"
 #include "ui/shell/FileCommands.h"
 #include "ui/shell/LanguageMenu.h"
+#include "ui/shell/MainWindowGeometry.h"
 #include "ui/shell/ToolCommands.h"
 #include "ui/shell/WindowArrangement.h"
 
@@ -202,6 +203,15 @@ void TMainForm::CreateActions() {
         *spec.slot = action;
         ActionList1.append(action);
     }
+    // Closing a maze window: the platform's key (Ctrl+W here) and Ctrl+F4, each once. Running:
+    // Ctrl+R, since F5, F10, F11 and Shift+F5 are kept for stepping a mouse program's run.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) {
+        closeKeys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    }
+    FileClose1->setShortcuts(closeKeys);
+    FileExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Run->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     // Reachable by their shortcuts even where no menu or button shows them.
     addActions(ActionList1);
 
@@ -368,7 +378,8 @@ void TMainForm::CreateDialogs() {
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::AnyFile);
+    // A mistyped name is answered in the dialog (the file does not exist), which stays open.
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
     // Each filter shows its name only; "(*.*)" names every file, with or without a dot.
     OpenDialog->setOption(QFileDialog::HideNameFilterDetails);
     // The community formats come third, after the two filters of old. Only the names are
@@ -379,6 +390,8 @@ void TMainForm::CreateDialogs() {
          filter.arg(tr("すべてのファイル(*.*)"), QStringLiteral("*")),
          filter.arg(tr("迷路図テキスト・256バイト迷路(*.txt *.maze *.maz *.bin)"),
                     QStringLiteral("*.txt *.maze *.maz *.bin"))});
+    // Shown first: the filter of every maze file the reader takes.
+    OpenDialog->selectNameFilter(OpenDialog->nameFilters().at(2));
 
     SaveDialog = new QFileDialog(this, QString(), QStringLiteral("."));
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -506,6 +519,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     MdiArea->closeAllSubWindows();
     host_.CloseMessageBoxes();
+    SaveMainWindowGeometry(*this);
     event->accept();
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -11,6 +10,7 @@
 #include <QToolBar>
 
 #include "core/FastRunModel.h"
+#include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
 #include "run/FastRunFigures.h"
 #include "ui/maze/MazePicture.h"
@@ -29,6 +29,7 @@
 #include "ui/run/StrategyComparisonWindow.h"
 #include "ui/shell/ApplicationForms.h"
 #include "ui/shell/TMainForm.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
 
@@ -110,14 +111,28 @@ StrategyComparisonWindow* ToolCommands::ComparisonWindow() const {
     return comparison_;
 }
 
-void ToolCommands::CompareStrategiesExecute() {
-    TMDIChild* child = mainForm_.ActiveMazeWindow();
-    if (child == nullptr) {
-        QMessageBox::information(&mainForm_, tr("戦略比較"),
-                                 tr("比較する迷路ウインドがありません。迷路を開くか"
-                                    "新規作成してから選んでください。"));
-        return;
+TMDIChild* ToolCommands::MazeOfActiveWindow(const QString& caption,
+                                             const QString& noWindow) const {
+    TMDIChild* active = mainForm_.ActiveMazeWindow();
+    if (active == nullptr) {
+        QMessageBox::information(&mainForm_, caption, noWindow);
+        return nullptr;
     }
+    if (!active->IsInfoWindow()) return active;
+    auto* maze = static_cast<TMDIChild*>(active->RunMaze());
+    if (maze == nullptr) {
+        QMessageBox::information(&mainForm_, caption,
+                                 tr("このマウス内部情報の走行の迷路ウインドはもう閉じられて"
+                                    "います。迷路ウインドを選んでください。"));
+    }
+    return maze;
+}
+
+void ToolCommands::CompareStrategiesExecute() {
+    TMDIChild* child = MazeOfActiveWindow(tr("戦略比較"),
+                                          tr("比較する迷路ウインドがありません。迷路を開くか"
+                                             "新規作成してから選んでください。"));
+    if (child == nullptr) return;
     const TAdachForm& search = mainForm_.AdachForm();
     HeadlessRunSetup setup;
     setup.maze = child->Maze;
@@ -136,11 +151,22 @@ void ToolCommands::CompareStrategiesExecute() {
 
 void ToolCommands::ShowFastRouteExecute() {
     const QString title = tr("最速経路を表示");
-    auto* child = static_cast<TMDIChild*>(mainForm_.ActiveMaze.Get());
+    // The route comes from what the latest run of the built-in mouse verified: only that
+    // run's maze can show it.
+    auto* child = static_cast<TMDIChild*>(mainForm_.Host().LastRunMaze().Get());
     if (child == nullptr) {
         QMessageBox::information(&mainForm_, title,
                                  tr("走行した迷路ウインドがありません。迷路で走行して"
                                     "から選んでください。"));
+        return;
+    }
+    TMDIChild* target = MazeOfActiveWindow(title, tr("迷路ウインドがありません。"));
+    if (target == nullptr) return;
+    if (target != child) {
+        QMessageBox::information(&mainForm_, title,
+                                 tr("この迷路ウインドでは最後の走行をしていません。最後に"
+                                    "走行した迷路「%1」か、そのマウス内部情報を選んでください。")
+                                     .arg(QString::fromStdString(child->Caption())));
         return;
     }
     if (mainForm_.Running != 0) {
@@ -184,17 +210,16 @@ ContestCheckWindow* ToolCommands::CheckWindow() const {
 }
 
 void ToolCommands::CheckMazeExecute() {
-    TMDIChild* child = mainForm_.ActiveMazeWindow();
-    if (child == nullptr) {
-        QMessageBox::information(&mainForm_, tr("迷路チェック"),
-                                 tr("調べる迷路ウインドがありません。迷路を開くか"
-                                    "新規作成してから選んでください。"));
-        return;
-    }
+    TMDIChild* child = MazeOfActiveWindow(tr("迷路チェック"),
+                                          tr("調べる迷路ウインドがありません。迷路を開くか"
+                                             "新規作成してから選んでください。"));
+    if (child == nullptr) return;
     const TAdachForm& search = mainForm_.AdachForm();
     if (check_ == nullptr) check_ = new ContestCheckWindow(mainForm_);
-    check_->Check(child->Ref(), search.MazeWidth, search.MazeHeight,
-                  {search.Goal1, search.Goal2, search.Goal3, search.Goal4});
+    const std::vector<int32_t> goals =
+        GoalCellsToJudge(child->MarkedGoals, {search.Goal1, search.Goal2, search.Goal3, search.Goal4},
+                         child->Maze, search.MazeWidth, search.MazeHeight);
+    check_->Check(child->Ref(), search.MazeWidth, search.MazeHeight, goals);
     check_->show();
     check_->raise();
     check_->activateWindow();
@@ -209,8 +234,10 @@ std::optional<ToolCommands::ActiveRun> ToolCommands::RunOfActiveWindow() const {
     ActiveRun run{host.LastHistory(), static_cast<TMDIChild*>(host.LastRunMaze().Get()),
                   static_cast<TMDIChild*>(host.LastRunInfo().Get())};
     TMDIChild* active = mainForm_.ActiveMazeWindow();
-    if (!run.history || run.maze == nullptr || run.info == nullptr ||
-        (active != run.maze && active != run.info)) {
+    if (active != nullptr && active->IsInfoWindow()) {
+        active = static_cast<TMDIChild*>(active->RunMaze());
+    }
+    if (!run.history || run.maze == nullptr || run.info == nullptr || active != run.maze) {
         return std::nullopt;
     }
     return run;
@@ -257,9 +284,11 @@ void ToolCommands::ReplayExecute() {
     }
     if (timeline_ == nullptr) {
         timeline_ = new ReplayTimeline(mainForm_, history, *run->maze, *run->info);
-        const QRect frame = mainForm_.geometry();
-        timeline_->move(frame.left() + 40, frame.bottom() - 160);
+        // Its own size before it is placed: placed at a guessed size, it would outgrow the room.
+        timeline_->adjustSize();
     }
+    // Clear of the windows it animates; a place the user chose that covers neither is kept.
+    MoveClearOf(*timeline_, MazeAndInfoArea(*run->maze), QSize(360, 120));
     timeline_->show();
     timeline_->raise();
     timeline_->activateWindow();
@@ -282,6 +311,7 @@ TMDIChild* ToolCommands::NewRandomMaze(uint64_t seed, int32_t loopShare, bool ap
     if (applyGoals) ApplyOffer(OfferForRandomMaze(maze), *mainForm_.Forms().Fgoal, search);
     TMDIChild* child = mainForm_.CreateDocument(TMainForm::NoNameCaption());
     child->Maze = maze.maze;
+    child->MarkedGoals = maze.goalArea;
     child->FileKind = 1;
     child->DrawMaze();
     mainForm_.SetStatusText(tr("乱数迷路 シード %1 ループ %2%").arg(maze.seed).arg(maze.loopShare));
@@ -296,9 +326,12 @@ void ToolCommands::SavePictureExecute() {
         return;
     }
     const MazeDocumentRef document = child->Ref();
-    const QFileInfo file(QString::fromStdString(child->Caption()));
+    // The picture is of the window shown; its name is that of the maze it shows.
+    const MazeDocument* named = child->IsInfoWindow() && child->RunMaze() != nullptr
+                                    ? child->RunMaze()
+                                    : child;
     PictureDialog->selectFile(
-        file.dir().filePath(file.completeBaseName() + QStringLiteral(".png")));
+        PictureFileName(QString::fromStdString(named->Caption()), QStringLiteral(".png")));
     const std::optional<FileChoice> choice = mainForm_.RunFileDialog(*PictureDialog);
     // The dialog ran an event loop: the window may have gone meanwhile.
     const auto* still = static_cast<const TMDIChild*>(document.Get());

@@ -89,6 +89,11 @@ public:
     // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
     bool SavePicture(const TMDIChild& child, const QString& path, int scale);
 
+    // The maze window the tools work on: the active maze window, or, when that is the info
+    // window of a run, the maze window of that run. Null, after a message under caption that
+    // says why, when there is none (noWindow) or the run's maze has been closed.
+    TMDIChild* MazeOfActiveWindow(const QString& caption, const QString& noWindow) const;
+
 private:
     // The last run when the active maze window is its maze or info window, with those windows.
     struct ActiveRun {

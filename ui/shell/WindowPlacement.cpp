@@ -1,7 +1,11 @@
 #include "ui/shell/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -21,6 +25,20 @@ QRect Clamp(QRect window, const QRect& screen) {
 
 qint64 Area(const QRect& r) {
     return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
+
+// The screen's room for a tool window: above the status bar of the main window it belongs to,
+// which stays in view, unless that leaves no room for the minimum.
+QRect RoomAboveStatusBar(const QWidget& window, const QScreen& screen, const QSize& minimum) {
+    QRect room = screen.availableGeometry();
+    const QWidget* parent = window.parentWidget();
+    const auto* main = qobject_cast<const QMainWindow*>(parent != nullptr ? parent->window() : nullptr);
+    if (main == nullptr) return room;
+    const auto* bar = main->findChild<const QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar == nullptr || !bar->isVisible()) return room;
+    const int top = bar->mapToGlobal(QPoint(0, 0)).y();
+    if (top - room.top() >= minimum.height() && top <= room.bottom()) room.setBottom(top - 1);
+    return room;
 }
 
 }  // namespace
@@ -75,28 +93,67 @@ QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
     return best;
 }
 
+PairPlace PlacePairInView(const QRect& maze, const QSize& info, const QRect& area) {
+    PairPlace place{maze.topLeft(), QPoint(maze.right() + 1, maze.top())};
+    const int overflow = place.info.x() + info.width() - 1 - area.right();
+    if (overflow > 0) {
+        const int shift = std::clamp(maze.left() - area.left(), 0, overflow);
+        place.maze.rx() -= shift;
+        place.info.rx() -= shift;
+        if (overflow > shift) place.info.setX(std::max(area.left(), area.right() + 1 - info.width()));
+    }
+    const int lowestTop = std::max(area.top(), area.bottom() + 1 - info.height());
+    place.info.setY(std::clamp(place.info.y(), area.top(), lowestTop));
+    return place;
+}
+
+void PlaceInfoBesideMaze(QMdiSubWindow& maze, QMdiSubWindow& info) {
+    const QMdiArea* frame = maze.mdiArea();
+    if (frame == nullptr) return;
+    const PairPlace place = PlacePairInView(maze.geometry(), info.size(), frame->viewport()->rect());
+    maze.move(place.maze);
+    info.move(place.info);
+}
+
 QRect MazeAndInfoArea(const QWidget& maze) {
     if (!maze.isVisible()) return {};
     const QRect area(maze.mapToGlobal(QPoint(0, 0)), maze.size());
     return area.united(area.translated(area.width(), 0));
 }
 
-void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum) {
-    if (avoid.isEmpty()) return;
-    // Before the first showing the frame is not known yet: room for a title bar and borders.
-    const QSize frame =
-        window.isVisible() ? window.frameGeometry().size() : window.size() + QSize(8, 32);
-    // Never placed yet, a dialog would open centred over its parent, over the maze.
-    if (window.testAttribute(Qt::WA_Moved) &&
-        !QRect(window.frameGeometry().topLeft(), frame).intersects(avoid)) {
-        return;
-    }
+namespace {
+
+// Before the first showing the frame is not known yet: room for a title bar and borders.
+QSize FrameSize(const QWidget& window) {
+    return window.isVisible() ? window.frameGeometry().size() : window.size() + QSize(8, 32);
+}
+
+}  // namespace
+
+QRect FramePlaceClearOf(const QWidget& window, const QRect& avoid, const QSize& minimum) {
+    if (avoid.isEmpty()) return {};
     const QScreen* screen = QGuiApplication::screenAt(avoid.center());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect place = PlaceClearOf(avoid, frame, minimum, screen->availableGeometry());
-    window.resize(place.size() - (frame - window.size()));
+    if (screen == nullptr) return {};
+    return PlaceClearOf(avoid, FrameSize(window), minimum,
+                        RoomAboveStatusBar(window, *screen, minimum));
+}
+
+void MoveFrameTo(QWidget& window, const QRect& place) {
+    if (place.isEmpty()) return;
+    window.resize(place.size() - (FrameSize(window) - window.size()));
     window.move(place.topLeft());
+}
+
+bool PlacedClearOf(const QWidget& window, const QRect& avoid) {
+    // Never placed yet, a dialog would open centred over its parent, over the maze.
+    return window.testAttribute(Qt::WA_Moved) &&
+           !QRect(window.frameGeometry().topLeft(), FrameSize(window)).intersects(avoid);
+}
+
+void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum) {
+    if (avoid.isEmpty() || PlacedClearOf(window, avoid)) return;
+    MoveFrameTo(window, FramePlaceClearOf(window, avoid, minimum));
 }
 
 }  // namespace varnok

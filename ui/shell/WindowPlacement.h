@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace varnok {
@@ -16,13 +17,33 @@ namespace varnok {
 QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
                    const QRect& screen);
 
+// Where a run's maze window and its info window go in the visible area of the frame: the info
+// window right of the maze, the pair moved left as far as that keeps the info window in view
+// (the maze never past the area's left edge), the info window's top kept in view too. Where the
+// area is narrower than both, the info window lies at its right edge, over the maze.
+struct PairPlace {
+    QPoint maze;
+    QPoint info;
+};
+PairPlace PlacePairInView(const QRect& maze, const QSize& info, const QRect& area);
+
+// Moves two windows of an MDI area as PlacePairInView says, in its visible area.
+void PlaceInfoBesideMaze(QMdiSubWindow& maze, QMdiSubWindow& info);
+
 // On screen, a maze window and the place right of it where a run opens its info window; empty
 // while the window is not shown.
 QRect MazeAndInfoArea(const QWidget& maze);
 
 // Moves window (shrinking it if need be, not below minimum) to where it covers avoid least, on
-// the screen of avoid. A window the user has placed already and that covers nothing of avoid
-// stays where it is.
+// the screen of avoid and above the status bar of the main window it belongs to. A window the
+// user has placed already and that covers nothing of avoid stays where it is.
 void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum);
+
+// The pieces of MoveClearOf: whether window has been placed already and covers nothing of
+// avoid; the frame MoveClearOf would give it (empty without a screen or anything to avoid);
+// and moving and resizing window to a frame.
+bool PlacedClearOf(const QWidget& window, const QRect& avoid);
+QRect FramePlaceClearOf(const QWidget& window, const QRect& avoid, const QSize& minimum);
+void MoveFrameTo(QWidget& window, const QRect& place);
 
 }  // namespace varnok

@@ -428,6 +428,42 @@ TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
     SaveMousePrograms({});
 }
 
+// The programs run one after another: the first says it runs, the others that they wait; a
+// longer result once known widens its column, so it is never cut.
+TEST_F(MouseLiveRunTest, ComparisonRowsWaitTheirTurnAndTheirResultsShowWhole) {
+    MouseProgram slow = Program({"/bin/sleep", "1"});
+    slow.name = "slow";
+    MouseProgram quick = Program({SCRIPTED_MOUSE, "!exit 0"});
+    quick.name = "quick";
+    SaveMousePrograms({slow, quick});
+    main.Tools->CompareStrategiesExecute();
+    StrategyComparisonWindow& window = *main.Tools->ComparisonWindow();
+    QTableWidget& table = *window.Table;
+    using Window = StrategyComparisonWindow;
+    const auto resultOf = [&](const QString& name) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (table.item(r, Window::AlgorithmColumn)->text() == name) {
+                return table.item(r, Window::ResultColumn)->text();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(resultOf("slow"), QStringLiteral("実行中…"));
+    EXPECT_EQ(resultOf("quick"), QStringLiteral("待機中"));
+    QSignalSpy finished(&window.MouseRows(), &MouseComparisonRuns::RowFinished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.MouseRows().Done(); }, 10000));
+    Settle();
+    for (const char* name : {"slow", "quick"}) {
+        const QString result = resultOf(QString::fromUtf8(name));
+        EXPECT_NE(result, QStringLiteral("待機中"));
+        EXPECT_GE(table.columnWidth(Window::ResultColumn),
+                  table.fontMetrics().horizontalAdvance(result))
+            << name;
+    }
+    window.close();
+    SaveMousePrograms({});
+}
+
 // The dialog keeps the programs in the settings and refuses a command line it cannot split.
 TEST(MouseProgramsDialogTest, KeepsProgramsAndRefusesABrokenCommandLine) {
     StartedApplication app;

@@ -41,7 +41,7 @@ TEST_F(RunSettingsTest, ChoicesAreStoredOnlyByTheRunButtonAndKeptBetweenShowings
     EXPECT_EQ(main.ShowStepMap, 1);
 }
 
-TEST_F(RunSettingsTest, AlgorithmExplanationShowsAtOnceAndTypedTextSelectsNothing) {
+TEST_F(RunSettingsTest, AlgorithmExplanationShowsAtOnce) {
     EXPECT_TRUE(main.StatusBar->currentMessage().isEmpty());  // not at loading
     dialog.ComboBox2->setCurrentIndex(3);
     EXPECT_EQ(
@@ -49,14 +49,22 @@ TEST_F(RunSettingsTest, AlgorithmExplanationShowsAtOnceAndTypedTextSelectsNothin
         QStringLiteral(
             "最初のゴール後スタートからゴールまでの最短コース上の未探査区画に向かって探索する"));
 
-    dialog.ComboBox1->lineEdit()->selectAll();
-    QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("fast"));
-    dialog.ComboBox2->lineEdit()->selectAll();
-    QTest::keyClicks(dialog.ComboBox2->lineEdit(), QStringLiteral("x"));
-    EXPECT_EQ(TFRun::ItemIndex(*dialog.ComboBox1), -1);
+}
+
+// Only listed items can be chosen: typing into a list selects by the typed start of an item,
+// and a text that starts no item changes nothing, so a run never takes a substitute.
+TEST_F(RunSettingsTest, ListsTakeNoTypedTextOnlyTheirItems) {
+    for (QComboBox* list : {dialog.ComboBox1, dialog.ComboBox2}) {
+        EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
+        EXPECT_EQ(list->lineEdit(), nullptr);
+    }
+    dialog.ComboBox1->setCurrentIndex(3);
+    dialog.ComboBox2->setCurrentIndex(1);
+    QTest::keyClicks(dialog.ComboBox1, QStringLiteral("xyz"));
+    QTest::keyClicks(dialog.ComboBox2, QStringLiteral("10"));
     dialog.Button1Click();
-    EXPECT_EQ(main.RunStrategy, -2);
-    EXPECT_EQ(main.SearchAlgorithm, -1);
+    EXPECT_EQ(main.RunStrategy, 2);
+    EXPECT_EQ(main.SearchAlgorithm, 1);
 }
 
 TEST_F(RunSettingsTest, SpeedStaysWithinOneToTen) {

@@ -19,6 +19,7 @@
 #include "ui/run/StrategyComparisonWindow.h"
 #include "ui/run/TFRun.h"
 #include "ui/shell/CaptionFit.h"
+#include "ui/shell/TMainForm.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {
@@ -147,6 +148,34 @@ TEST(FileDialogPopupTest, CompletionPopupClosesWithTheDialog) {
     static_cast<QDialog&>(dialog).done(QDialog::Accepted);
     Settle();
     EXPECT_FALSE(popup->isVisible());
+}
+
+// A mistyped name and Return: the dialog says the file does not exist and stays, showing at
+// first every kind of maze file the reader takes.
+TEST(FileDialogPopupTest, OpenDialogRefusesANameOfNoFileAndListsEveryMazeFile) {
+    StartedApplication app;
+    QTemporaryDir dir;
+    QFileDialog& dialog = *app.main().OpenDialog;
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(SelectedFilterIndex(dialog), 3);
+    for (const char* pattern : {"*.maz", "*.txt", "*.maze", "*.bin"}) {
+        EXPECT_TRUE(dialog.selectedNameFilter().contains(QString::fromUtf8(pattern))) << pattern;
+    }
+    dialog.setDirectory(dir.path());
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    const QStringList messages = AnswerMessageBoxes([&] {
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("mistyped.maz"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(50);
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("mistyped.maz"))) << messages[0].toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    static_cast<QDialog&>(dialog).done(QDialog::Rejected);
+    Settle();
 }
 
 }  // namespace

@@ -420,6 +420,13 @@ TEST_F(EnglishInterfaceTest, DialogsOfTheMenus) {
             programs->AddProgram();
             QTest::keyClicks(programs->CommandEdit, QStringLiteral("python3 'my mouse.py"));
             EXPECT_FALSE(programs->Problem->text().isEmpty());
+            // Each hint in an empty field is shown whole.
+            for (const QLineEdit* edit : {programs->NameEdit, programs->CommandEdit,
+                                          programs->FolderEdit, programs->BuildEdit}) {
+                EXPECT_GE(edit->contentsRect().width() - 8,
+                          edit->fontMetrics().horizontalAdvance(edit->placeholderText()))
+                    << edit->placeholderText().toStdString();
+            }
             walk.Widget(dialog);
             QTimer::singleShot(0, programs, [programs] {
                 programs->BrowseButton->click();
@@ -596,6 +603,10 @@ TEST_F(EnglishInterfaceTest, MouseProgramRunItsOutputAndResult) {
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return BoxCount() == 1; }, 5000));
     ASSERT_NE(run.Output(), nullptr);
+    // The figures line of the run is shown whole.
+    const QLabel& figures = *run.Output()->Figures;
+    EXPECT_TRUE(figures.text().contains(QStringLiteral("Crashes"))) << figures.text().toStdString();
+    EXPECT_GE(figures.width(), figures.sizeHint().width()) << figures.text().toStdString();
     walk.Windows();
     walk.Widget(*run.Output());
 

@@ -90,7 +90,8 @@ TEST_F(MainFormTest, MenuItemsAndButtonsShowTheirOwnCaptionsAndHints) {
     ASSERT_NE(newButton, nullptr);
     EXPECT_EQ(newButton->toolTip(), QStringLiteral("新規"));
     EXPECT_FALSE(newButton->icon().isNull());
-    EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("N3"))->text(), QStringLiteral("走行"));
+    EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("N3"))->text(),
+              QStringLiteral("走行\tCtrl+R"));
     EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("FileOpenItem"))->statusTip(),
               QStringLiteral("ファイルを開く"));
     EXPECT_EQ(main.File1->menuAction()->statusTip(), QStringLiteral("ファイル関連の機能"));
@@ -182,6 +183,48 @@ TEST_F(MainFormTest, PressOnTheSurfaceTogglesTheWallAndRepaints) {
     EXPECT_EQ(child->Maze[32], 0x99);
     EXPECT_EQ(PixelAt(child->Image1->image(), 16, 473), kRedPixel);
 }
+
+struct KeyCase {
+    const char* name;
+    QKeyCombination key;
+    enum What { ClosesTheMazeWindow, ShowsTheRunSettings, EndsTheApplication } what;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainFormKeyTest : public MainFormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Pressed in a maze window, as a user would: each key does its command and nothing else.
+TEST_P(MainFormKeyTest, KeyDoesItsCommand) {
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.FileNew1Execute();
+    Settle();
+    TMDIChild* child = main.ActiveMazeWindow();
+    ASSERT_NE(child, nullptr);
+    int settingsShown = 0;
+    DialogAnswerer answerer([&](QDialog& dialog) {
+        if (&dialog == app.forms().FRun.get()) ++settingsShown;
+        dialog.reject();
+    });
+    QTest::keyClick(child->widget(), GetParam().key.key(), GetParam().key.keyboardModifiers());
+    QTest::qWait(30);
+    Settle();
+    const KeyCase::What what = GetParam().what;
+    EXPECT_EQ(main.MazeWindows().isEmpty(), what != KeyCase::ShowsTheRunSettings);
+    EXPECT_EQ(settingsShown, what == KeyCase::ShowsTheRunSettings ? 1 : 0);
+    EXPECT_EQ(main.isVisible(), what != KeyCase::EndsTheApplication);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainFormKeyTest,
+    ::testing::Values(KeyCase{"CtrlW", Qt::CTRL | Qt::Key_W, KeyCase::ClosesTheMazeWindow},
+                      KeyCase{"CtrlF4", Qt::CTRL | Qt::Key_F4, KeyCase::ClosesTheMazeWindow},
+                      KeyCase{"CtrlR", Qt::CTRL | Qt::Key_R, KeyCase::ShowsTheRunSettings},
+                      KeyCase{"CtrlQ", Qt::CTRL | Qt::Key_Q, KeyCase::EndsTheApplication}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace varnok

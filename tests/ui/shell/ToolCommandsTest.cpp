@@ -407,6 +407,87 @@ TEST_F(ToolCommandsTest, MazeCheckListsTheRulesAndMarksTheCellsOfOne) {
     table.setCurrentCell(1, 0);
 }
 
+// Right after a run its info window is active: it stands for the maze that was run, so the
+// tools never work on the mouse's partial map.
+TEST_F(ToolCommandsTest, InfoWindowOfARunStandsForItsMaze) {
+    TMDIChild* maze = ContestMaze();
+    const std::vector<ComparisonRow> onTheMaze = Compare().Rows();
+    main.RunSpeed = 10;
+    QStringList messages;
+    DialogAnswerer answerer([&](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            messages.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+            box->done(QMessageBox::Ok);
+        } else {
+            dialog.accept();
+        }
+    });
+    main.RunExecute();
+    Settle();
+    auto* info = static_cast<TMDIChild*>(main.InfoWindow.Get());
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(main.ActiveMazeWindow(), info);
+    messages.clear();
+
+    Window& window = Compare();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("戦略比較 - contest.maz"));
+    ASSERT_EQ(window.Rows().size(), onTheMaze.size());
+    for (size_t r = 0; r < onTheMaze.size(); ++r) {
+        EXPECT_EQ(window.Rows()[r].outcome.searchSteps, onTheMaze[r].outcome.searchSteps) << r;
+        EXPECT_EQ(window.Rows()[r].outcome.routeSteps, onTheMaze[r].outcome.routeSteps) << r;
+    }
+    main.Tools->CheckMazeExecute();
+    EXPECT_EQ(main.Tools->CheckWindow()->windowTitle(), QStringLiteral("迷路チェック - contest.maz"));
+    main.Tools->ShowFastRouteExecute();
+    EXPECT_TRUE(main.StatusBar->currentMessage().startsWith(QStringLiteral("最速経路 推定")));
+    main.MdiArea->setActiveSubWindow(info);
+    main.Tools->ReplayExecute();
+    EXPECT_NE(main.Tools->Timeline(), nullptr);
+    // A picture of the info window is named after the maze it shows, beside the maze's file.
+    answer.reset();
+    main.MdiArea->setActiveSubWindow(info);
+    main.Tools->SavePictureExecute();
+    EXPECT_EQ(offeredPath, dir.filePath(QStringLiteral("contest.png")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // Once the maze is closed the info window stands for nothing, and the tools say so.
+    maze->CloseWithoutQuestion();
+    Settle();
+    main.MdiArea->setActiveSubWindow(info);
+    main.Tools->CompareStrategiesExecute();
+    main.Tools->CheckMazeExecute();
+    ASSERT_EQ(messages.size(), 2);
+    for (const QString& message : messages) {
+        EXPECT_TRUE(message.contains(QStringLiteral("閉じられています"))) << message.toStdString();
+    }
+}
+
+// A fast route belongs to the maze of the latest run; another maze window says so.
+TEST_F(ToolCommandsTest, FastRouteOnAnotherMazeWindowSaysWhichMazeRan) {
+    ContestMaze();
+    main.RunSpeed = 10;
+    const QStringList runMessages = AnswerMessageBoxes([&] {
+        DialogAnswerer settings([&](QDialog& dialog) {
+            if (qobject_cast<QMessageBox*>(&dialog) == nullptr) dialog.accept();
+        });
+        main.RunExecute();
+        Settle();
+    });
+    ASSERT_EQ(runMessages.size(), 1);
+    TMDIChild* other = main.CreateDocument(TMainForm::NoNameCaption());
+    main.SetStatusText(QString());
+    const QStringList messages = AnswerMessageBoxes([&] { main.Tools->ShowFastRouteExecute(); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("contest.maz"))) << messages[0].toStdString();
+    EXPECT_TRUE(main.StatusBar->currentMessage().isEmpty());
+    // A maze without a file offers its picture in the pictures folder, never in ".".
+    main.MdiArea->setActiveSubWindow(other);
+    answer.reset();
+    main.Tools->SavePictureExecute();
+    EXPECT_TRUE(QFileInfo(offeredPath).isAbsolute()) << offeredPath.toStdString();
+    EXPECT_EQ(QFileInfo(offeredPath).fileName(), QStringLiteral("NONAME.png"));
+}
+
 TEST_F(ToolCommandsTest, DoubleClickAfterTheMazeClosedSaysSo) {
     TMDIChild* maze = ContestMaze();
     Window& window = Compare();

@@ -1,6 +1,16 @@
 // Where a tool window opens so that the maze windows it works on stay in view.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QStatusBar>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSettings>
+
+#include "tests/ui/GuiHelpers.h"
+#include "ui/shell/MainWindowGeometry.h"
+#include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
 
 namespace varnok {
@@ -49,6 +59,108 @@ INSTANTIATE_TEST_SUITE_P(
                       {700, 400},
                       {100, 0, 700, 400}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct PairCase {
+    const char* name;
+    QRect area;
+    QPoint maze;
+    QPoint expectedMaze;
+    QPoint expectedInfo;
+};
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlacePairInViewTest : public ::testing::TestWithParam<PairCase> {};
+
+// A run's info window opens right of its maze, inside the visible area of the frame.
+TEST_P(PlacePairInViewTest, InfoWindowStaysInTheVisibleArea) {
+    const PairCase& c = GetParam();
+    const QSize window(491, 517);
+    const PairPlace place = PlacePairInView(QRect(c.maze, window), window, c.area);
+    EXPECT_EQ(place.maze, c.expectedMaze);
+    EXPECT_EQ(place.info, c.expectedInfo);
+    const QRect info(place.info, window);
+    if (c.area.width() >= window.width()) {
+        EXPECT_TRUE(c.area.contains(info)) << info.x() << "," << info.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PlacePairInViewTest,
+    ::testing::Values(
+        PairCase{"RightOfTheMazeWhereItFits", {0, 0, 1000, 700}, {10, 10}, {10, 10}, {501, 10}},
+        PairCase{"PairMovedLeftJustEnough", {0, 0, 1000, 700}, {700, 10}, {18, 10}, {509, 10}},
+        PairCase{"NarrowAreaPutsTheInfoAtItsRightEdge",
+                 {0, 0, 800, 700},
+                 {300, 10},
+                 {0, 10},
+                 {309, 10}},
+        PairCase{"LowMazeKeepsTheInfoInView", {0, 0, 1200, 700}, {10, 400}, {10, 400}, {501, 183}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A tool window of the main window opens above its status bar, shrunk if need be: the status
+// bar stays readable.
+TEST(MoveClearOf, ToolWindowLeavesTheStatusBarInView) {
+    testing::StartedApplication app;
+    TMainForm& main = app.main();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen);
+    testing::Settle();
+    const QRect bar(main.StatusBar->mapToGlobal(QPoint(0, 0)), main.StatusBar->size());
+    ASSERT_GT(bar.top(), screen.top() + 400);
+    QDialog tool(&main);
+    tool.resize(312, 158);
+    // The maze windows end 180 px above the status bar: the room below them is tall enough for
+    // the window only over the status bar.
+    const QRect avoid(QPoint(screen.left(), screen.top() + 50),
+                      QPoint(screen.right() - 100, bar.top() - 181));
+    ASSERT_GE(screen.bottom() - avoid.bottom(), 190);
+    MoveClearOf(tool, avoid, QSize(320, 160));
+    const QRect frame(tool.pos(), tool.size() + QSize(8, 32));
+    EXPECT_FALSE(frame.intersects(bar)) << frame.y() << "+" << frame.height() << " / " << bar.y();
+    EXPECT_FALSE(frame.intersects(avoid));
+    EXPECT_GE(frame.height(), 160);
+}
+
+// A first start takes nine tenths of the screen each way, centred.
+TEST(MainWindowGeometry, FirstStartTakesMostOfTheScreen) {
+    for (const QRect& available : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1280, 1024),
+                                   QRect(1600, 30, 1920, 1050)}) {
+        const QRect frame = FirstStartGeometry(available);
+        EXPECT_EQ(frame.size(), available.size() * 9 / 10);
+        EXPECT_TRUE(available.contains(frame));
+        EXPECT_LE((frame.center() - available.center()).manhattanLength(), 1);
+    }
+}
+
+// Closing the main window keeps its place, size and maximised state for the next start.
+TEST(MainWindowGeometry, KeptAtCloseAndTakenAtTheNextStart) {
+    QSettings().remove(QStringLiteral("ui/mainWindowGeometry"));
+    QMainWindow first;
+    RestoreMainWindowGeometry(first);
+    EXPECT_EQ(first.geometry(),
+              FirstStartGeometry(QGuiApplication::primaryScreen()->availableGeometry()));
+
+    {
+        testing::StartedApplication app;
+        app.main().setGeometry(100, 120, 900, 700);
+        app.main().close();
+    }
+    QMainWindow second;
+    RestoreMainWindowGeometry(second);
+    EXPECT_EQ(second.geometry(), QRect(100, 120, 900, 700));
+    EXPECT_FALSE(second.windowState() & Qt::WindowMaximized);
+
+    second.showMaximized();
+    testing::Settle();
+    SaveMainWindowGeometry(second);
+    QMainWindow third;
+    RestoreMainWindowGeometry(third);
+    EXPECT_TRUE(third.windowState() & Qt::WindowMaximized);
+    QSettings().remove(QStringLiteral("ui/mainWindowGeometry"));
+}
 
 }  // namespace
 }  // namespace varnok
