@@ -1,6 +1,8 @@
 #include "FastRunGraph.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "TAdachForm.h"
@@ -31,26 +33,52 @@ FastRunKnowledge FastRunKnowledge::FromSearch(const TAdachForm& search) {
 }
 
 FastRunTimes::FastRunTimes(const MouseProfile& p) {
+    std::vector<double> speeds(p.speed.begin(), p.speed.end());
+    speeds.push_back(p.turnSpeed);
+    std::sort(speeds.begin(), speeds.end());
+    speeds.erase(std::unique(speeds.begin(), speeds.end()), speeds.end());
+    levelCount = int(speeds.size());
+    std::copy(speeds.begin(), speeds.end(), levels.begin());
+
     const double cell = p.pitch;
     const double half = p.pitch * std::numbers::sqrt2 / 2;  // half a cell's diagonal
-    const double vt = p.turnSpeed;
     for (int k = 0; k < kTurnKinds; ++k) {
-        turn[size_t(k)] = TurnPathLength(p, static_cast<TurnKind>(k)) / vt;
+        const auto kind = static_cast<TurnKind>(k);
+        const double length = TurnPathLength(p, kind);
+        for (size_t l = 0; l < size_t(levelCount); ++l) {
+            turn[size_t(k)][l] = levels[l] <= p.Speed(kind) ? length / levels[l] : kNever;
+        }
     }
     for (size_t k = 0; k < size_t(kMaxSteps); ++k) {
         const double n = static_cast<double>(k);
-        orthoRun[k] = k == 0 ? kNever : OrNever(StraightTime(p, n * cell, vt, vt));
-        diagRun[k] = k == 0 ? kNever : OrNever(StraightTime(p, n * half, vt, vt));
-        orthoStop[k] = OrNever(StraightTime(p, (n + 0.5) * cell, vt, 0));
-        diagStop[k] = OrNever(StraightTime(p, (n + 0.5) * half, vt, 0));
-        startRun[k] = OrNever(StraightTime(p, (n + 0.5) * cell, 0, vt));
         startStop[k] = OrNever(StraightTime(p, (n + 1) * cell, 0, 0));
+        for (size_t a = 0; a < size_t(levelCount); ++a) {
+            const double va = levels[a];
+            orthoStop[a][k] = OrNever(StraightTime(p, (n + 0.5) * cell, va, 0));
+            diagStop[a][k] = OrNever(StraightTime(p, (n + 0.5) * half, va, 0, true));
+            startRun[a][k] = OrNever(StraightTime(p, (n + 0.5) * cell, 0, va));
+            for (size_t b = 0; b < size_t(levelCount); ++b) {
+                const double vb = levels[b];
+                orthoRun[a][b][k] = k == 0 ? kNever : OrNever(StraightTime(p, n * cell, va, vb));
+                diagRun[a][b][k] =
+                    k == 0 ? kNever : OrNever(StraightTime(p, n * half, va, vb, true));
+            }
+        }
     }
+}
+
+int FastRunTimes::LevelOf(double v) const {
+    int nearest = 0;
+    for (int l = 1; l < levelCount; ++l) {
+        if (std::abs(levels[size_t(l)] - v) < std::abs(levels[size_t(nearest)] - v)) nearest = l;
+    }
+    return nearest;
 }
 
 FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes& times,
                            bool diagonals)
     : times_(times),
+      levels_(times.levelCount),
       diagonals_(diagonals),
       width_(std::clamp(knowledge.width, 0, kGridSize)),
       height_(std::clamp(knowledge.height, 0, kGridSize)) {
@@ -160,7 +188,7 @@ void FastRunGraph::AppendCrossed(int state, Tag tag, std::vector<HalfPoint>& out
     const auto kind = static_cast<FastRunMoveKind>(tag.kind);
     HalfPoint p{1, 2};
     int heading = 0;
-    if (state == kStart) {
+    if (state == Start()) {
         out.push_back(p);
     } else {
         p = PointOf(state);
@@ -181,8 +209,8 @@ void FastRunGraph::AppendCrossed(int state, Tag tag, std::vector<HalfPoint>& out
 }
 
 HalfPoint FastRunGraph::EndPoint(int state, Tag tag, int* heading) const {
-    HalfPoint p = state == kStart ? HalfPoint{1, 2} : PointOf(state);
-    int h = state == kStart ? 0 : HeadingOf(state);
+    HalfPoint p = state == Start() ? HalfPoint{1, 2} : PointOf(state);
+    int h = state == Start() ? 0 : HeadingOf(state);
     if (static_cast<FastRunMoveKind>(tag.kind) == FastRunMoveKind::Turn) {
         const TurnShape& shape = ShapeOf(static_cast<TurnKind>(tag.turn));
         const HalfPoint exit = Place(p, h, tag.right, shape.points[size_t(shape.pointCount - 1)]);

@@ -1,10 +1,13 @@
 #pragma once
 // The move graph of a fast run over what the mouse knows of a maze. A state is a lattice point
-// (an edge midpoint the mouse is crossing), a heading and a phase: Free after a turn (a straight,
-// a turn or the final stop may follow) or AfterStraight (only a turn may follow: two straights in
-// a row would be one straight, whose time is not the sum of the two). Every state is at the turn
-// speed; the start (standstill in the start cell) and the goal (stopped in a goal cell) are two
-// extra states.
+// (an edge midpoint the mouse is crossing), a heading, a phase and a speed level: Free after a
+// turn (a straight, a turn or the final stop may follow) or AfterStraight (only a turn may
+// follow: two straights in a row would be one straight, whose time is not the sum of the two).
+// The level is the speed the mouse crosses the point at: one of the turn speeds of the profile
+// (FastRunTimes::levels). A turn keeps its speed from entry to exit, so it is driven at the level
+// it is entered at, which must not exceed its own speed: two turns back to back share one speed,
+// and a straight between them accelerates and brakes from one to the other. The start
+// (standstill in the start cell) and the goal (stopped in a goal cell) are two extra states.
 //
 // A move may cross only edges whose both cells were visited and that have no wall on either side
 // in the mouse's map: a passage the mouse verified open.
@@ -31,27 +34,37 @@ struct FastRunKnowledge {
     static FastRunKnowledge FromSearch(const TAdachForm& search);
 };
 
-// The times of every move the graph can offer, for one profile.
+// The times of every move the graph can offer, for one profile, by speed level.
 struct FastRunTimes {
     static constexpr int kMaxSteps = 2 * kGridSize + 1;
+    static constexpr int kMaxLevels = kTurnKinds + 1;
     static constexpr double kNever = 1e300;  // a move the profile cannot make
-    std::array<double, kTurnKinds> turn{};
-    std::array<double, kMaxSteps> orthoRun{};   // k cells, turn speed to turn speed
-    std::array<double, kMaxSteps> diagRun{};    // k half-diagonals, turn speed to turn speed
-    std::array<double, kMaxSteps> orthoStop{};  // k cells and half a cell, turn speed to rest
-    std::array<double, kMaxSteps> diagStop{};   // k and a half half-diagonals, to rest
-    std::array<double, kMaxSteps> startRun{};   // half a cell and k cells, rest to turn speed
-    std::array<double, kMaxSteps> startStop{};  // k + 1 cells, rest to rest
+    using Steps = std::array<double, kMaxSteps>;
+
+    // The speeds a turn can be driven at, ascending: every turn kind's own speed and the
+    // search's turn speed (so every route of the one-speed model stays open), each once. With
+    // every turn at the turn speed there is one level and the graph is the one-speed graph.
+    int levelCount = 0;
+    std::array<double, kMaxLevels> levels{};
+    std::array<std::array<double, kMaxLevels>, kTurnKinds> turn{};  // kNever above its speed
+    std::array<std::array<Steps, kMaxLevels>, kMaxLevels> orthoRun{};  // [from][to] k cells
+    std::array<std::array<Steps, kMaxLevels>, kMaxLevels> diagRun{};   // k half-diagonals
+    std::array<Steps, kMaxLevels> orthoStop{};  // [from] k cells and half a cell, to rest
+    std::array<Steps, kMaxLevels> diagStop{};   // k and a half half-diagonals, to rest
+    std::array<Steps, kMaxLevels> startRun{};   // [to] from rest, half a cell and k cells
+    Steps startStop{};                          // k + 1 cells, rest to rest
 
     explicit FastRunTimes(const MouseProfile& profile);
+
+    // The level whose speed is nearest to v.
+    int LevelOf(double v) const;
 };
 
 class FastRunGraph {
 public:
     static constexpr int kSide = 2 * kGridSize + 1;  // lattice points per row and column
-    static constexpr int kStateCount = kSide * kSide * 8 * 2;
-    static constexpr int kStart = kStateCount;
-    static constexpr int kGoal = kStateCount + 1;
+    // States of one speed level.
+    static constexpr int kPlaceCount = kSide * kSide * 8 * 2;
     enum Phase { Free = 0, AfterStraight = 1 };
 
     // A move as a compact tag, enough to rebuild it: kind, turn kind, side, steps.
@@ -64,14 +77,25 @@ public:
 
     FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes& times, bool diagonals);
 
-    static int State(HalfPoint p, int heading, Phase phase) {
-        return ((p.x * kSide + p.y) * 8 + heading) * 2 + phase;
+    // States are numbered 0 .. StateCount() - 1, the start and the goal last.
+    int StateCount() const { return kPlaceCount * levels_ + 2; }
+    int Start() const { return kPlaceCount * levels_; }
+    int Goal() const { return kPlaceCount * levels_ + 1; }
+
+    int State(HalfPoint p, int heading, Phase phase, int level) const {
+        return (((p.x * kSide + p.y) * 8 + heading) * 2 + phase) * levels_ + level;
     }
-    static HalfPoint PointOf(int state) {
-        const int point = state / 16;
+    HalfPoint PointOf(int state) const {
+        const int point = state / (16 * levels_);
         return {point / kSide, point % kSide};
     }
-    static int HeadingOf(int state) { return (state / 2) % 8; }
+    int HeadingOf(int state) const { return (state / (2 * levels_)) % 8; }
+    Phase PhaseOf(int state) const { return Phase((state / levels_) % 2); }
+    int LevelOf(int state) const { return state % levels_; }
+    // The speed at a state: its level's, 0 at the start and the goal.
+    double SpeedOf(int state) const {
+        return state >= Start() ? 0.0 : times_.levels[size_t(LevelOf(state))];
+    }
 
     // Whether the start cell itself is a goal: the run is over before it begins.
     bool StartIsGoal() const { return startIsGoal_; }
@@ -121,9 +145,10 @@ private:
     bool GoalAhead(HalfPoint p, int heading) const;
     static bool TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right);
     template <class Visit>
-    void Straights(HalfPoint p, int heading, bool fromStart, Visit& visit) const;
+    void Straights(HalfPoint p, int heading, int level, bool fromStart, Visit& visit) const;
 
     const FastRunTimes& times_;
+    int levels_;
     bool diagonals_;
     bool startIsGoal_ = false;
     int width_;
@@ -133,31 +158,33 @@ private:
 };
 
 template <class Visit>
-void FastRunGraph::Straights(HalfPoint p, int heading, bool fromStart, Visit& visit) const {
+void FastRunGraph::Straights(HalfPoint p, int heading, int level, bool fromStart,
+                             Visit& visit) const {
     const HalfPoint step = Step(heading);
     const bool diagonal = heading % 2 != 0;
+    const size_t from = size_t(level);
+    const auto& runs = diagonal ? times_.diagRun[from] : times_.orthoRun[from];
+    const auto& stops = diagonal ? times_.diagStop[from] : times_.orthoStop[from];
     HalfPoint q = p;
     for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {
+        const Tag tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)};
         if (k > 0) {
             q = Add(q, step);
             if (!Open(q)) return;
-            const double run = fromStart ? times_.startRun[size_t(k)]
-                                         : (diagonal ? times_.diagRun : times_.orthoRun)[size_t(k)];
-            if (run < FastRunTimes::kNever) {
-                visit(State(q, heading, AfterStraight), run,
-                      Tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)});
+        }
+        if (k > 0 || fromStart) {
+            // From the start even the first edge is a straight: the run must leave the start
+            // cell before it can turn.
+            for (int to = 0; to < levels_; ++to) {
+                const double run =
+                    fromStart ? times_.startRun[size_t(to)][size_t(k)] : runs[size_t(to)][size_t(k)];
+                if (run < FastRunTimes::kNever) visit(State(q, heading, AfterStraight, to), run, tag);
             }
-        } else if (fromStart) {
-            // The first edge: the run must leave the start cell before it can turn.
-            visit(State(q, heading, AfterStraight), times_.startRun[0],
-                  Tag{uint8_t(FastRunMoveKind::Straight), 0, false, 0});
         }
         if (GoalAhead(q, heading)) {
-            const double stop = fromStart
-                                    ? times_.startStop[size_t(k)]
-                                    : (diagonal ? times_.diagStop : times_.orthoStop)[size_t(k)];
+            const double stop = fromStart ? times_.startStop[size_t(k)] : stops[size_t(k)];
             if (stop < FastRunTimes::kNever) {
-                visit(kGoal, stop, Tag{uint8_t(FastRunMoveKind::Stop), 0, false, uint8_t(k)});
+                visit(Goal(), stop, Tag{uint8_t(FastRunMoveKind::Stop), 0, false, uint8_t(k)});
             }
         }
     }
@@ -165,24 +192,25 @@ void FastRunGraph::Straights(HalfPoint p, int heading, bool fromStart, Visit& vi
 
 template <class Visit>
 void FastRunGraph::ForEachMove(int state, Visit&& visit) const {
-    if (state == kGoal) return;
-    if (state == kStart) {
+    if (state == Goal()) return;
+    if (state == Start()) {
         const HalfPoint first{1, 2};
-        if (!startIsGoal_ && Open(first)) Straights(first, 0, true, visit);
+        if (!startIsGoal_ && Open(first)) Straights(first, 0, 0, true, visit);
         return;
     }
     const HalfPoint p = PointOf(state);
     const int heading = HeadingOf(state);
-    if (state % 2 == Free) Straights(p, heading, false, visit);
+    const int level = LevelOf(state);
+    if (PhaseOf(state) == Free) Straights(p, heading, level, false, visit);
     const bool diagonal = heading % 2 != 0;
     const size_t edgeKind = p.x % 2 != 0 ? 1 : 0;
     const auto& turns = Turns()[size_t(heading)];
     for (int k = 0; k < kTurnKinds; ++k) {
         const auto kind = static_cast<TurnKind>(k);
         if (ShapeOf(kind).diagonalEntry != diagonal) continue;
-        const bool needsDiagonals =
-            kind != TurnKind::Small90 && kind != TurnKind::Large90 && kind != TurnKind::Turn180;
-        if (needsDiagonals && !diagonals_) continue;
+        if (TouchesDiagonal(kind) && !diagonals_) continue;
+        const double seconds = times_.turn[size_t(k)][size_t(level)];
+        if (seconds >= FastRunTimes::kNever) continue;
         for (size_t side = 0; side < 2; ++side) {
             const PlacedTurn& turn = turns[size_t(k)][side];
             if (!turn.fits[edgeKind]) continue;
@@ -191,7 +219,7 @@ void FastRunGraph::ForEachMove(int state, Visit&& visit) const {
                 open = Open(Add(p, turn.crossed[size_t(i)]));
             }
             if (!open) continue;
-            visit(State(Add(p, turn.exit), turn.exitHeading, Free), times_.turn[size_t(k)],
+            visit(State(Add(p, turn.exit), turn.exitHeading, Free, level), seconds,
                   Tag{uint8_t(FastRunMoveKind::Turn), uint8_t(k), side == 0, 0});
         }
     }

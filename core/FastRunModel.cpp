@@ -2,38 +2,41 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace varnok {
 
-namespace {
-constexpr double kUnreached = std::numeric_limits<double>::infinity();
-}
-
 FastRunModel::FastRunModel(const MouseProfile& profile)
-    : profile_(profile),
-      times_(std::make_unique<FastRunTimes>(profile)),
-      time_(FastRunGraph::kStateCount + 2, kUnreached),
-      parent_(FastRunGraph::kStateCount + 2, -1),
-      tag_(FastRunGraph::kStateCount + 2) {
+    : profile_(profile), times_(std::make_unique<FastRunTimes>(profile)) {
+    const size_t states = size_t(FastRunGraph::kPlaceCount * times_->levelCount + 2);
+    reached_.assign(states, 0);
+    time_.resize(states);
+    parent_.resize(states);
+    tag_.resize(states);
     heap_.reserve(4096);
 }
 
 std::optional<double> FastRunModel::Search(const FastRunGraph& graph) {
-    std::fill(time_.begin(), time_.end(), kUnreached);
+    if (++search_ == 0) {  // the stamps wrapped: clear them once
+        std::fill(reached_.begin(), reached_.end(), 0);
+        search_ = 1;
+    }
     heap_.clear();
     const auto later = std::greater<Entry>();
-    time_[FastRunGraph::kStart] = 0;
-    heap_.emplace_back(0.0, FastRunGraph::kStart);
+    const int start = graph.Start();
+    const int goal = graph.Goal();
+    reached_[size_t(start)] = search_;
+    time_[size_t(start)] = 0;
+    heap_.emplace_back(0.0, start);
     while (!heap_.empty()) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
         const auto [t, state] = heap_.back();
         heap_.pop_back();
         if (t > time_[size_t(state)]) continue;  // a stale entry
-        if (state == FastRunGraph::kGoal) return t;
+        if (state == goal) return t;
         graph.ForEachMove(state, [&](int next, double seconds, FastRunGraph::Tag tag) {
             const double reached = t + seconds;
-            if (reached >= time_[size_t(next)]) return;
+            if (reached >= TimeOf(next)) return;
+            reached_[size_t(next)] = search_;
             time_[size_t(next)] = reached;
             parent_[size_t(next)] = state;
             tag_[size_t(next)] = tag;
@@ -59,12 +62,11 @@ std::optional<FastRunPlan> FastRunModel::Plan(const FastRunKnowledge& knowledge,
     if (!total) return std::nullopt;
     plan.seconds = *total;
 
+    const int start = graph.Start();
     std::vector<int> chain;  // goal back to start
-    for (int s = FastRunGraph::kGoal; s != FastRunGraph::kStart; s = parent_[size_t(s)]) {
-        chain.push_back(s);
-    }
+    for (int s = graph.Goal(); s != start; s = parent_[size_t(s)]) chain.push_back(s);
     std::reverse(chain.begin(), chain.end());
-    int from = FastRunGraph::kStart;
+    int from = start;
     for (const int to : chain) {
         const FastRunGraph::Tag tag = tag_[size_t(to)];
         FastRunMove move;
@@ -72,10 +74,12 @@ std::optional<FastRunPlan> FastRunModel::Plan(const FastRunKnowledge& knowledge,
         move.turn = static_cast<TurnKind>(tag.turn);
         move.right = tag.right;
         move.steps = tag.steps;
-        move.fromRest = from == FastRunGraph::kStart;
-        move.from = from == FastRunGraph::kStart ? HalfPoint{1, 2} : FastRunGraph::PointOf(from);
-        move.headingFrom = from == FastRunGraph::kStart ? 0 : FastRunGraph::HeadingOf(from);
+        move.fromRest = from == start;
+        move.from = from == start ? HalfPoint{1, 2} : graph.PointOf(from);
+        move.headingFrom = from == start ? 0 : graph.HeadingOf(from);
         move.to = graph.EndPoint(from, tag, &move.headingTo);
+        move.entrySpeed = graph.SpeedOf(from);
+        move.exitSpeed = graph.SpeedOf(to);
         move.seconds = time_[size_t(to)] - time_[size_t(from)];
         graph.AppendCrossed(from, tag, plan.crossed);
         if (move.kind == FastRunMoveKind::Turn) {

@@ -4,6 +4,7 @@
 // Both are exact minimum-time routes of the move graph (FastRunGraph), found by a shortest-path
 // search with real-valued times. docs/fast-run-model.md describes the model.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <queue>
@@ -40,9 +41,18 @@ public:
 private:
     // Runs the search; returns the goal's time, or nullopt. parent_/tag_ then hold the tree.
     std::optional<double> Search(const FastRunGraph& graph);
+    // The best time to state found so far in this search.
+    double TimeOf(int state) const {
+        return reached_[size_t(state)] == search_ ? time_[size_t(state)] : kUnreached;
+    }
+
+    static constexpr double kUnreached = 1e308;
 
     MouseProfile profile_;
     std::unique_ptr<FastRunTimes> times_;
+    // Per state: the search that last reached it, so a new search needs no clearing.
+    std::vector<uint32_t> reached_;
+    uint32_t search_ = 0;
     std::vector<double> time_;
     std::vector<int> parent_;
     std::vector<FastRunGraph::Tag> tag_;
