@@ -25,9 +25,12 @@ MouseProfile Scaled(double pitch, double maxSpeed, double accel, double turnSpee
     p.diagMaxSpeed = maxSpeed;
     p.accel = accel;
     p.turnSpeed = turnSpeed;
+    // Speeds to the centimetre per second, as a user would type them.
     for (size_t k = 0; k < p.radius.size(); ++k) {
         p.radius[k] = kRadiusPerPitch[k] * pitch;
-        p.speed[k] = k == size_t(TurnKind::Small90) ? turnSpeed : turnSpeed * fastTurnFactor;
+        p.speed[k] = k == size_t(TurnKind::Small90)
+                         ? turnSpeed
+                         : std::round(turnSpeed * fastTurnFactor * 100) / 100;
     }
     return p;
 }
