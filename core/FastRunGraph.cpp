@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "TAdachForm.h"
+#include "TurnShape.h"
 
 namespace varnok {
 
@@ -40,6 +41,9 @@ FastRunTimes::FastRunTimes(const MouseProfile& p) {
     levelCount = int(speeds.size());
     std::copy(speeds.begin(), speeds.end(), levels.begin());
 
+    // A margin of rounding, so that the bound stays below every move's time.
+    perCrossing = SecondsPerCrossing(p) * (1 - 1e-9);
+
     const double cell = p.pitch;
     const double half = p.pitch * std::numbers::sqrt2 / 2;  // half a cell's diagonal
     for (int k = 0; k < kTurnKinds; ++k) {
@@ -67,6 +71,18 @@ FastRunTimes::FastRunTimes(const MouseProfile& p) {
     }
 }
 
+double FastRunTimes::SecondsPerCrossing(const MouseProfile& p) {
+    // Straights at their top speed; a turn at its own speed over the edges it crosses.
+    double least = std::min(p.pitch / p.maxSpeed,
+                            p.pitch * std::numbers::sqrt2 / 2 / p.diagMaxSpeed);
+    for (int k = 0; k < kTurnKinds; ++k) {
+        const auto kind = static_cast<TurnKind>(k);
+        least = std::min(least, TurnPathLength(p, kind) /
+                                    (p.Speed(kind) * ShapeOf(kind).crossedCount));
+    }
+    return least;
+}
+
 int FastRunTimes::LevelOf(double v) const {
     int nearest = 0;
     for (int l = 1; l < levelCount; ++l) {
@@ -91,7 +107,7 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
             const bool open = visited(x, y - 1) && visited(x, y) &&
                               !Walled(knowledge.walls, x, y - 1, North) &&
                               !Walled(knowledge.walls, x, y, South);
-            open_[size_t((2 * x + 1) * kSide + 2 * y)] = open ? 1 : 0;
+            open_[size_t(Flat({2 * x + 1, 2 * y}))] = open ? 1 : 0;
         }
     }
     // Vertical edges: between (x - 1, y) and (x, y).
@@ -100,7 +116,7 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
             const bool open = visited(x - 1, y) && visited(x, y) &&
                               !Walled(knowledge.walls, x - 1, y, East) &&
                               !Walled(knowledge.walls, x, y, West);
-            open_[size_t((2 * x) * kSide + 2 * y + 1)] = open ? 1 : 0;
+            open_[size_t(Flat({2 * x, 2 * y + 1}))] = open ? 1 : 0;
         }
     }
     for (const int32_t goal : knowledge.goals) {
@@ -108,6 +124,13 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
         if (CellX(goal) >= width_ || CellY(goal) >= height_) continue;
         goal_[size_t(goal)] = 1;
         if (goal == 0) startIsGoal_ = true;
+        // The goal lies on the larger side of its bottom and left edges, the smaller of the others.
+        const int x = CellX(goal);
+        const int y = CellY(goal);
+        goalBeside_[size_t(Flat({2 * x + 1, 2 * y}))] |= 1;
+        goalBeside_[size_t(Flat({2 * x, 2 * y + 1}))] |= 1;
+        goalBeside_[size_t(Flat({2 * x + 1, 2 * y + 2}))] |= 2;
+        goalBeside_[size_t(Flat({2 * x + 2, 2 * y + 1}))] |= 2;
     }
 }
 
@@ -120,19 +143,36 @@ HalfPoint FastRunGraph::Place(HalfPoint p, int heading, bool right, HalfPoint s)
     return {p.x + v.x, p.y + v.y};
 }
 
-bool FastRunGraph::GoalAhead(HalfPoint p, int heading) const {
-    const HalfPoint d = kDir[size_t(heading)];
-    int x = 0;
-    int y = 0;
-    if (p.x % 2 != 0) {  // horizontal edge: the cell above or below
-        x = (p.x - 1) / 2;
-        y = d.y > 0 ? p.y / 2 : p.y / 2 - 1;
-    } else {  // vertical edge: the cell right or left
-        y = (p.y - 1) / 2;
-        x = d.x > 0 ? p.x / 2 : p.x / 2 - 1;
+void FastRunGraph::GoalSteps(std::array<uint16_t, kCellCount>& steps) const {
+    steps.fill(kNoWay);
+    std::array<int16_t, kCellCount> queue{};
+    int head = 0;
+    int tail = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (goal_[size_t(cell)] == 0) continue;
+        steps[size_t(cell)] = 0;
+        queue[size_t(tail++)] = int16_t(cell);
     }
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return goal_[size_t(CellIndex(x, y))] != 0;
+    // The edges of a cell as Flat offsets from its centre, with the step to the cell beyond.
+    const std::array<std::pair<int, int>, 4> sides = {{
+        {Flat({0, 1}, 0), CellIndex(0, 1)},
+        {Flat({0, -1}, 0), -CellIndex(0, 1)},
+        {Flat({1, 0}, 0), CellIndex(1, 0)},
+        {Flat({-1, 0}, 0), -CellIndex(1, 0)},
+    }};
+    while (head < tail) {
+        const int cell = queue[size_t(head++)];
+        const int centre = Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
+        const uint16_t next = uint16_t(steps[size_t(cell)] + 1);
+        for (const auto& [edge, beyond] : sides) {
+            // Open edges lie inside the maze, so the cell beyond is a cell of it.
+            if (open_[size_t(centre + edge)] == 0) continue;
+            const int n = cell + beyond;
+            if (steps[size_t(n)] != kNoWay) continue;
+            steps[size_t(n)] = next;
+            queue[size_t(tail++)] = int16_t(n);
+        }
+    }
 }
 
 bool FastRunGraph::TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right) {
@@ -176,6 +216,40 @@ const FastRunGraph::TurnTable& FastRunGraph::Turns() {
                     // From a vertical edge, then from a horizontal one.
                     turn.fits[0] = TurnFitsEdge({0, 1}, heading, kind, right);
                     turn.fits[1] = TurnFitsEdge({1, 0}, heading, kind, right);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+const FastRunGraph::TurnMoveTable& FastRunGraph::TurnMovesByHeading() {
+    static const TurnMoveTable table = [] {
+        TurnMoveTable t{};
+        const TurnTable& placed = Turns();
+        for (int diagonals = 0; diagonals < 2; ++diagonals) {
+            for (int heading = 0; heading < 8; ++heading) {
+                for (size_t edgeKind = 0; edgeKind < 2; ++edgeKind) {
+                    TurnMoves& moves = t[size_t(diagonals)][size_t(heading)][edgeKind];
+                    for (int k = 0; k < kTurnKinds; ++k) {
+                        const auto kind = static_cast<TurnKind>(k);
+                        if (ShapeOf(kind).diagonalEntry != (heading % 2 != 0)) continue;
+                        if (TouchesDiagonal(kind) && diagonals == 0) continue;
+                        for (int side = 0; side < 2; ++side) {
+                            const PlacedTurn& turn = placed[size_t(heading)][size_t(k)][size_t(side)];
+                            if (!turn.fits[edgeKind]) continue;
+                            TurnMove& move = moves.moves[size_t(moves.count++)];
+                            move.kind = uint8_t(k);
+                            move.right = side == 0;
+                            move.crossedCount = turn.crossedCount;
+                            for (int i = 0; i < turn.crossedCount; ++i) {
+                                move.crossed[size_t(i)] = Flat(turn.crossed[size_t(i)], 0);
+                            }
+                            move.exitPoint = turn.exit.x * kSide + turn.exit.y;
+                            move.exitHeading = turn.exitHeading;
+                        }
+                    }
                 }
             }
         }

@@ -53,8 +53,12 @@ struct FastRunTimes {
     std::array<Steps, kMaxLevels> diagStop{};   // k and a half half-diagonals, to rest
     std::array<Steps, kMaxLevels> startRun{};   // [to] from rest, half a cell and k cells
     Steps startStop{};                          // k + 1 cells, rest to rest
+    // No move takes less than this per edge it crosses: a lower bound of the time still to go
+    // from a cell some edges from the goal.
+    double perCrossing = 0;
 
     explicit FastRunTimes(const MouseProfile& profile);
+    static double SecondsPerCrossing(const MouseProfile& profile);
 
     // The level whose speed is nearest to v.
     int LevelOf(double v) const;
@@ -82,16 +86,17 @@ public:
     int Start() const { return kPlaceCount * levels_; }
     int Goal() const { return kPlaceCount * levels_ + 1; }
 
-    int State(HalfPoint p, int heading, Phase phase, int level) const {
-        return (((p.x * kSide + p.y) * 8 + heading) * 2 + phase) * levels_ + level;
+    // Level-major, so that taking a state apart divides by constants only.
+    static int State(HalfPoint p, int heading, Phase phase, int level) {
+        return level * kPlaceCount + ((p.x * kSide + p.y) * 8 + heading) * 2 + phase;
     }
-    HalfPoint PointOf(int state) const {
-        const int point = state / (16 * levels_);
+    static HalfPoint PointOf(int state) {
+        const int point = (state % kPlaceCount) / 16;
         return {point / kSide, point % kSide};
     }
-    int HeadingOf(int state) const { return (state / (2 * levels_)) % 8; }
-    Phase PhaseOf(int state) const { return Phase((state / levels_) % 2); }
-    int LevelOf(int state) const { return state % levels_; }
+    static int HeadingOf(int state) { return (state / 2) % 8; }
+    static Phase PhaseOf(int state) { return Phase(state % 2); }
+    static int LevelOf(int state) { return state / kPlaceCount; }
     // The speed at a state: its level's, 0 at the start and the goal.
     double SpeedOf(int state) const {
         return state >= Start() ? 0.0 : times_.levels[size_t(LevelOf(state))];
@@ -112,12 +117,57 @@ public:
     // The corners and exit of a turn from state, in order.
     std::vector<HalfPoint> TurnPoints(int state, Tag tag) const;
 
+    // The cell in front of a mouse crossing edge p with this heading: the one it is entering.
+    // -1 outside the maze.
+    int CellAhead(HalfPoint p, int heading) const {
+        const HalfPoint d = kDir[size_t(heading)];
+        int x = 0;
+        int y = 0;
+        if (p.x % 2 != 0) {  // horizontal edge: the cell above or below
+            x = (p.x - 1) / 2;
+            y = d.y > 0 ? p.y / 2 : p.y / 2 - 1;
+        } else {  // vertical edge: the cell right or left
+            y = (p.y - 1) / 2;
+            x = d.x > 0 ? p.x / 2 : p.x / 2 - 1;
+        }
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+        return CellIndex(x, y);
+    }
+
+    // Fewest edges a route must still cross from each cell into a goal cell over verified
+    // passages (0 in a goal); kNoWay where no route leads to a goal.
+    static constexpr uint16_t kNoWay = 0xFFFF;
+    void GoalSteps(std::array<uint16_t, kCellCount>& steps) const;
+
     bool Open(HalfPoint p) const {
-        return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide &&
-               open_[static_cast<size_t>(p.x * kSide + p.y)] != 0;
+        return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide && open_[size_t(Flat(p))] != 0;
     }
 
 private:
+    // The lattice is stored with a closed border of kPad points, so that any point a move can
+    // reach from an inside point (at most three half cells away) is inside the array.
+    static constexpr int kPad = 3;
+    static constexpr int kPadSide = kSide + 2 * kPad;
+    static int Flat(HalfPoint p) { return (p.x + kPad) * kPadSide + p.y + kPad; }
+    static int Flat(HalfPoint d, int) { return d.x * kPadSide + d.y; }  // of a difference
+
+    // A turn as the hot loop needs it: offsets into the padded lattice and into the states.
+    struct TurnMove {
+        uint8_t kind = 0;
+        bool right = false;
+        int crossedCount = 0;
+        std::array<int, 3> crossed{};  // Flat offsets, the exit last
+        int exitPoint = 0;             // offset of the exit's point number (x * kSide + y)
+        int exitHeading = 0;
+    };
+    struct TurnMoves {
+        int count = 0;
+        std::array<TurnMove, 2 * kTurnKinds> moves{};
+    };
+    // The turns that fit, by diagonals allowed, heading and edge kind (0 vertical, 1 horizontal).
+    using TurnMoveTable = std::array<std::array<std::array<TurnMoves, 2>, 8>, 2>;
+    static const TurnMoveTable& TurnMovesByHeading();
+
     // A turn kind made to one side from one heading, its shape placed relative to the entry
     // point. Whether it can be made at all depends only on the kind of edge the entry point is
     // (horizontal or vertical): fits[1] for a horizontal one.
@@ -142,7 +192,6 @@ private:
     static HalfPoint Add(HalfPoint a, HalfPoint b) { return {a.x + b.x, a.y + b.y}; }
     // Shape point s of a turn made from p heading h, to the right or mirrored to the left.
     static HalfPoint Place(HalfPoint p, int heading, bool right, HalfPoint s);
-    bool GoalAhead(HalfPoint p, int heading) const;
     static bool TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right);
     template <class Visit>
     void Straights(HalfPoint p, int heading, int level, bool fromStart, Visit& visit) const;
@@ -153,7 +202,9 @@ private:
     bool startIsGoal_ = false;
     int width_;
     int height_;
-    std::array<uint8_t, kSide * kSide> open_{};
+    std::array<uint8_t, kPadSide * kPadSide> open_{};
+    // Per lattice point (Flat): bit 0 a goal cell on the side of larger x or y, bit 1 on the other.
+    std::array<uint8_t, kPadSide * kPadSide> goalBeside_{};
     std::array<uint8_t, kCellCount> goal_{};
 };
 
@@ -165,23 +216,34 @@ void FastRunGraph::Straights(HalfPoint p, int heading, int level, bool fromStart
     const size_t from = size_t(level);
     const auto& runs = diagonal ? times_.diagRun[from] : times_.orthoRun[from];
     const auto& stops = diagonal ? times_.diagStop[from] : times_.orthoStop[from];
-    HalfPoint q = p;
+    // Which bit of goalBeside_ means the cell ahead: along y for horizontal edges, x for vertical
+    // ones (a straight stays on one kind of edge when orthogonal, and its heading's sign holds).
+    const HalfPoint d = kDir[size_t(heading)];
+    const int flatStep = Flat(step, 0);
+    const int pointStep = step.x * kSide + step.y;
+    int flat = Flat(p);
+    int point = p.x * kSide + p.y;
+    bool horizontal = p.x % 2 != 0;
     for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {
-        const Tag tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)};
         if (k > 0) {
-            q = Add(q, step);
-            if (!Open(q)) return;
+            flat += flatStep;
+            point += pointStep;
+            if (open_[size_t(flat)] == 0) return;
+            if (diagonal) horizontal = !horizontal;
         }
+        const int place = point * 16 + heading * 2 + AfterStraight;
+        const Tag tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)};
         if (k > 0 || fromStart) {
             // From the start even the first edge is a straight: the run must leave the start
             // cell before it can turn.
             for (int to = 0; to < levels_; ++to) {
                 const double run =
                     fromStart ? times_.startRun[size_t(to)][size_t(k)] : runs[size_t(to)][size_t(k)];
-                if (run < FastRunTimes::kNever) visit(State(q, heading, AfterStraight, to), run, tag);
+                if (run < FastRunTimes::kNever) visit(to * kPlaceCount + place, run, tag);
             }
         }
-        if (GoalAhead(q, heading)) {
+        const int ahead = horizontal ? (d.y > 0 ? 1 : 2) : (d.x > 0 ? 1 : 2);
+        if ((goalBeside_[size_t(flat)] & ahead) != 0) {
             const double stop = fromStart ? times_.startStop[size_t(k)] : stops[size_t(k)];
             if (stop < FastRunTimes::kNever) {
                 visit(Goal(), stop, Tag{uint8_t(FastRunMoveKind::Stop), 0, false, uint8_t(k)});
@@ -202,26 +264,21 @@ void FastRunGraph::ForEachMove(int state, Visit&& visit) const {
     const int heading = HeadingOf(state);
     const int level = LevelOf(state);
     if (PhaseOf(state) == Free) Straights(p, heading, level, false, visit);
-    const bool diagonal = heading % 2 != 0;
+    const int flat = Flat(p);
+    const int point = p.x * kSide + p.y;
     const size_t edgeKind = p.x % 2 != 0 ? 1 : 0;
-    const auto& turns = Turns()[size_t(heading)];
-    for (int k = 0; k < kTurnKinds; ++k) {
-        const auto kind = static_cast<TurnKind>(k);
-        if (ShapeOf(kind).diagonalEntry != diagonal) continue;
-        if (TouchesDiagonal(kind) && !diagonals_) continue;
-        const double seconds = times_.turn[size_t(k)][size_t(level)];
+    const TurnMoves& turns = TurnMovesByHeading()[diagonals_ ? 1 : 0][size_t(heading)][edgeKind];
+    for (int i = 0; i < turns.count; ++i) {
+        const TurnMove& turn = turns.moves[size_t(i)];
+        const double seconds = times_.turn[turn.kind][size_t(level)];
         if (seconds >= FastRunTimes::kNever) continue;
-        for (size_t side = 0; side < 2; ++side) {
-            const PlacedTurn& turn = turns[size_t(k)][side];
-            if (!turn.fits[edgeKind]) continue;
-            bool open = true;
-            for (int i = 0; i < turn.crossedCount && open; ++i) {
-                open = Open(Add(p, turn.crossed[size_t(i)]));
-            }
-            if (!open) continue;
-            visit(State(Add(p, turn.exit), turn.exitHeading, Free, level), seconds,
-                  Tag{uint8_t(FastRunMoveKind::Turn), uint8_t(k), side == 0, 0});
+        bool open = true;
+        for (int c = 0; c < turn.crossedCount && open; ++c) {
+            open = open_[size_t(flat + turn.crossed[size_t(c)])] != 0;
         }
+        if (!open) continue;
+        visit(level * kPlaceCount + (point + turn.exitPoint) * 16 + turn.exitHeading * 2 + Free,
+              seconds, Tag{uint8_t(FastRunMoveKind::Turn), turn.kind, turn.right, 0});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <queue>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -412,6 +413,53 @@ TEST(FastRunModel, PlansAreTheMinimumOverEveryRouteOfSmallMazes) {
     }
 }
 
+FastRunKnowledge ContestMaze(int side, uint64_t seed) {
+    const RandomMaze maze = GenerateRandomMaze(side, side, seed);
+    FastRunKnowledge k;
+    k.walls = maze.maze;
+    k.width = k.height = side;
+    k.visited.fill(255);
+    k.goals = maze.goals.AsFour();
+    return k;
+}
+
+// Plain Dijkstra over the move graph, the reference the planner's guided search must match.
+double ReferenceSeconds(const FastRunGraph& graph) {
+    std::vector<double> best(size_t(graph.StateCount()), 1e300);
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    best[size_t(graph.Start())] = 0;
+    queue.emplace(0.0, graph.Start());
+    while (!queue.empty()) {
+        const auto [t, state] = queue.top();
+        queue.pop();
+        if (t > best[size_t(state)]) continue;
+        if (state == graph.Goal()) return t;
+        graph.ForEachMove(state, [&](int next, double seconds, FastRunGraph::Tag) {
+            if (t + seconds >= best[size_t(next)]) return;
+            best[size_t(next)] = t + seconds;
+            queue.emplace(t + seconds, next);
+        });
+    }
+    return -1;
+}
+
+TEST(FastRunModel, GuidedSearchMatchesPlainDijkstraOnContestMazes) {
+    for (const MouseProfile& profile :
+         {MouseProfile::HalfSize(), MouseProfile::HalfSize().OneSpeed(), EveryTurnItsOwnSpeed()}) {
+        const FastRunTimes times(profile);
+        FastRunModel model(profile);
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            const FastRunKnowledge k = ContestMaze(32, seed);
+            for (const bool diagonals : {false, true}) {
+                const FastRunGraph graph(k, times, diagonals);
+                EXPECT_NEAR(*model.Seconds(k, diagonals), ReferenceSeconds(graph), 1e-9)
+                    << "seed " << seed << " diagonals " << diagonals;
+            }
+        }
+    }
+}
+
 // The time of a plan's route under the one-speed model: every turn and every junction at the
 // search's turn speed.
 double OneSpeedSeconds(const MouseProfile& p, const FastRunPlan& plan) {
@@ -432,16 +480,6 @@ double OneSpeedSeconds(const MouseProfile& p, const FastRunPlan& plan) {
         }
     }
     return t;
-}
-
-FastRunKnowledge ContestMaze(int side, uint64_t seed) {
-    const RandomMaze maze = GenerateRandomMaze(side, side, seed);
-    FastRunKnowledge k;
-    k.walls = maze.maze;
-    k.width = k.height = side;
-    k.visited.fill(255);
-    k.goals = maze.goals.AsFour();
-    return k;
 }
 
 TEST(FastRunModel, FasterTurnsNeverMakeARouteSlowerAndBringLargeTurns) {
