@@ -155,10 +155,10 @@ void FastRunGraph::GoalSteps(std::array<uint16_t, kCellCount>& steps) const {
     }
     // The edges of a cell as Flat offsets from its centre, with the step to the cell beyond.
     const std::array<std::pair<int, int>, 4> sides = {{
-        {Flat({0, 1}, 0), CellIndex(0, 1)},
-        {Flat({0, -1}, 0), -CellIndex(0, 1)},
-        {Flat({1, 0}, 0), CellIndex(1, 0)},
-        {Flat({-1, 0}, 0), -CellIndex(1, 0)},
+        {FlatOffset({0, 1}), CellIndex(0, 1)},
+        {FlatOffset({0, -1}), -CellIndex(0, 1)},
+        {FlatOffset({1, 0}), CellIndex(1, 0)},
+        {FlatOffset({-1, 0}), -CellIndex(1, 0)},
     }};
     while (head < tail) {
         const int cell = queue[size_t(head++)];
@@ -244,7 +244,7 @@ const FastRunGraph::TurnMoveTable& FastRunGraph::TurnMovesByHeading() {
                             move.right = side == 0;
                             move.crossedCount = turn.crossedCount;
                             for (int i = 0; i < turn.crossedCount; ++i) {
-                                move.crossed[size_t(i)] = Flat(turn.crossed[size_t(i)], 0);
+                                move.crossed[size_t(i)] = FlatOffset(turn.crossed[size_t(i)]);
                             }
                             move.exitPoint = turn.exit.x * kSide + turn.exit.y;
                             move.exitHeading = turn.exitHeading;

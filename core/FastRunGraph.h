@@ -149,7 +149,7 @@ private:
     static constexpr int kPad = 3;
     static constexpr int kPadSide = kSide + 2 * kPad;
     static int Flat(HalfPoint p) { return (p.x + kPad) * kPadSide + p.y + kPad; }
-    static int Flat(HalfPoint d, int) { return d.x * kPadSide + d.y; }  // of a difference
+    static int FlatOffset(HalfPoint d) { return d.x * kPadSide + d.y; }
 
     // A turn as the hot loop needs it: offsets into the padded lattice and into the states.
     struct TurnMove {
@@ -219,7 +219,7 @@ void FastRunGraph::Straights(HalfPoint p, int heading, int level, bool fromStart
     // Which bit of goalBeside_ means the cell ahead: along y for horizontal edges, x for vertical
     // ones (a straight stays on one kind of edge when orthogonal, and its heading's sign holds).
     const HalfPoint d = kDir[size_t(heading)];
-    const int flatStep = Flat(step, 0);
+    const int flatStep = FlatOffset(step);
     const int pointStep = step.x * kSide + step.y;
     int flat = Flat(p);
     int point = p.x * kSide + p.y;

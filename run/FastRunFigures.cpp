@@ -14,7 +14,8 @@ FastRunFigures EstimateFastRun(const TAdachForm& search, const RunOutcome& outco
     if (outcome.kind == RunOutcomeKind::NotStarted || outcome.kind == RunOutcomeKind::Stopped) {
         return figures;
     }
-    // One model per thread: its work space is a few hundred kilobytes, reused run after run.
+    // One model per thread: its work space is a few megabytes (more with more distinct turn
+    // speeds), reused run after run.
     thread_local std::unique_ptr<FastRunModel> model;
     if (!model || !(model->Profile() == profile)) model = std::make_unique<FastRunModel>(profile);
     figures.search =
