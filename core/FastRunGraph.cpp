@@ -1,9 +1,12 @@
 #include "FastRunGraph.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "TAdachForm.h"
+#include "TurnShape.h"
 
 namespace varnok {
 
@@ -31,26 +34,67 @@ FastRunKnowledge FastRunKnowledge::FromSearch(const TAdachForm& search) {
 }
 
 FastRunTimes::FastRunTimes(const MouseProfile& p) {
+    std::vector<double> speeds(p.speed.begin(), p.speed.end());
+    speeds.push_back(p.turnSpeed);
+    std::sort(speeds.begin(), speeds.end());
+    speeds.erase(std::unique(speeds.begin(), speeds.end()), speeds.end());
+    levelCount = int(speeds.size());
+    std::copy(speeds.begin(), speeds.end(), levels.begin());
+
+    // A margin of rounding, so that the bound stays below every move's time.
+    perCrossing = SecondsPerCrossing(p) * (1 - 1e-9);
+
     const double cell = p.pitch;
     const double half = p.pitch * std::numbers::sqrt2 / 2;  // half a cell's diagonal
-    const double vt = p.turnSpeed;
     for (int k = 0; k < kTurnKinds; ++k) {
-        turn[size_t(k)] = TurnPathLength(p, static_cast<TurnKind>(k)) / vt;
+        const auto kind = static_cast<TurnKind>(k);
+        const double length = TurnPathLength(p, kind);
+        for (size_t l = 0; l < size_t(levelCount); ++l) {
+            turn[size_t(k)][l] = levels[l] <= p.Speed(kind) ? length / levels[l] : kNever;
+        }
     }
     for (size_t k = 0; k < size_t(kMaxSteps); ++k) {
         const double n = static_cast<double>(k);
-        orthoRun[k] = k == 0 ? kNever : OrNever(StraightTime(p, n * cell, vt, vt));
-        diagRun[k] = k == 0 ? kNever : OrNever(StraightTime(p, n * half, vt, vt));
-        orthoStop[k] = OrNever(StraightTime(p, (n + 0.5) * cell, vt, 0));
-        diagStop[k] = OrNever(StraightTime(p, (n + 0.5) * half, vt, 0));
-        startRun[k] = OrNever(StraightTime(p, (n + 0.5) * cell, 0, vt));
         startStop[k] = OrNever(StraightTime(p, (n + 1) * cell, 0, 0));
+        for (size_t a = 0; a < size_t(levelCount); ++a) {
+            const double va = levels[a];
+            orthoStop[a][k] = OrNever(StraightTime(p, (n + 0.5) * cell, va, 0));
+            diagStop[a][k] = OrNever(StraightTime(p, (n + 0.5) * half, va, 0, true));
+            startRun[a][k] = OrNever(StraightTime(p, (n + 0.5) * cell, 0, va));
+            for (size_t b = 0; b < size_t(levelCount); ++b) {
+                const double vb = levels[b];
+                orthoRun[a][b][k] = k == 0 ? kNever : OrNever(StraightTime(p, n * cell, va, vb));
+                diagRun[a][b][k] =
+                    k == 0 ? kNever : OrNever(StraightTime(p, n * half, va, vb, true));
+            }
+        }
     }
+}
+
+double FastRunTimes::SecondsPerCrossing(const MouseProfile& p) {
+    // Straights at their top speed; a turn at its own speed over the edges it crosses.
+    double least = std::min(p.pitch / p.maxSpeed,
+                            p.pitch * std::numbers::sqrt2 / 2 / p.diagMaxSpeed);
+    for (int k = 0; k < kTurnKinds; ++k) {
+        const auto kind = static_cast<TurnKind>(k);
+        least = std::min(least, TurnPathLength(p, kind) /
+                                    (p.Speed(kind) * ShapeOf(kind).crossedCount));
+    }
+    return least;
+}
+
+int FastRunTimes::LevelOf(double v) const {
+    int nearest = 0;
+    for (int l = 1; l < levelCount; ++l) {
+        if (std::abs(levels[size_t(l)] - v) < std::abs(levels[size_t(nearest)] - v)) nearest = l;
+    }
+    return nearest;
 }
 
 FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes& times,
                            bool diagonals)
     : times_(times),
+      levels_(times.levelCount),
       diagonals_(diagonals),
       width_(std::clamp(knowledge.width, 0, kGridSize)),
       height_(std::clamp(knowledge.height, 0, kGridSize)) {
@@ -63,7 +107,7 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
             const bool open = visited(x, y - 1) && visited(x, y) &&
                               !Walled(knowledge.walls, x, y - 1, North) &&
                               !Walled(knowledge.walls, x, y, South);
-            open_[size_t((2 * x + 1) * kSide + 2 * y)] = open ? 1 : 0;
+            open_[size_t(Flat({2 * x + 1, 2 * y}))] = open ? 1 : 0;
         }
     }
     // Vertical edges: between (x - 1, y) and (x, y).
@@ -72,7 +116,7 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
             const bool open = visited(x - 1, y) && visited(x, y) &&
                               !Walled(knowledge.walls, x - 1, y, East) &&
                               !Walled(knowledge.walls, x, y, West);
-            open_[size_t((2 * x) * kSide + 2 * y + 1)] = open ? 1 : 0;
+            open_[size_t(Flat({2 * x, 2 * y + 1}))] = open ? 1 : 0;
         }
     }
     for (const int32_t goal : knowledge.goals) {
@@ -80,6 +124,13 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
         if (CellX(goal) >= width_ || CellY(goal) >= height_) continue;
         goal_[size_t(goal)] = 1;
         if (goal == 0) startIsGoal_ = true;
+        // The goal lies on the larger side of its bottom and left edges, the smaller of the others.
+        const int x = CellX(goal);
+        const int y = CellY(goal);
+        goalBeside_[size_t(Flat({2 * x + 1, 2 * y}))] |= 1;
+        goalBeside_[size_t(Flat({2 * x, 2 * y + 1}))] |= 1;
+        goalBeside_[size_t(Flat({2 * x + 1, 2 * y + 2}))] |= 2;
+        goalBeside_[size_t(Flat({2 * x + 2, 2 * y + 1}))] |= 2;
     }
 }
 
@@ -92,19 +143,36 @@ HalfPoint FastRunGraph::Place(HalfPoint p, int heading, bool right, HalfPoint s)
     return {p.x + v.x, p.y + v.y};
 }
 
-bool FastRunGraph::GoalAhead(HalfPoint p, int heading) const {
-    const HalfPoint d = kDir[size_t(heading)];
-    int x = 0;
-    int y = 0;
-    if (p.x % 2 != 0) {  // horizontal edge: the cell above or below
-        x = (p.x - 1) / 2;
-        y = d.y > 0 ? p.y / 2 : p.y / 2 - 1;
-    } else {  // vertical edge: the cell right or left
-        y = (p.y - 1) / 2;
-        x = d.x > 0 ? p.x / 2 : p.x / 2 - 1;
+void FastRunGraph::GoalSteps(std::array<uint16_t, kCellCount>& steps) const {
+    steps.fill(kNoWay);
+    std::array<int16_t, kCellCount> queue{};
+    int head = 0;
+    int tail = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (goal_[size_t(cell)] == 0) continue;
+        steps[size_t(cell)] = 0;
+        queue[size_t(tail++)] = int16_t(cell);
     }
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return goal_[size_t(CellIndex(x, y))] != 0;
+    // The edges of a cell as Flat offsets from its centre, with the step to the cell beyond.
+    const std::array<std::pair<int, int>, 4> sides = {{
+        {FlatOffset({0, 1}), CellIndex(0, 1)},
+        {FlatOffset({0, -1}), -CellIndex(0, 1)},
+        {FlatOffset({1, 0}), CellIndex(1, 0)},
+        {FlatOffset({-1, 0}), -CellIndex(1, 0)},
+    }};
+    while (head < tail) {
+        const int cell = queue[size_t(head++)];
+        const int centre = Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
+        const uint16_t next = uint16_t(steps[size_t(cell)] + 1);
+        for (const auto& [edge, beyond] : sides) {
+            // Open edges lie inside the maze, so the cell beyond is a cell of it.
+            if (open_[size_t(centre + edge)] == 0) continue;
+            const int n = cell + beyond;
+            if (steps[size_t(n)] != kNoWay) continue;
+            steps[size_t(n)] = next;
+            queue[size_t(tail++)] = int16_t(n);
+        }
+    }
 }
 
 bool FastRunGraph::TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right) {
@@ -156,11 +224,45 @@ const FastRunGraph::TurnTable& FastRunGraph::Turns() {
     return table;
 }
 
+const FastRunGraph::TurnMoveTable& FastRunGraph::TurnMovesByHeading() {
+    static const TurnMoveTable table = [] {
+        TurnMoveTable t{};
+        const TurnTable& placed = Turns();
+        for (int diagonals = 0; diagonals < 2; ++diagonals) {
+            for (int heading = 0; heading < 8; ++heading) {
+                for (size_t edgeKind = 0; edgeKind < 2; ++edgeKind) {
+                    TurnMoves& moves = t[size_t(diagonals)][size_t(heading)][edgeKind];
+                    for (int k = 0; k < kTurnKinds; ++k) {
+                        const auto kind = static_cast<TurnKind>(k);
+                        if (ShapeOf(kind).diagonalEntry != (heading % 2 != 0)) continue;
+                        if (TouchesDiagonal(kind) && diagonals == 0) continue;
+                        for (int side = 0; side < 2; ++side) {
+                            const PlacedTurn& turn = placed[size_t(heading)][size_t(k)][size_t(side)];
+                            if (!turn.fits[edgeKind]) continue;
+                            TurnMove& move = moves.moves[size_t(moves.count++)];
+                            move.kind = uint8_t(k);
+                            move.right = side == 0;
+                            move.crossedCount = turn.crossedCount;
+                            for (int i = 0; i < turn.crossedCount; ++i) {
+                                move.crossed[size_t(i)] = FlatOffset(turn.crossed[size_t(i)]);
+                            }
+                            move.exitPoint = turn.exit.x * kSide + turn.exit.y;
+                            move.exitHeading = turn.exitHeading;
+                        }
+                    }
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 void FastRunGraph::AppendCrossed(int state, Tag tag, std::vector<HalfPoint>& out) const {
     const auto kind = static_cast<FastRunMoveKind>(tag.kind);
     HalfPoint p{1, 2};
     int heading = 0;
-    if (state == kStart) {
+    if (state == Start()) {
         out.push_back(p);
     } else {
         p = PointOf(state);
@@ -181,8 +283,8 @@ void FastRunGraph::AppendCrossed(int state, Tag tag, std::vector<HalfPoint>& out
 }
 
 HalfPoint FastRunGraph::EndPoint(int state, Tag tag, int* heading) const {
-    HalfPoint p = state == kStart ? HalfPoint{1, 2} : PointOf(state);
-    int h = state == kStart ? 0 : HeadingOf(state);
+    HalfPoint p = state == Start() ? HalfPoint{1, 2} : PointOf(state);
+    int h = state == Start() ? 0 : HeadingOf(state);
     if (static_cast<FastRunMoveKind>(tag.kind) == FastRunMoveKind::Turn) {
         const TurnShape& shape = ShapeOf(static_cast<TurnKind>(tag.turn));
         const HalfPoint exit = Place(p, h, tag.right, shape.points[size_t(shape.pointCount - 1)]);

@@ -1,10 +1,13 @@
 #pragma once
 // The move graph of a fast run over what the mouse knows of a maze. A state is a lattice point
-// (an edge midpoint the mouse is crossing), a heading and a phase: Free after a turn (a straight,
-// a turn or the final stop may follow) or AfterStraight (only a turn may follow: two straights in
-// a row would be one straight, whose time is not the sum of the two). Every state is at the turn
-// speed; the start (standstill in the start cell) and the goal (stopped in a goal cell) are two
-// extra states.
+// (an edge midpoint the mouse is crossing), a heading, a phase and a speed level: Free after a
+// turn (a straight, a turn or the final stop may follow) or AfterStraight (only a turn may
+// follow: two straights in a row would be one straight, whose time is not the sum of the two).
+// The level is the speed the mouse crosses the point at: one of the turn speeds of the profile
+// (FastRunTimes::levels). A turn keeps its speed from entry to exit, so it is driven at the level
+// it is entered at, which must not exceed its own speed: two turns back to back share one speed,
+// and a straight between them accelerates and brakes from one to the other. The start
+// (standstill in the start cell) and the goal (stopped in a goal cell) are two extra states.
 //
 // A move may cross only edges whose both cells were visited and that have no wall on either side
 // in the mouse's map: a passage the mouse verified open.
@@ -31,27 +34,41 @@ struct FastRunKnowledge {
     static FastRunKnowledge FromSearch(const TAdachForm& search);
 };
 
-// The times of every move the graph can offer, for one profile.
+// The times of every move the graph can offer, for one profile, by speed level.
 struct FastRunTimes {
     static constexpr int kMaxSteps = 2 * kGridSize + 1;
+    static constexpr int kMaxLevels = kTurnKinds + 1;
     static constexpr double kNever = 1e300;  // a move the profile cannot make
-    std::array<double, kTurnKinds> turn{};
-    std::array<double, kMaxSteps> orthoRun{};   // k cells, turn speed to turn speed
-    std::array<double, kMaxSteps> diagRun{};    // k half-diagonals, turn speed to turn speed
-    std::array<double, kMaxSteps> orthoStop{};  // k cells and half a cell, turn speed to rest
-    std::array<double, kMaxSteps> diagStop{};   // k and a half half-diagonals, to rest
-    std::array<double, kMaxSteps> startRun{};   // half a cell and k cells, rest to turn speed
-    std::array<double, kMaxSteps> startStop{};  // k + 1 cells, rest to rest
+    using Steps = std::array<double, kMaxSteps>;
+
+    // The speeds a turn can be driven at, ascending: every turn kind's own speed and the
+    // search's turn speed (so every route of the one-speed model stays open), each once. With
+    // every turn at the turn speed there is one level and the graph is the one-speed graph.
+    int levelCount = 0;
+    std::array<double, kMaxLevels> levels{};
+    std::array<std::array<double, kMaxLevels>, kTurnKinds> turn{};  // kNever above its speed
+    std::array<std::array<Steps, kMaxLevels>, kMaxLevels> orthoRun{};  // [from][to] k cells
+    std::array<std::array<Steps, kMaxLevels>, kMaxLevels> diagRun{};   // k half-diagonals
+    std::array<Steps, kMaxLevels> orthoStop{};  // [from] k cells and half a cell, to rest
+    std::array<Steps, kMaxLevels> diagStop{};   // k and a half half-diagonals, to rest
+    std::array<Steps, kMaxLevels> startRun{};   // [to] from rest, half a cell and k cells
+    Steps startStop{};                          // k + 1 cells, rest to rest
+    // No move takes less than this per edge it crosses: a lower bound of the time still to go
+    // from a cell some edges from the goal.
+    double perCrossing = 0;
 
     explicit FastRunTimes(const MouseProfile& profile);
+    static double SecondsPerCrossing(const MouseProfile& profile);
+
+    // The level whose speed is nearest to v.
+    int LevelOf(double v) const;
 };
 
 class FastRunGraph {
 public:
     static constexpr int kSide = 2 * kGridSize + 1;  // lattice points per row and column
-    static constexpr int kStateCount = kSide * kSide * 8 * 2;
-    static constexpr int kStart = kStateCount;
-    static constexpr int kGoal = kStateCount + 1;
+    // States of one speed level.
+    static constexpr int kPlaceCount = kSide * kSide * 8 * 2;
     enum Phase { Free = 0, AfterStraight = 1 };
 
     // A move as a compact tag, enough to rebuild it: kind, turn kind, side, steps.
@@ -64,14 +81,26 @@ public:
 
     FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes& times, bool diagonals);
 
-    static int State(HalfPoint p, int heading, Phase phase) {
-        return ((p.x * kSide + p.y) * 8 + heading) * 2 + phase;
+    // States are numbered 0 .. StateCount() - 1, the start and the goal last.
+    int StateCount() const { return kPlaceCount * levels_ + 2; }
+    int Start() const { return kPlaceCount * levels_; }
+    int Goal() const { return kPlaceCount * levels_ + 1; }
+
+    // Level-major, so that taking a state apart divides by constants only.
+    static int State(HalfPoint p, int heading, Phase phase, int level) {
+        return level * kPlaceCount + ((p.x * kSide + p.y) * 8 + heading) * 2 + phase;
     }
     static HalfPoint PointOf(int state) {
-        const int point = state / 16;
+        const int point = (state % kPlaceCount) / 16;
         return {point / kSide, point % kSide};
     }
     static int HeadingOf(int state) { return (state / 2) % 8; }
+    static Phase PhaseOf(int state) { return Phase(state % 2); }
+    static int LevelOf(int state) { return state / kPlaceCount; }
+    // The speed at a state: its level's, 0 at the start and the goal.
+    double SpeedOf(int state) const {
+        return state >= Start() ? 0.0 : times_.levels[size_t(LevelOf(state))];
+    }
 
     // Whether the start cell itself is a goal: the run is over before it begins.
     bool StartIsGoal() const { return startIsGoal_; }
@@ -88,12 +117,57 @@ public:
     // The corners and exit of a turn from state, in order.
     std::vector<HalfPoint> TurnPoints(int state, Tag tag) const;
 
+    // The cell in front of a mouse crossing edge p with this heading: the one it is entering.
+    // -1 outside the maze.
+    int CellAhead(HalfPoint p, int heading) const {
+        const HalfPoint d = kDir[size_t(heading)];
+        int x = 0;
+        int y = 0;
+        if (p.x % 2 != 0) {  // horizontal edge: the cell above or below
+            x = (p.x - 1) / 2;
+            y = d.y > 0 ? p.y / 2 : p.y / 2 - 1;
+        } else {  // vertical edge: the cell right or left
+            y = (p.y - 1) / 2;
+            x = d.x > 0 ? p.x / 2 : p.x / 2 - 1;
+        }
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+        return CellIndex(x, y);
+    }
+
+    // Fewest edges a route must still cross from each cell into a goal cell over verified
+    // passages (0 in a goal); kNoWay where no route leads to a goal.
+    static constexpr uint16_t kNoWay = 0xFFFF;
+    void GoalSteps(std::array<uint16_t, kCellCount>& steps) const;
+
     bool Open(HalfPoint p) const {
-        return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide &&
-               open_[static_cast<size_t>(p.x * kSide + p.y)] != 0;
+        return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide && open_[size_t(Flat(p))] != 0;
     }
 
 private:
+    // The lattice is stored with a closed border of kPad points, so that any point a move can
+    // reach from an inside point (at most three half cells away) is inside the array.
+    static constexpr int kPad = 3;
+    static constexpr int kPadSide = kSide + 2 * kPad;
+    static int Flat(HalfPoint p) { return (p.x + kPad) * kPadSide + p.y + kPad; }
+    static int FlatOffset(HalfPoint d) { return d.x * kPadSide + d.y; }
+
+    // A turn as the hot loop needs it: offsets into the padded lattice and into the states.
+    struct TurnMove {
+        uint8_t kind = 0;
+        bool right = false;
+        int crossedCount = 0;
+        std::array<int, 3> crossed{};  // Flat offsets, the exit last
+        int exitPoint = 0;             // offset of the exit's point number (x * kSide + y)
+        int exitHeading = 0;
+    };
+    struct TurnMoves {
+        int count = 0;
+        std::array<TurnMove, 2 * kTurnKinds> moves{};
+    };
+    // The turns that fit, by diagonals allowed, heading and edge kind (0 vertical, 1 horizontal).
+    using TurnMoveTable = std::array<std::array<std::array<TurnMoves, 2>, 8>, 2>;
+    static const TurnMoveTable& TurnMovesByHeading();
+
     // A turn kind made to one side from one heading, its shape placed relative to the entry
     // point. Whether it can be made at all depends only on the kind of edge the entry point is
     // (horizontal or vertical): fits[1] for a horizontal one.
@@ -118,46 +192,61 @@ private:
     static HalfPoint Add(HalfPoint a, HalfPoint b) { return {a.x + b.x, a.y + b.y}; }
     // Shape point s of a turn made from p heading h, to the right or mirrored to the left.
     static HalfPoint Place(HalfPoint p, int heading, bool right, HalfPoint s);
-    bool GoalAhead(HalfPoint p, int heading) const;
     static bool TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right);
     template <class Visit>
-    void Straights(HalfPoint p, int heading, bool fromStart, Visit& visit) const;
+    void Straights(HalfPoint p, int heading, int level, bool fromStart, Visit& visit) const;
 
     const FastRunTimes& times_;
+    int levels_;
     bool diagonals_;
     bool startIsGoal_ = false;
     int width_;
     int height_;
-    std::array<uint8_t, kSide * kSide> open_{};
+    std::array<uint8_t, kPadSide * kPadSide> open_{};
+    // Per lattice point (Flat): bit 0 a goal cell on the side of larger x or y, bit 1 on the other.
+    std::array<uint8_t, kPadSide * kPadSide> goalBeside_{};
     std::array<uint8_t, kCellCount> goal_{};
 };
 
 template <class Visit>
-void FastRunGraph::Straights(HalfPoint p, int heading, bool fromStart, Visit& visit) const {
+void FastRunGraph::Straights(HalfPoint p, int heading, int level, bool fromStart,
+                             Visit& visit) const {
     const HalfPoint step = Step(heading);
     const bool diagonal = heading % 2 != 0;
-    HalfPoint q = p;
+    const size_t from = size_t(level);
+    const auto& runs = diagonal ? times_.diagRun[from] : times_.orthoRun[from];
+    const auto& stops = diagonal ? times_.diagStop[from] : times_.orthoStop[from];
+    // Which bit of goalBeside_ means the cell ahead: along y for horizontal edges, x for vertical
+    // ones (a straight stays on one kind of edge when orthogonal, and its heading's sign holds).
+    const HalfPoint d = kDir[size_t(heading)];
+    const int flatStep = FlatOffset(step);
+    const int pointStep = step.x * kSide + step.y;
+    int flat = Flat(p);
+    int point = p.x * kSide + p.y;
+    bool horizontal = p.x % 2 != 0;
     for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {
         if (k > 0) {
-            q = Add(q, step);
-            if (!Open(q)) return;
-            const double run = fromStart ? times_.startRun[size_t(k)]
-                                         : (diagonal ? times_.diagRun : times_.orthoRun)[size_t(k)];
-            if (run < FastRunTimes::kNever) {
-                visit(State(q, heading, AfterStraight), run,
-                      Tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)});
-            }
-        } else if (fromStart) {
-            // The first edge: the run must leave the start cell before it can turn.
-            visit(State(q, heading, AfterStraight), times_.startRun[0],
-                  Tag{uint8_t(FastRunMoveKind::Straight), 0, false, 0});
+            flat += flatStep;
+            point += pointStep;
+            if (open_[size_t(flat)] == 0) return;
+            if (diagonal) horizontal = !horizontal;
         }
-        if (GoalAhead(q, heading)) {
-            const double stop = fromStart
-                                    ? times_.startStop[size_t(k)]
-                                    : (diagonal ? times_.diagStop : times_.orthoStop)[size_t(k)];
+        const int place = point * 16 + heading * 2 + AfterStraight;
+        const Tag tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)};
+        if (k > 0 || fromStart) {
+            // From the start even the first edge is a straight: the run must leave the start
+            // cell before it can turn.
+            for (int to = 0; to < levels_; ++to) {
+                const double run =
+                    fromStart ? times_.startRun[size_t(to)][size_t(k)] : runs[size_t(to)][size_t(k)];
+                if (run < FastRunTimes::kNever) visit(to * kPlaceCount + place, run, tag);
+            }
+        }
+        const int ahead = horizontal ? (d.y > 0 ? 1 : 2) : (d.x > 0 ? 1 : 2);
+        if ((goalBeside_[size_t(flat)] & ahead) != 0) {
+            const double stop = fromStart ? times_.startStop[size_t(k)] : stops[size_t(k)];
             if (stop < FastRunTimes::kNever) {
-                visit(kGoal, stop, Tag{uint8_t(FastRunMoveKind::Stop), 0, false, uint8_t(k)});
+                visit(Goal(), stop, Tag{uint8_t(FastRunMoveKind::Stop), 0, false, uint8_t(k)});
             }
         }
     }
@@ -165,35 +254,31 @@ void FastRunGraph::Straights(HalfPoint p, int heading, bool fromStart, Visit& vi
 
 template <class Visit>
 void FastRunGraph::ForEachMove(int state, Visit&& visit) const {
-    if (state == kGoal) return;
-    if (state == kStart) {
+    if (state == Goal()) return;
+    if (state == Start()) {
         const HalfPoint first{1, 2};
-        if (!startIsGoal_ && Open(first)) Straights(first, 0, true, visit);
+        if (!startIsGoal_ && Open(first)) Straights(first, 0, 0, true, visit);
         return;
     }
     const HalfPoint p = PointOf(state);
     const int heading = HeadingOf(state);
-    if (state % 2 == Free) Straights(p, heading, false, visit);
-    const bool diagonal = heading % 2 != 0;
+    const int level = LevelOf(state);
+    if (PhaseOf(state) == Free) Straights(p, heading, level, false, visit);
+    const int flat = Flat(p);
+    const int point = p.x * kSide + p.y;
     const size_t edgeKind = p.x % 2 != 0 ? 1 : 0;
-    const auto& turns = Turns()[size_t(heading)];
-    for (int k = 0; k < kTurnKinds; ++k) {
-        const auto kind = static_cast<TurnKind>(k);
-        if (ShapeOf(kind).diagonalEntry != diagonal) continue;
-        const bool needsDiagonals =
-            kind != TurnKind::Small90 && kind != TurnKind::Large90 && kind != TurnKind::Turn180;
-        if (needsDiagonals && !diagonals_) continue;
-        for (size_t side = 0; side < 2; ++side) {
-            const PlacedTurn& turn = turns[size_t(k)][side];
-            if (!turn.fits[edgeKind]) continue;
-            bool open = true;
-            for (int i = 0; i < turn.crossedCount && open; ++i) {
-                open = Open(Add(p, turn.crossed[size_t(i)]));
-            }
-            if (!open) continue;
-            visit(State(Add(p, turn.exit), turn.exitHeading, Free), times_.turn[size_t(k)],
-                  Tag{uint8_t(FastRunMoveKind::Turn), uint8_t(k), side == 0, 0});
+    const TurnMoves& turns = TurnMovesByHeading()[diagonals_ ? 1 : 0][size_t(heading)][edgeKind];
+    for (int i = 0; i < turns.count; ++i) {
+        const TurnMove& turn = turns.moves[size_t(i)];
+        const double seconds = times_.turn[turn.kind][size_t(level)];
+        if (seconds >= FastRunTimes::kNever) continue;
+        bool open = true;
+        for (int c = 0; c < turn.crossedCount && open; ++c) {
+            open = open_[size_t(flat + turn.crossed[size_t(c)])] != 0;
         }
+        if (!open) continue;
+        visit(level * kPlaceCount + (point + turn.exitPoint) * 16 + turn.exitHeading * 2 + Free,
+              seconds, Tag{uint8_t(FastRunMoveKind::Turn), turn.kind, turn.right, 0});
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The fast-run time model: how long the final run of a mouse with a given profile takes over
 // what it learnt in its search. Two plans: orthogonal moves only, and orthogonal plus diagonal.
-// Both are exact minimum-time routes of the move graph (FastRunGraph), found by a shortest-path
-// search with real-valued times. docs/fast-run-model.md describes the model.
+// Both are exact minimum-time routes of the move graph (FastRunGraph), found by an A* search
+// with real-valued times. docs/fast-run-model.md describes the model.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <queue>
@@ -40,13 +42,27 @@ public:
 private:
     // Runs the search; returns the goal's time, or nullopt. parent_/tag_ then hold the tree.
     std::optional<double> Search(const FastRunGraph& graph);
+    // The best time to state found so far in this search.
+    double TimeOf(int state) const {
+        return reached_[size_t(state)] == search_ ? time_[size_t(state)] : kUnreached;
+    }
+
+    static constexpr double kUnreached = 1e308;
 
     MouseProfile profile_;
     std::unique_ptr<FastRunTimes> times_;
+    // Per state: the search that last reached it, so a new search needs no clearing.
+    std::vector<uint32_t> reached_;
+    std::vector<uint32_t> done_;  // the search that took it from the queue, its time final
+    uint32_t search_ = 0;
+    std::array<uint16_t, kCellCount> goalSteps_{};
     std::vector<double> time_;
     std::vector<int> parent_;
     std::vector<FastRunGraph::Tag> tag_;
-    using Entry = std::pair<double, int>;
+    struct Entry {
+        double estimate;  // time so far plus the least time of the rest
+        int state;
+    };
     std::vector<Entry> heap_;
 };
 

@@ -11,8 +11,8 @@
 namespace varnok {
 
 enum class FastRunMoveKind {
-    Straight,  // accelerates from the entry speed and brakes to the turn speed
-    Turn,      // at the turn speed
+    Straight,  // accelerates from the entry speed and brakes to the exit speed
+    Turn,      // at one speed from entry to exit, at most the turn kind's own
     Stop,      // the last straight: brakes to a standstill inside a goal cell
 };
 
@@ -26,6 +26,8 @@ struct FastRunMove {
     HalfPoint to;           // where it ends (a stop: the last edge before the goal cell's middle)
     int headingFrom = 0;
     int headingTo = 0;
+    double entrySpeed = 0;  // m/s; 0 at the start
+    double exitSpeed = 0;   // m/s; 0 at the stop
     double seconds = 0;
 };
 

@@ -15,13 +15,23 @@ namespace {
 constexpr std::array<double, kTurnKinds> kRadiusPerPitch = {0.5, 1.0,  0.5,  1.0,
                                                             1.0, 0.25, 0.25, 0.5};
 
-MouseProfile Scaled(double pitch, double maxSpeed, double accel, double turnSpeed) {
+// Turns other than the small 90 run faster by a class's factor, as contest mice are tuned (see
+// docs/fast-run-model.md for the figures).
+MouseProfile Scaled(double pitch, double maxSpeed, double accel, double turnSpeed,
+                    double fastTurnFactor) {
     MouseProfile p;
     p.pitch = pitch;
     p.maxSpeed = maxSpeed;
+    p.diagMaxSpeed = maxSpeed;
     p.accel = accel;
     p.turnSpeed = turnSpeed;
-    for (size_t k = 0; k < p.radius.size(); ++k) p.radius[k] = kRadiusPerPitch[k] * pitch;
+    // Speeds to the centimetre per second, as a user would type them.
+    for (size_t k = 0; k < p.radius.size(); ++k) {
+        p.radius[k] = kRadiusPerPitch[k] * pitch;
+        p.speed[k] = k == size_t(TurnKind::Small90)
+                         ? turnSpeed
+                         : std::round(turnSpeed * fastTurnFactor * 100) / 100;
+    }
     return p;
 }
 
@@ -47,6 +57,19 @@ double CornerAngle(const TurnShape& shape, int i) {
 
 }  // namespace
 
+bool TouchesDiagonal(TurnKind kind) {
+    return kind != TurnKind::Small90 && kind != TurnKind::Large90 && kind != TurnKind::Turn180;
+}
+bool TouchesOrthogonal(TurnKind kind) {
+    return kind != TurnKind::V90;
+}
+
+MouseProfile MouseProfile::OneSpeed() const {
+    MouseProfile p = *this;
+    p.speed.fill(turnSpeed);
+    return p;
+}
+
 const char* TurnKindName(TurnKind kind) {
     switch (kind) {
         case TurnKind::Small90:
@@ -70,10 +93,10 @@ const char* TurnKindName(TurnKind kind) {
 }
 
 MouseProfile MouseProfile::Classic() {
-    return Scaled(0.18, 2.0, 8.0, 0.7);
+    return Scaled(0.18, 2.0, 8.0, 0.7, 1.5);
 }
 MouseProfile MouseProfile::HalfSize() {
-    return Scaled(0.09, 1.5, 6.0, 0.5);
+    return Scaled(0.09, 1.5, 6.0, 0.5, 1.8);
 }
 
 MouseProfile MouseProfile::ForMaze(int width, int height) {
@@ -100,12 +123,23 @@ std::optional<std::string> ProfileProblem(const MouseProfile& p) {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
     if (!positive(p.pitch)) return "the cell pitch must be a positive length";
     if (!positive(p.maxSpeed)) return "the top speed must be positive";
+    if (!positive(p.diagMaxSpeed)) return "the diagonal top speed must be positive";
     if (!positive(p.accel)) return "the acceleration must be positive";
     if (!positive(p.turnSpeed)) return "the turn speed must be positive";
     if (p.turnSpeed > p.maxSpeed) return "the turn speed must not exceed the top speed";
+    if (p.turnSpeed > p.diagMaxSpeed) {
+        return "the turn speed must not exceed the diagonal top speed";
+    }
     for (int k = 0; k < kTurnKinds; ++k) {
         const auto kind = static_cast<TurnKind>(k);
         const std::string name = TurnKindName(kind);
+        if (!positive(p.Speed(kind))) return "the speed of the " + name + " turn must be positive";
+        if (TouchesOrthogonal(kind) && p.Speed(kind) > p.maxSpeed) {
+            return "the speed of the " + name + " turn must not exceed the top speed";
+        }
+        if (TouchesDiagonal(kind) && p.Speed(kind) > p.diagMaxSpeed) {
+            return "the speed of the " + name + " turn must not exceed the diagonal top speed";
+        }
         if (!positive(p.Radius(kind)))
             return "the radius of the " + name + " turn must be positive";
         const double limit = p.MaxRadius(kind);
@@ -122,9 +156,10 @@ std::optional<std::string> ProfileProblem(const MouseProfile& p) {
     return std::nullopt;
 }
 
-std::optional<double> StraightTime(const MouseProfile& p, double length, double v0, double v1) {
+std::optional<double> StraightTime(const MouseProfile& p, double length, double v0, double v1,
+                                   bool diagonal) {
     const double a = p.accel;
-    const double vmax = p.maxSpeed;
+    const double vmax = diagonal ? p.diagMaxSpeed : p.maxSpeed;
     // Tolerance for the start and stop pieces that the profile check sizes exactly.
     if (std::abs(v1 * v1 - v0 * v0) > 2 * a * length * (1 + 1e-9)) return std::nullopt;
     const double rampUp = (vmax * vmax - v0 * v0) / (2 * a);

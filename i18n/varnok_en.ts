@@ -983,14 +983,6 @@ Crashes: %2</translation>
         <translation>Acceleration (= deceleration)</translation>
     </message>
     <message>
-        <source>旋回速度 (探索も)</source>
-        <translation>Turn speed (also for search)</translation>
-    </message>
-    <message>
-        <source>半径 %1</source>
-        <translation>Radius, %1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1013,6 +1005,97 @@ Crashes: %2</translation>
     <message>
         <source>加速度が低すぎて、区画の対角の 1/4 の間に旋回速度に達しません。</source>
         <translation>The acceleration is too low to reach the turn speed within a quarter of a cell&apos;s diagonal.</translation>
+    </message>
+    <message>
+        <source>斜めの最高速度</source>
+        <translation>Top speed on diagonals</translation>
+    </message>
+    <message>
+        <source>探索の速度</source>
+        <translation>Search speed</translation>
+    </message>
+    <message>
+        <source>旋回</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>読み込み...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>機体設定 (*.json)</source>
+        <translation>Mouse profile (*.json)</translation>
+    </message>
+    <message>
+        <source>機体設定を読み込む</source>
+        <translation>Load Mouse Profile</translation>
+    </message>
+    <message>
+        <source>機体設定を保存</source>
+        <translation>Save Mouse Profile</translation>
+    </message>
+    <message>
+        <source>速度、加速度、半径はどれも正の数でなければなりません。</source>
+        <translation>Every speed, the acceleration and every radius must be positive numbers.</translation>
+    </message>
+    <message>
+        <source>探索の速度が斜めの最高速度を超えています。</source>
+        <translation>The search speed exceeds the top speed on diagonals.</translation>
+    </message>
+    <message>
+        <source>%1の速度が直線の最高速度を超えています。</source>
+        <translation>The speed of the %1 exceeds the top speed on straights.</translation>
+    </message>
+    <message>
+        <source>%1の速度が斜めの最高速度を超えています。</source>
+        <translation>The speed of the %1 exceeds the top speed on diagonals.</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::MouseProfileFile</name>
+    <message>
+        <source>JSON として読めません (%1 バイト目: %2)。</source>
+        <translation>Not readable as JSON (byte %1: %2).</translation>
+    </message>
+    <message>
+        <source>機体設定のファイルではありません (&quot;format&quot;: &quot;%1&quot; がありません)。</source>
+        <translation>Not a mouse profile file (no &quot;format&quot;: &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>この版では読めない形式の版です (&quot;version&quot; は 1 だけ読めます)。</source>
+        <translation>A format version this version cannot read (only &quot;version&quot; 1 can be read).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; がないか、数値ではありません。</source>
+        <translation>&quot;%1&quot; is missing or not a number.</translation>
+    </message>
+    <message>
+        <source>&quot;pitch_mm&quot; は 180 (クラシック) か 90 (ハーフサイズ) です: %1。</source>
+        <translation>&quot;pitch_mm&quot; must be 180 (classic) or 90 (half-size): %1.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: 機体設定のファイルにしては大きすぎます。</source>
+        <translation>%1: too large for a mouse profile file.</translation>
     </message>
 </context>
 <context>

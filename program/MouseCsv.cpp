@@ -54,8 +54,8 @@ std::string MouseCsvRow(std::string_view file, std::string_view mouse,
 
 std::string MixedCsvHeader() {
     return "file,mouse,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,"
-           "proven,fast_run_s,fast_run_diag_s,search_s,contest_s,ended_by,total_distance,total_"
-           "turns,best_run_distance,best_run_turns,"
+           "proven,fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns,ended_by,"
+           "total_distance,total_turns,best_run_distance,best_run_turns,"
            "total_effective_distance,best_run_effective_distance,score,crashes,cells_visited,"
            "commands";
 }
@@ -78,7 +78,7 @@ std::string MixedCsvRow(std::string_view file, std::string_view mouse,
     const size_t afterResult = fields.find(',');
     return CsvField(file) + ',' + CsvField(mouse) + ",,," + fields.substr(0, afterResult) + ',' +
            HalvesText(s.totalHalfSteps) + ',' + best(s.bestHalfSteps) + ',' + best(s.bestTurns45) +
-           ",,,,,,," + fields.substr(afterResult + 1);
+           ",,,,,,,," + fields.substr(afterResult + 1);
 }
 
 }  // namespace varnok

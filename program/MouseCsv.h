@@ -10,7 +10,8 @@
 // route_turns with its best run, as the comparison window shows them; the columns that mean
 // nothing for a row stay empty.
 //        file,mouse,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,
-//        proven,fast_run_s,fast_run_diag_s,search_s,contest_s,ended_by,total_distance,...,commands
+//        proven,fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns,ended_by,
+//        total_distance,...,commands
 
 #include <string>
 #include <string_view>

@@ -17,7 +17,7 @@ std::string CsvField(std::string_view text) {
 
 std::string ComparisonCsvHeader() {
     return "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven,"
-           "fast_run_s,fast_run_diag_s,search_s,contest_s";
+           "fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns";
 }
 
 std::string ComparisonCsvRow(std::string_view file, const ComparisonRow& row) {
@@ -32,7 +32,8 @@ std::string ComparisonCsvRow(std::string_view file, const ComparisonRow& row) {
            std::to_string(outcome.searchSteps) + ',' + ifRoute(outcome.routeSteps) + ',' +
            ifRoute(outcome.routeTurns) + ',' + std::to_string(outcome.plans) + ',' + proven + ',' +
            SecondsText(row.fastRun.orthogonal, "") + ',' + SecondsText(row.fastRun.diagonal, "") +
-           ',' + SecondsText(row.fastRun.search, "") + ',' + SecondsText(row.fastRun.Contest(), "");
+           ',' + SecondsText(row.fastRun.search, "") + ',' + SecondsText(row.fastRun.Contest(), "") +
+           ',' + TurnCountsCsv(row.fastRun.diagonalTurns);
 }
 
 std::string ComparisonCsv(std::string_view file, std::span<const ComparisonRow> rows) {

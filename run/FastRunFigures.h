@@ -3,6 +3,7 @@
 // what the mouse learnt (orthogonal moves only, and with diagonals), and the search's own time at
 // search speed. Shown beside the step counts of the comparison and of varnok-run.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ struct FastRunFigures {
     std::optional<double> orthogonal;  // seconds; nullopt without a final route
     std::optional<double> diagonal;    // seconds; nullopt without a final route
     std::optional<double> search;      // seconds; nullopt for a run that did not complete
+    // How many turns of each kind the diagonal run takes, by TurnKind; nullopt without a route.
+    std::optional<std::array<int, kTurnKinds>> diagonalTurns;
 
     // The contest-style total: the search and the diagonal fast run after it.
     std::optional<double> Contest() const {
@@ -28,6 +31,11 @@ struct FastRunFigures {
 // run; a profile that ProfileProblem rejects gives no figures at all.
 FastRunFigures EstimateFastRun(const TAdachForm& search, const RunOutcome& outcome,
                                const MouseProfile& profile);
+
+// The turn counts as the reports name them: keys small90, large90, 180, 45in, 45out, 135in,
+// 135out, v90. JSON: an object, or null. CSV: "small90=2;large90=1;..." in one field, or empty.
+std::string TurnCountsJson(const std::optional<std::array<int, kTurnKinds>>& turns);
+std::string TurnCountsCsv(const std::optional<std::array<int, kTurnKinds>>& turns);
 
 // Seconds as every report prints them, to the millisecond: "1.234"; missing: missing.
 std::string SecondsText(std::optional<double> seconds, const char* missing);

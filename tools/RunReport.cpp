@@ -89,7 +89,8 @@ std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strate
         ",\"fast_run_s\":" + SecondsText(fastRun.orthogonal, "null") +
         ",\"fast_run_diag_s\":" + SecondsText(fastRun.diagonal, "null") +
         ",\"search_s\":" + SecondsText(fastRun.search, "null") +
-        ",\"contest_s\":" + SecondsText(fastRun.Contest(), "null");
+        ",\"contest_s\":" + SecondsText(fastRun.Contest(), "null") +
+        ",\"fast_run_turns\":" + TurnCountsJson(fastRun.diagonalTurns);
     if (stepMap != nullptr) {
         line += ",\"step_map\":[";
         for (size_t i = 0; i < stepMap->size(); ++i) {

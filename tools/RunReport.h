@@ -18,8 +18,10 @@ std::string JsonString(std::string_view text);
 
 // {"file":…,"algorithm":…,"strategy":…,"result":…,"search_steps":…,"route_steps":…,
 //  "route_turns":…,"plans":…,"proven":…,"fast_run_s":…,"fast_run_diag_s":…,"search_s":…,
-//  "contest_s":…[,"step_map":[…]]}; proven is true, false or null (no final route), so are the
-// fast-run times and contest_s; stepMap may be null.
+//  "contest_s":…,"fast_run_turns":{"small90":…,"large90":…,"180":…,"45in":…,"45out":…,
+//  "135in":…,"135out":…,"v90":…}[,"step_map":[…]]}; proven is true, false or null (no final
+// route), so are the fast-run times, contest_s and fast_run_turns (the diagonal run's turns by
+// kind); stepMap may be null.
 std::string RunJsonLine(std::string_view file, int32_t algorithm, int32_t strategy,
                         const RunOutcome& outcome, std::optional<bool> proven,
                         const FastRunFigures& fastRun, const CellWords* stepMap);

@@ -1,6 +1,8 @@
-// The fast-run planner on random 32 x 32 contest mazes (default loop share, centre goals) with
-// everything known, half-size mouse: one plan of each kind per iteration, and both together as
-// the comparison makes them for every run. The mazes cycle through eight seeds.
+// The fast-run planner with everything known, half-size mouse: random 32 x 32 contest mazes
+// (default loop share, centre goals; eight seeds in turn) and the open 32 x 32 maze (no inner
+// wall, centre goals), the planner's worst case. One plan of each kind per iteration, both
+// together as the comparison makes them for every run, and the diagonal plan with its moves.
+// "oneSpeed" runs the same mouse with every turn at the search speed.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +10,14 @@
 
 #include "core/FastRunModel.h"
 #include "core/RandomMaze.h"
+#include "testsupport/Scenarios.h"
 
 namespace varnok {
 namespace {
 
 constexpr int kMazes = 8;
 
-std::vector<FastRunKnowledge> KnownMazes() {
+std::vector<FastRunKnowledge> ContestMazes() {
     std::vector<FastRunKnowledge> mazes;
     for (uint64_t seed = 1; seed <= kMazes; ++seed) {
         const RandomMaze maze = GenerateRandomMaze(32, 32, seed);
@@ -28,37 +31,49 @@ std::vector<FastRunKnowledge> KnownMazes() {
     return mazes;
 }
 
-void Plan(benchmark::State& state, bool orthogonal, bool diagonal) {
-    const std::vector<FastRunKnowledge> mazes = KnownMazes();
-    FastRunModel model(MouseProfile::HalfSize());
+std::vector<FastRunKnowledge> OpenMaze() {
+    const scenarios::TrueMaze open = scenarios::OpenMaze(32, 32);
+    FastRunKnowledge k;
+    k.walls = open.walls;
+    k.width = k.height = 32;
+    k.visited.fill(255);
+    k.goals = {CellIndex(15, 15), CellIndex(16, 15), CellIndex(15, 16), CellIndex(16, 16)};
+    return {k};
+}
+
+enum class Mazes { Contest, Open };
+enum class Kind { Orthogonal, Diagonal, Both, DiagonalWithMoves };
+
+void Plan(benchmark::State& state, Mazes which, Kind kind, bool oneSpeed) {
+    const std::vector<FastRunKnowledge> mazes = which == Mazes::Open ? OpenMaze() : ContestMazes();
+    const MouseProfile profile = MouseProfile::HalfSize();
+    FastRunModel model(oneSpeed ? profile.OneSpeed() : profile);
     size_t next = 0;
     for (auto _ : state) {
-        if (orthogonal) benchmark::DoNotOptimize(model.Seconds(mazes[next], false));
-        if (diagonal) benchmark::DoNotOptimize(model.Seconds(mazes[next], true));
+        const FastRunKnowledge& k = mazes[next];
+        if (kind == Kind::Orthogonal || kind == Kind::Both) {
+            benchmark::DoNotOptimize(model.Seconds(k, false));
+        }
+        if (kind == Kind::Diagonal || kind == Kind::Both) {
+            benchmark::DoNotOptimize(model.Seconds(k, true));
+        }
+        if (kind == Kind::DiagonalWithMoves) benchmark::DoNotOptimize(model.Plan(k, true));
         next = (next + 1) % mazes.size();
     }
 }
 
-void PlanWithMoves(benchmark::State& state) {
-    const std::vector<FastRunKnowledge> mazes = KnownMazes();
-    FastRunModel model(MouseProfile::HalfSize());
-    size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(model.Plan(mazes[next], true));
-        next = (next + 1) % mazes.size();
-    }
-}
+#define FAST_RUN_BENCH(name, which, kind, oneSpeed)          \
+    BENCHMARK_CAPTURE(Plan, name, which, kind, oneSpeed) \
+        ->Name("FastRun/" #name)                         \
+        ->Unit(benchmark::kMicrosecond)
 
-BENCHMARK_CAPTURE(Plan, orthogonal, true, false)
-    ->Name("FastRun/orthogonal/random32")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Plan, diagonal, false, true)
-    ->Name("FastRun/diagonal/random32")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Plan, both, true, true)
-    ->Name("FastRun/both/random32")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlanWithMoves)->Name("FastRun/diagonalWithMoves/random32")->Unit(benchmark::kMicrosecond);
+FAST_RUN_BENCH(orthogonal/random32, Mazes::Contest, Kind::Orthogonal, false);
+FAST_RUN_BENCH(diagonal/random32, Mazes::Contest, Kind::Diagonal, false);
+FAST_RUN_BENCH(both/random32, Mazes::Contest, Kind::Both, false);
+FAST_RUN_BENCH(diagonalWithMoves/random32, Mazes::Contest, Kind::DiagonalWithMoves, false);
+FAST_RUN_BENCH(diagonal/open32, Mazes::Open, Kind::Diagonal, false);
+FAST_RUN_BENCH(diagonal/random32/oneSpeed, Mazes::Contest, Kind::Diagonal, true);
+FAST_RUN_BENCH(diagonal/open32/oneSpeed, Mazes::Open, Kind::Diagonal, true);
 
 }  // namespace
 }  // namespace varnok

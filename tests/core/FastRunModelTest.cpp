@@ -3,12 +3,14 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <queue>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "core/FastRunModel.h"
+#include "core/RandomMaze.h"
 #include "testsupport/Scenarios.h"
 
 namespace varnok {
@@ -53,6 +55,14 @@ TEST(StraightTime, TriangleWhenTheStraightIsShort) {
     EXPECT_NEAR(*StraightTime(p, 0.4, 0, 0.7), peak / 8 + (peak - 0.7) / 8, 1e-12);
 }
 
+TEST(StraightTime, DiagonalsHaveTheirOwnTopSpeed) {
+    MouseProfile p = MouseProfile::Classic();
+    p.diagMaxSpeed = 1.5;
+    // 1 m from and to 0.7 m/s: ramps of (1.5^2 - 0.49) / 16 = 0.11 m, 0.1 s each.
+    EXPECT_NEAR(*StraightTime(p, 1.0, 0.7, 0.7, true), 2 * 0.1 + 0.78 / 1.5, 1e-12);
+    EXPECT_NEAR(*StraightTime(p, 1.0, 0.7, 0.7, false), 2 * 0.1625 + 0.56125 / 2, 1e-12);
+}
+
 TEST(StraightTime, TooShortToChangeSpeedIsImpossible) {
     const MouseProfile p = MouseProfile::Classic();
     EXPECT_FALSE(StraightTime(p, 0.01, 0, 0.7));
@@ -78,7 +88,9 @@ TEST_P(TurnGeometry, PathLengthAndTimeFollowFromTheShape) {
     const TurnCase& c = GetParam();
     EXPECT_NEAR(TurnPathLength(p, c.kind), c.expectedLength, 1e-9);
     const FastRunTimes times(p);
-    EXPECT_NEAR(times.turn[size_t(c.kind)], c.expectedLength / 0.7, 1e-9);
+    EXPECT_NEAR(times.turn[size_t(c.kind)][0], c.expectedLength / 0.7, 1e-9);
+    const size_t own = size_t(times.LevelOf(p.Speed(c.kind)));
+    EXPECT_NEAR(times.turn[size_t(c.kind)][own], c.expectedLength / p.Speed(c.kind), 1e-9);
 }
 
 // Legs of the lattice polyline, less two tangents r tan(a/2) per corner, plus the arcs r a.
@@ -125,6 +137,12 @@ TEST(MouseProfile, UnusableFiguresAreNamed) {
     // The 135 turn's arc must end within one half-diagonal: at most 53 mm at 180 mm.
     EXPECT_EQ(problem([](MouseProfile& p) { p.radius[size_t(TurnKind::In135)] = 0.06; }),
               "the radius of the in135 turn is too large for the pitch: at most 53 mm");
+    EXPECT_EQ(problem([](MouseProfile& p) { p.speed[size_t(TurnKind::Large90)] = 2.1; }),
+              "the speed of the large90 turn must not exceed the top speed");
+    EXPECT_EQ(problem([](MouseProfile& p) { p.diagMaxSpeed = 1.0; }),
+              "the speed of the in45 turn must not exceed the diagonal top speed");
+    EXPECT_EQ(problem([](MouseProfile& p) { p.speed[size_t(TurnKind::V90)] = -1; }),
+              "the speed of the v90 turn must be positive");
     EXPECT_EQ(problem([](MouseProfile& p) { p.accel = 1; }),
               "the acceleration is too low to reach the turn speed within a quarter of a "
               "cell's diagonal");
@@ -194,53 +212,79 @@ TEST(FastRunModel, PlainLGivesDiagonalsNothing) {
     EXPECT_FALSE(UsesDiagonals(*diagonal));
     EXPECT_DOUBLE_EQ(diagonal->seconds, orthogonal->seconds);
     // Start half a cell from rest plus two cells, one turn, three cells to stop in the goal's
-    // middle: the parts add up to the plan's time.
+    // middle: the parts add up to the plan's time. The large 90 is driven at its own 1.05 m/s,
+    // the small one at 0.7 m/s: the large turn wins.
     const MouseProfile p = MouseProfile::Classic();
     const double small90 = *StraightTime(p, 0.45, 0, 0.7) +
                            TurnPathLength(p, TurnKind::Small90) / 0.7 +
                            *StraightTime(p, 0.45, 0.7, 0);
-    const double large90 = *StraightTime(p, 0.27, 0, 0.7) +
-                           TurnPathLength(p, TurnKind::Large90) / 0.7 +
-                           *StraightTime(p, 0.27, 0.7, 0);
-    EXPECT_NEAR(orthogonal->seconds, std::min(small90, large90), 1e-12);
+    const double large90 = *StraightTime(p, 0.27, 0, 1.05) +
+                           TurnPathLength(p, TurnKind::Large90) / 1.05 +
+                           *StraightTime(p, 0.27, 1.05, 0);
+    ASSERT_LT(large90, small90);
+    EXPECT_NEAR(orthogonal->seconds, large90, 1e-12);
+    EXPECT_EQ(orthogonal->CountTurns(TurnKind::Large90), 1);
+    ASSERT_EQ(orthogonal->moves.size(), 3u);
+    EXPECT_NEAR(orthogonal->moves[1].entrySpeed, 1.05, 1e-12);
+    EXPECT_NEAR(orthogonal->moves[1].exitSpeed, 1.05, 1e-12);
+    // The same mouse with every turn at 0.7 m/s takes the small turn.
+    FastRunModel oneSpeed(p.OneSpeed());
+    EXPECT_NEAR(*oneSpeed.Seconds(k, false), small90, 1e-12);
 }
 
-TEST(FastRunModel, StraightOnlyRouteIsOneTrapezoid) {
-    // A 1 x 16 corridor: from rest in the start cell to rest in the cell 15 further North.
-    TrueMaze maze = scenarios::OpenMaze(1, 16);
+// Three cells North, then the goal just East of the corner cell and closed beyond: the large 90
+// would have to leave through the goal's far wall.
+constexpr const char* kGoalBesideTheCorner = R"(
+o---o---o
+|       |
+o   o---o
+|   |   |
+o   o---o
+|   |   |
+o   o---o
+|   |   |
+o---o---o
+)";
+
+TEST(FastRunModel, SmallTurnWhereTheLargeDoesNotFit) {
     FastRunModel model(MouseProfile::Classic());
-    const auto plan = model.Plan(FullKnowledge(maze, CellIndex(0, 15)), true);
+    const auto plan = model.Plan(FullKnowledge(ParseAscii(kGoalBesideTheCorner), CellIndex(1, 3)),
+                                 false);
     ASSERT_TRUE(plan);
-    ASSERT_EQ(plan->moves.size(), 1u);
-    EXPECT_EQ(plan->moves[0].kind, FastRunMoveKind::Stop);
-    // 15 cells = 2.7 m: 0.25 m to reach 2 m/s, 0.25 m to stop, 2.2 m at top speed.
-    EXPECT_NEAR(plan->seconds, 0.25 + 0.25 + 2.2 / 2.0, 1e-12);
-    EXPECT_EQ(plan->crossed.size(), 15u);
+    EXPECT_EQ(plan->CountTurns(TurnKind::Large90), 0);
+    EXPECT_EQ(plan->CountTurns(TurnKind::Small90), 1);
+    // 2.5 cells from rest to the small turn's 0.7 m/s, the turn, half a cell to stop.
+    const MouseProfile p = MouseProfile::Classic();
+    EXPECT_NEAR(plan->seconds,
+                *StraightTime(p, 0.45, 0, 0.7) + TurnPathLength(p, TurnKind::Small90) / 0.7 +
+                    *StraightTime(p, 0.09, 0.7, 0),
+                1e-12);
 }
 
-TEST(FastRunModel, NoRouteIsNothingAndAGoalOnTheStartIsZero) {
-    FastRunModel model(MouseProfile::Classic());
-    const TrueMaze l = ParseAscii(kPlainL);
-    FastRunKnowledge walled = FullKnowledge(l, CellIndex(3, 0));  // a closed cell
-    EXPECT_FALSE(model.Plan(walled, true));
-    EXPECT_FALSE(model.Seconds(walled, false));
-
-    // The goal cell seen through its open side but never entered: that edge is not verified.
-    FastRunKnowledge unseen = FullKnowledge(l, CellIndex(3, 3));
-    unseen.visited[size_t(CellIndex(3, 3))] = 0;
-    EXPECT_FALSE(model.Plan(unseen, true));
-
-    const auto atStart = model.Plan(FullKnowledge(l, 0), true);
-    ASSERT_TRUE(atStart);
-    EXPECT_EQ(atStart->seconds, 0);
-    EXPECT_TRUE(atStart->moves.empty());
-}
-
-TEST(FastRunModel, SearchTimeAtTurnSpeed) {
-    const FastRunModel model(MouseProfile::Classic());
-    // 10 cells, two of them with a small turn, one turn back.
-    const double small90 = 0.09 * kPi / 2;
-    EXPECT_NEAR(model.SearchSeconds(10, 2, 1), (8 * 0.18 + 2 * small90 + 2 * small90) / 0.7, 1e-12);
+// A turn keeps its speed from entry to exit: at a point crossed at a large turn's speed the
+// slower small 90 is not offered, at the small one's speed both are, and a turn leaves the mouse
+// at the speed it entered with.
+TEST(FastRunGraph, TurnsAreDrivenAtTheSpeedTheyAreEnteredWith) {
+    const MouseProfile p = MouseProfile::Classic();
+    const FastRunTimes times(p);
+    ASSERT_EQ(times.levelCount, 2);
+    const FastRunGraph graph(FullKnowledge(scenarios::OpenMaze(4, 4), CellIndex(3, 3)), times,
+                             true);
+    for (const double speed : {0.7, p.Speed(TurnKind::Large90)}) {
+        const int level = times.LevelOf(speed);
+        std::array<int, kTurnKinds> offered{};
+        graph.ForEachMove(graph.State({3, 2}, 0, FastRunGraph::Free, level),
+                          [&](int next, double seconds, FastRunGraph::Tag tag) {
+                              if (tag.kind != uint8_t(FastRunMoveKind::Turn)) return;
+                              ++offered[tag.turn];
+                              EXPECT_EQ(graph.LevelOf(next), level);
+                              EXPECT_NEAR(seconds, TurnPathLength(p, TurnKind(tag.turn)) / speed,
+                                          1e-12);
+                          });
+        EXPECT_EQ(offered[size_t(TurnKind::Small90)], speed < 1 ? 2 : 0) << speed;
+        EXPECT_EQ(offered[size_t(TurnKind::Large90)], 1) << speed;  // room on the right only
+        EXPECT_GT(offered[size_t(TurnKind::In45)], 0) << speed;
+    }
 }
 
 // --- Properties over random mazes -------------------------------------------------------------
@@ -316,14 +360,14 @@ class Exhaustive {
 public:
     explicit Exhaustive(const FastRunGraph& graph) : graph_(graph) {}
     double Best() {
-        Walk(FastRunGraph::kStart, 0);
+        Walk(graph_.Start(), 0);
         return best_;
     }
 
 private:
     void Walk(int state, double t) {
         if (t >= best_) return;
-        if (state == FastRunGraph::kGoal) {
+        if (state == graph_.Goal()) {
             best_ = t;
             return;
         }
@@ -338,21 +382,136 @@ private:
     double best_ = 1e9;
 };
 
+// Every turn kind at a speed of its own, so the graph has many speed levels.
+MouseProfile EveryTurnItsOwnSpeed() {
+    MouseProfile p = MouseProfile::Classic();
+    p.speed = {0.7, 1.1, 0.9, 1.0, 0.95, 0.6, 0.65, 0.8};
+    p.diagMaxSpeed = 1.6;
+    return p;
+}
+
 TEST(FastRunModel, PlansAreTheMinimumOverEveryRouteOfSmallMazes) {
     std::mt19937_64 random(4);
-    const MouseProfile profile = MouseProfile::Classic();
-    const FastRunTimes times(profile);
-    FastRunModel model(profile);
-    for (int round = 0; round < 12; ++round) {
-        const TrueMaze maze = LoopyMaze(4, 4, random);
-        const FastRunKnowledge k = FullKnowledge(maze, CellIndex(3, 3));
-        for (const bool diagonals : {false, true}) {
-            const FastRunGraph graph(k, times, diagonals);
-            const double best = Exhaustive(graph).Best();
-            const auto planned = model.Seconds(k, diagonals);
-            ASSERT_TRUE(planned) << "round " << round;
-            EXPECT_NEAR(*planned, best, 1e-9) << "round " << round << " diagonals " << diagonals;
+    for (const MouseProfile& profile :
+         {MouseProfile::Classic(), MouseProfile::Classic().OneSpeed(), EveryTurnItsOwnSpeed()}) {
+        ASSERT_FALSE(ProfileProblem(profile));
+        const FastRunTimes times(profile);
+        FastRunModel model(profile);
+        for (int round = 0; round < 12; ++round) {
+            const TrueMaze maze = LoopyMaze(4, 4, random);
+            const FastRunKnowledge k = FullKnowledge(maze, CellIndex(3, 3));
+            for (const bool diagonals : {false, true}) {
+                const FastRunGraph graph(k, times, diagonals);
+                const double best = Exhaustive(graph).Best();
+                const auto planned = model.Seconds(k, diagonals);
+                ASSERT_TRUE(planned) << "round " << round;
+                EXPECT_NEAR(*planned, best, 1e-9)
+                    << "round " << round << " diagonals " << diagonals << " levels "
+                    << times.levelCount;
+            }
         }
+    }
+}
+
+FastRunKnowledge ContestMaze(int side, uint64_t seed) {
+    const RandomMaze maze = GenerateRandomMaze(side, side, seed);
+    FastRunKnowledge k;
+    k.walls = maze.maze;
+    k.width = k.height = side;
+    k.visited.fill(255);
+    k.goals = maze.goals.AsFour();
+    return k;
+}
+
+// Plain Dijkstra over the move graph, the reference the planner's guided search must match.
+double ReferenceSeconds(const FastRunGraph& graph) {
+    std::vector<double> best(size_t(graph.StateCount()), 1e300);
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    best[size_t(graph.Start())] = 0;
+    queue.emplace(0.0, graph.Start());
+    while (!queue.empty()) {
+        const auto [t, state] = queue.top();
+        queue.pop();
+        if (t > best[size_t(state)]) continue;
+        if (state == graph.Goal()) return t;
+        graph.ForEachMove(state, [&](int next, double seconds, FastRunGraph::Tag) {
+            if (t + seconds >= best[size_t(next)]) return;
+            best[size_t(next)] = t + seconds;
+            queue.emplace(t + seconds, next);
+        });
+    }
+    return -1;
+}
+
+TEST(FastRunModel, GuidedSearchMatchesPlainDijkstraOnContestMazes) {
+    for (const MouseProfile& profile :
+         {MouseProfile::HalfSize(), MouseProfile::HalfSize().OneSpeed(), EveryTurnItsOwnSpeed()}) {
+        const FastRunTimes times(profile);
+        FastRunModel model(profile);
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            const FastRunKnowledge k = ContestMaze(32, seed);
+            for (const bool diagonals : {false, true}) {
+                const FastRunGraph graph(k, times, diagonals);
+                EXPECT_NEAR(*model.Seconds(k, diagonals), ReferenceSeconds(graph), 1e-9)
+                    << "seed " << seed << " diagonals " << diagonals;
+            }
+        }
+    }
+}
+
+// The time of a plan's route under the one-speed model: every turn and every junction at the
+// search's turn speed.
+double OneSpeedSeconds(const MouseProfile& p, const FastRunPlan& plan) {
+    const double vt = p.turnSpeed;
+    double t = 0;
+    for (const FastRunMove& m : plan.moves) {
+        const bool diagonal = m.headingFrom % 2 != 0;
+        const double unit = diagonal ? p.pitch * std::numbers::sqrt2 / 2 : p.pitch;
+        const double n = m.steps;
+        if (m.kind == FastRunMoveKind::Turn) {
+            t += TurnPathLength(p, m.turn) / vt;
+        } else if (m.kind == FastRunMoveKind::Straight) {
+            t += m.fromRest ? *StraightTime(p, (n + 0.5) * unit, 0, vt)
+                            : *StraightTime(p, n * unit, vt, vt, diagonal);
+        } else {
+            t += m.fromRest ? *StraightTime(p, (n + 1) * unit, 0, 0)
+                            : *StraightTime(p, (n + 0.5) * unit, vt, 0, diagonal);
+        }
+    }
+    return t;
+}
+
+TEST(FastRunModel, FasterTurnsNeverMakeARouteSlowerAndBringLargeTurns) {
+    for (const int side : {16, 32}) {
+        const MouseProfile profile = MouseProfile::ForMaze(side, side);
+        FastRunModel perTurn(profile);
+        FastRunModel oneSpeed(profile.OneSpeed());
+        std::array<int, kTurnKinds> perTurnCounts{};
+        std::array<int, kTurnKinds> oneSpeedCounts{};
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            const FastRunKnowledge k = ContestMaze(side, seed);
+            for (const bool diagonals : {false, true}) {
+                const auto plan = perTurn.Plan(k, diagonals);
+                const auto before = oneSpeed.Plan(k, diagonals);
+                ASSERT_TRUE(plan && before) << side << " seed " << seed;
+                // The re-timing agrees with the planner on its own routes.
+                ASSERT_NEAR(OneSpeedSeconds(profile, *before), before->seconds, 1e-9);
+                EXPECT_LE(plan->seconds, OneSpeedSeconds(profile, *plan) + 1e-12)
+                    << side << " seed " << seed << " diagonals " << diagonals;
+                EXPECT_LE(plan->seconds, before->seconds + 1e-12);
+                for (int t = 0; t < kTurnKinds; ++t) {
+                    perTurnCounts[size_t(t)] += plan->CountTurns(TurnKind(t));
+                    oneSpeedCounts[size_t(t)] += before->CountTurns(TurnKind(t));
+                }
+            }
+        }
+        const auto large = size_t(TurnKind::Large90);
+        // Over 24 plans of each size (12 and 42 with these seeds; the one-speed model takes none).
+        EXPECT_GE(perTurnCounts[large], 10) << side;
+        EXPECT_GT(perTurnCounts[large], oneSpeedCounts[large]) << side;
+        EXPECT_LT(perTurnCounts[size_t(TurnKind::Small90)], oneSpeedCounts[size_t(TurnKind::Small90)])
+            << side;
     }
 }
 

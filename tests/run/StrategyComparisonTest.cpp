@@ -104,7 +104,7 @@ TEST(ComparisonCsv, QuotesTheFileNameAndLeavesMissingFiguresEmpty) {
     finished.outcome.routeTurns = 12;
     finished.outcome.plans = 9;
     finished.proven = true;
-    finished.fastRun = {4.2, 3.8754, 30.0};
+    finished.fastRun = {4.2, 3.8754, 30.0, std::array<int, kTurnKinds>{3, 1, 0, 2, 2, 0, 1, 4}};
     ComparisonRow noRoute;
     noRoute.algorithm = 0;
     noRoute.strategy = 5;
@@ -117,9 +117,10 @@ TEST(ComparisonCsv, QuotesTheFileNameAndLeavesMissingFiguresEmpty) {
     EXPECT_EQ(
         ComparisonCsv("maze \"a\", 2.txt", rows),
         "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven,"
-        "fast_run_s,fast_run_diag_s,search_s,contest_s\r\n"
-        "\"maze \"\"a\"\", 2.txt\",3,-1,finished,120,44,12,9,true,4.200,3.875,30.000,33.875\r\n"
-        "\"maze \"\"a\"\", 2.txt\",0,5,no_route,7,,,2,,,,1.250,\r\n");
+        "fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns\r\n"
+        "\"maze \"\"a\"\", 2.txt\",3,-1,finished,120,44,12,9,true,4.200,3.875,30.000,33.875,"
+        "small90=3;large90=1;180=0;45in=2;45out=2;135in=0;135out=1;v90=4\r\n"
+        "\"maze \"\"a\"\", 2.txt\",0,5,no_route,7,,,2,,,,1.250,,\r\n");
     EXPECT_EQ(CsvField("迷路.maz"), "迷路.maz");
     EXPECT_EQ(CsvField("two\nlines"), "\"two\nlines\"");
 }

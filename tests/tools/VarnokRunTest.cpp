@@ -96,18 +96,20 @@ TEST_F(VarnokRun, JsonLinesCarryExactlyTheDocumentedKeys) {
     EXPECT_EQ(all.lines[0], "{\"file\":\"" + maze +
                                 "\",\"algorithm\":0,\"strategy\":-1,\"result\":\"finished\","
                                 "\"search_steps\":4,\"route_steps\":4,\"route_turns\":1,"
-                                "\"plans\":2,\"proven\":true,\"fast_run_s\":0.802,"
-                                "\"fast_run_diag_s\":0.802,\"search_s\":0.973,"
-                                "\"contest_s\":1.776}");
+                                "\"plans\":2,\"proven\":true,\"fast_run_s\":0.742,"
+                                "\"fast_run_diag_s\":0.742,\"search_s\":0.973,"
+                                "\"contest_s\":1.715,"
+                                 "\"fast_run_turns\":{\"small90\":0,\"large90\":1,\"180\":0,\"45in\":0,\"45out\":0,\"135in\":0,\"135out\":0,\"v90\":0}}");
     // By hand, classic mouse: the search drives 3 cells straight and one with a quarter circle
     // of 90 mm at 0.7 m/s. The fast run: 270 mm from rest to 0.7 m/s (a triangle peaking at
     // sqrt(2.405) m/s, 0.300 s), the quarter circle (0.202 s), 270 mm to rest (0.300 s).
     EXPECT_EQ(all.lines[27], "{\"file\":\"" + maze +
                                  "\",\"algorithm\":3,\"strategy\":5,\"result\":\"finished\","
                                  "\"search_steps\":4,\"route_steps\":4,\"route_turns\":1,"
-                                 "\"plans\":3,\"proven\":true,\"fast_run_s\":0.802,"
-                                 "\"fast_run_diag_s\":0.802,\"search_s\":0.973,"
-                                 "\"contest_s\":1.776}");
+                                 "\"plans\":3,\"proven\":true,\"fast_run_s\":0.742,"
+                                 "\"fast_run_diag_s\":0.742,\"search_s\":0.973,"
+                                 "\"contest_s\":1.715,"
+                                 "\"fast_run_turns\":{\"small90\":0,\"large90\":1,\"180\":0,\"45in\":0,\"45out\":0,\"135in\":0,\"135out\":0,\"v90\":0}}");
 
     const ToolResult stepMap = Run(With(kThreeByThree, {"--json", "--stepmap", maze}));
     ASSERT_EQ(stepMap.lines.size(), 1u);
@@ -299,9 +301,11 @@ TEST_F(VarnokRun, CsvGivesTheComparisonWithAFileColumn) {
     ASSERT_EQ(all.lines.size(), 29u);
     EXPECT_EQ(all.lines[0],
               "file,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,proven,"
-              "fast_run_s,fast_run_diag_s,search_s,contest_s");
-    EXPECT_EQ(all.lines[1], "\"" + maze + "\",0,-1,finished,4,4,1,2,true,0.802,0.802,0.973,1.776");
-    EXPECT_EQ(all.lines[28], "\"" + maze + "\",3,5,finished,4,4,1,3,true,0.802,0.802,0.973,1.776");
+              "fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns");
+    EXPECT_EQ(all.lines[1], "\"" + maze + "\",0,-1,finished,4,4,1,2,true,0.742,0.742,0.973,1.715,"
+                             "small90=0;large90=1;180=0;45in=0;45out=0;135in=0;135out=0;v90=0");
+    EXPECT_EQ(all.lines[28], "\"" + maze + "\",3,5,finished,4,4,1,3,true,0.742,0.742,0.973,1.715,"
+                             "small90=0;large90=1;180=0;45in=0;45out=0;135in=0;135out=0;v90=0");
 
     auto walled = scenarios::OpenMaze(3, 3);
     scenarios::SetWall(walled, 2, 2, West, true);
@@ -310,7 +314,7 @@ TEST_F(VarnokRun, CsvGivesTheComparisonWithAFileColumn) {
     const ToolResult one = Run(With(kThreeByThree, {"--csv", "--algorithm", "1", noRoute}));
     ASSERT_EQ(one.lines.size(), 2u);
     // No fast run without a final route; the search still took its time.
-    EXPECT_EQ(one.lines[1], noRoute + ",1,1,no_route,5,,,6,,,,1.120,");
+    EXPECT_EQ(one.lines[1], noRoute + ",1,1,no_route,5,,,6,,,,1.120,,");
 }
 
 TEST_F(VarnokRun, RandomMazesRunInPlaceOfFilesWithTheirOwnGoals) {
@@ -347,7 +351,7 @@ TEST_F(VarnokRun, NoRouteAndCycleResults) {
     EXPECT_TRUE(
         result.lines[0].ends_with(",\"proven\":null,\"fast_run_s\":null,"
                                   "\"fast_run_diag_s\":null,\"search_s\":1.120,"
-                                  "\"contest_s\":null}"))
+                                  "\"contest_s\":null,\"fast_run_turns\":null}"))
         << result.lines[0];
 }
 
@@ -430,7 +434,8 @@ TEST_F(VarnokRun, MouseProgramBesideTheBuiltInRunsInOneCsv) {
     ASSERT_EQ(all.lines.size(), 1u + 28 + 1);
     EXPECT_EQ(all.lines[0],
               "file,mouse,algorithm,strategy,result,search_steps,route_steps,route_turns,plans,"
-              "proven,fast_run_s,fast_run_diag_s,search_s,contest_s,ended_by,total_distance,"
+              "proven,fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns,ended_by,"
+              "total_distance,"
               "total_turns,best_run_distance,best_run_turns,total_effective_distance,"
               "best_run_effective_distance,score,crashes,cells_visited,commands");
     // The built-in rows as without the program, with the two empty column groups.
@@ -442,7 +447,7 @@ TEST_F(VarnokRun, MouseProgramBesideTheBuiltInRunsInOneCsv) {
     }
     EXPECT_EQ(all.lines[29],
               maze + "," + FLOODFILL_MOUSE +
-                  ",,,goal_reached,30,10,3,,,,,,,exit,30,13,10,3,28.5,8.5,15.65,0,11,172");
+                  ",,,goal_reached,30,10,3,,,,,,,,exit,30,13,10,3,28.5,8.5,15.65,0,11,172");
 
     const ToolResult alone = Run(With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--csv", maze}));
     ASSERT_EQ(alone.lines.size(), 2u);

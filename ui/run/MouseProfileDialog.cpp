@@ -4,12 +4,16 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/run/MouseProfileFile.h"
 #include "ui/run/MouseProfileStore.h"
 
 namespace varnok {
@@ -54,14 +58,26 @@ MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(tr("クラス"), ClassBox);
     MaxSpeedBox = SpinBox(this, "MaxSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
     form->addRow(tr("直線の最高速度"), MaxSpeedBox);
+    DiagMaxSpeedBox = SpinBox(this, "DiagMaxSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
+    form->addRow(tr("斜めの最高速度"), DiagMaxSpeedBox);
     AccelBox = SpinBox(this, "AccelBox", 0.1, 100, 1, QStringLiteral(" m/s²"));
     form->addRow(tr("加速度 (= 減速度)"), AccelBox);
     TurnSpeedBox = SpinBox(this, "TurnSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
-    form->addRow(tr("旋回速度 (探索も)"), TurnSpeedBox);
+    form->addRow(tr("探索の速度"), TurnSpeedBox);
+    auto* turns = new QGridLayout;
+    turns->addWidget(new QLabel(tr("旋回"), this), 0, 0);
+    turns->addWidget(new QLabel(tr("速度"), this), 0, 1);
+    turns->addWidget(new QLabel(tr("半径"), this), 0, 2);
     for (size_t k = 0; k < RadiusBoxes.size(); ++k) {
-        const std::string name = std::string("RadiusBox_") + TurnKindName(TurnKind(k));
-        RadiusBoxes[k] = SpinBox(this, name.c_str(), 1, 1000, 1, QStringLiteral(" mm"));
-        form->addRow(tr("半径 %1").arg(TurnName(k)), RadiusBoxes[k]);
+        const int row = int(k) + 1;
+        const std::string kind = TurnKindName(TurnKind(k));
+        SpeedBoxes[k] = SpinBox(this, ("SpeedBox_" + kind).c_str(), 0.05, 20, 2,
+                                QStringLiteral(" m/s"));
+        RadiusBoxes[k] = SpinBox(this, ("RadiusBox_" + kind).c_str(), 1, 1000, 1,
+                                 QStringLiteral(" mm"));
+        turns->addWidget(new QLabel(TurnName(k), this), row, 0);
+        turns->addWidget(SpeedBoxes[k], row, 1);
+        turns->addWidget(RadiusBoxes[k], row, 2);
     }
     auto* buttons = new QDialogButtonBox(this);
     OkButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
@@ -70,8 +86,13 @@ MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     DefaultsButton = buttons->addButton(tr("初期値"), QDialogButtonBox::ResetRole);
     DefaultsButton->setObjectName(QStringLiteral("DefaultsButton"));
+    LoadButton = buttons->addButton(tr("読み込み..."), QDialogButtonBox::ActionRole);
+    LoadButton->setObjectName(QStringLiteral("LoadButton"));
+    SaveButton = buttons->addButton(tr("保存..."), QDialogButtonBox::ActionRole);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addLayout(turns);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &MouseProfileDialog::accept);
@@ -80,6 +101,15 @@ MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
         profiles_[size_t(shown_)] =
             shown_ == 0 ? MouseProfile::Classic() : MouseProfile::HalfSize();
         ShowClass(shown_);
+    });
+    const QString filter = tr("機体設定 (*.json)");
+    connect(LoadButton, &QPushButton::clicked, this, [this, filter] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("機体設定を読み込む"), {}, filter);
+        if (!path.isEmpty()) LoadFile(path);
+    });
+    connect(SaveButton, &QPushButton::clicked, this, [this, filter] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("機体設定を保存"), {}, filter);
+        if (!path.isEmpty()) SaveFile(path);
     });
     connect(ClassBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         TakeShown();
@@ -99,22 +129,49 @@ void MouseProfileDialog::ShowClass(int index) {
     shown_ = index == 1 ? 1 : 0;
     const MouseProfile& p = profiles_[size_t(shown_)];
     MaxSpeedBox->setValue(p.maxSpeed);
+    DiagMaxSpeedBox->setValue(p.diagMaxSpeed);
     AccelBox->setValue(p.accel);
     TurnSpeedBox->setValue(p.turnSpeed);
-    for (size_t k = 0; k < RadiusBoxes.size(); ++k) RadiusBoxes[k]->setValue(p.radius[k] * 1000);
+    for (size_t k = 0; k < RadiusBoxes.size(); ++k) {
+        SpeedBoxes[k]->setValue(p.speed[k]);
+        RadiusBoxes[k]->setValue(p.radius[k] * 1000);
+    }
 }
 
 void MouseProfileDialog::TakeShown() {
     MouseProfile& p = profiles_[size_t(shown_)];
     p.maxSpeed = MaxSpeedBox->value();
+    p.diagMaxSpeed = DiagMaxSpeedBox->value();
     p.accel = AccelBox->value();
     p.turnSpeed = TurnSpeedBox->value();
-    for (size_t k = 0; k < RadiusBoxes.size(); ++k) p.radius[k] = RadiusBoxes[k]->value() / 1000;
+    for (size_t k = 0; k < RadiusBoxes.size(); ++k) {
+        p.speed[k] = SpeedBoxes[k]->value();
+        p.radius[k] = RadiusBoxes[k]->value() / 1000;
+    }
 }
 
 std::optional<QString> MouseProfileDialog::Problem(const MouseProfile& p) {
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    bool allPositive = positive(p.pitch) && positive(p.maxSpeed) && positive(p.diagMaxSpeed) &&
+                       positive(p.accel) && positive(p.turnSpeed);
+    for (size_t k = 0; k < p.speed.size(); ++k) {
+        allPositive = allPositive && positive(p.speed[k]) && positive(p.radius[k]);
+    }
+    if (!allPositive) return tr("速度、加速度、半径はどれも正の数でなければなりません。");
     if (p.turnSpeed > p.maxSpeed) {
         return tr("旋回速度が直線の最高速度を超えています。");
+    }
+    if (p.turnSpeed > p.diagMaxSpeed) {
+        return tr("探索の速度が斜めの最高速度を超えています。");
+    }
+    for (size_t k = 0; k < p.speed.size(); ++k) {
+        const auto kind = TurnKind(k);
+        if (TouchesOrthogonal(kind) && p.speed[k] > p.maxSpeed) {
+            return tr("%1の速度が直線の最高速度を超えています。").arg(TurnName(k));
+        }
+        if (TouchesDiagonal(kind) && p.speed[k] > p.diagMaxSpeed) {
+            return tr("%1の速度が斜めの最高速度を超えています。").arg(TurnName(k));
+        }
     }
     for (int k = 0; k < kTurnKinds; ++k) {
         const double limit = p.MaxRadius(TurnKind(k));
@@ -142,6 +199,33 @@ bool MouseProfileDialog::Apply() {
     }
     SaveMouseProfile(false, profiles_[0]);
     SaveMouseProfile(true, profiles_[1]);
+    return true;
+}
+
+bool MouseProfileDialog::LoadFile(const QString& path) {
+    const MouseProfileRead read = ReadMouseProfileFile(path);
+    if (!read.profile) {
+        QMessageBox::warning(this, tr("機体設定"), read.problem);
+        return false;
+    }
+    TakeShown();
+    const int index = read.profile->pitch < 0.1 ? 1 : 0;
+    profiles_[size_t(index)] = *read.profile;
+    const QSignalBlocker block(ClassBox);
+    ClassBox->setCurrentIndex(index);
+    ShowClass(index);
+    return true;
+}
+
+bool MouseProfileDialog::SaveFile(const QString& path) {
+    TakeShown();
+    const MouseProfile& shown = profiles_[size_t(shown_)];
+    std::optional<QString> problem = Problem(shown);
+    if (!problem) problem = WriteMouseProfileFile(path, shown);
+    if (problem) {
+        QMessageBox::warning(this, tr("機体設定"), *problem);
+        return false;
+    }
     return true;
 }
 

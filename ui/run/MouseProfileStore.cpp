@@ -25,11 +25,13 @@ MouseProfile LoadMouseProfile(bool halfSize) {
     QSettings settings;
     settings.beginGroup(Group(halfSize));
     Read(settings, "maxSpeed", profile.maxSpeed);
+    Read(settings, "diagMaxSpeed", profile.diagMaxSpeed);
     Read(settings, "accel", profile.accel);
     Read(settings, "turnSpeed", profile.turnSpeed);
     for (int k = 0; k < kTurnKinds; ++k) {
-        const std::string key = std::string("radius/") + TurnKindName(static_cast<TurnKind>(k));
-        Read(settings, key.c_str(), profile.radius[size_t(k)]);
+        const std::string kind = TurnKindName(static_cast<TurnKind>(k));
+        Read(settings, ("radius/" + kind).c_str(), profile.radius[size_t(k)]);
+        Read(settings, ("speed/" + kind).c_str(), profile.speed[size_t(k)]);
     }
     settings.endGroup();
     // A hand-edited settings file must not break the estimates.
@@ -40,12 +42,13 @@ void SaveMouseProfile(bool halfSize, const MouseProfile& profile) {
     QSettings settings;
     settings.beginGroup(Group(halfSize));
     settings.setValue(QStringLiteral("maxSpeed"), profile.maxSpeed);
+    settings.setValue(QStringLiteral("diagMaxSpeed"), profile.diagMaxSpeed);
     settings.setValue(QStringLiteral("accel"), profile.accel);
     settings.setValue(QStringLiteral("turnSpeed"), profile.turnSpeed);
     for (int k = 0; k < kTurnKinds; ++k) {
-        settings.setValue(
-            QStringLiteral("radius/") + QString::fromLatin1(TurnKindName(static_cast<TurnKind>(k))),
-            profile.radius[size_t(k)]);
+        const QString kind = QString::fromLatin1(TurnKindName(static_cast<TurnKind>(k)));
+        settings.setValue(QStringLiteral("radius/") + kind, profile.radius[size_t(k)]);
+        settings.setValue(QStringLiteral("speed/") + kind, profile.speed[size_t(k)]);
     }
     settings.endGroup();
 }

@@ -159,9 +159,9 @@ TEST_F(RunTest, FastestRouteIsDrawnOverTheRunMazeUntilTheNextDrawing) {
     main.RunExecute();
     main.Tools->ShowFastRouteExecute();
     EXPECT_EQ(messages.size(), 1);  // the run's own report only
-    // The time varnok-run gives the same run.
+    // The time varnok-run gives the same run (a large 90 at its own speed).
     EXPECT_EQ(main.StatusBar->currentMessage(),
-              QStringLiteral("最速経路 推定 0.802 秒 (斜めあり)"));
+              QStringLiteral("最速経路 推定 0.742 秒 (斜めあり)"));
     // From the start cell's centre North to (0, 2), East to the goal (2, 2).
     const QImage& image = maze->Image1->image();
     // Half cells are 7.5 pixels: the start cell's middle column is x = 9, row 2's middle y = 444.
