@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -32,7 +33,7 @@ MazeLibraryWindow::MazeLibraryWindow(QWidget* parent, QString cacheFolder)
     filter_->setSourceModel(model_);
     folders_ = LoadLibraryFolders();
     BuildWidgets();
-    resize(960, 640);
+    resize(1100, 700);
 }
 
 MazeLibraryWindow::~MazeLibraryWindow() = default;
@@ -87,7 +88,14 @@ void MazeLibraryWindow::BuildWidgets() {
     table->verticalHeader()->setDefaultSectionSize(kThumbnailSize + 4);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(LibraryModel::Name, 300);
+    for (const auto& [column, width] : {std::pair{LibraryModel::Name, 250},
+                                        {LibraryModel::Size, 70},
+                                        {LibraryModel::Goals, 110},
+                                        {LibraryModel::Folder, 80},
+                                        {LibraryModel::Contest, 90},
+                                        {LibraryModel::Year, 50}}) {
+        table->setColumnWidth(column, width);
+    }
     table->setDragEnabled(true);
     table->setDragDropMode(QAbstractItemView::DragOnly);
     table->setWordWrap(false);
@@ -109,8 +117,8 @@ void MazeLibraryWindow::BuildWidgets() {
     auto* splitter = new QSplitter;
     splitter->addWidget(stack);
     splitter->addWidget(preview);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setSizes({760, 300});
 
     auto* progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("ScanProgress"));
@@ -155,10 +163,34 @@ void MazeLibraryWindow::BuildWidgets() {
     UpdateCount();
 }
 
+void MazeLibraryWindow::setVisible(bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
 void MazeLibraryWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The first showing scans; later ones keep what was found (読み直す scans again).
     if (!scannedOnce_) Rescan();
+}
+
+// Centred on the main window at first, and wholly on its screen. The window manager's frame is
+// not known before the window is first shown: a margin is left for it.
+void MazeLibraryWindow::PlaceOnScreen() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+    if (screen == nullptr) return;
+    constexpr int kFrameMargin = 40;
+    const QRect available = screen->availableGeometry().adjusted(kFrameMargin / 4, kFrameMargin,
+                                                                 -kFrameMargin / 4, -kFrameMargin / 4);
+    QRect place(QPoint(), size().boundedTo(available.size()));
+    place.moveCenter(owner != nullptr ? owner->geometry().center() : available.center());
+    place.moveLeft(std::clamp(place.left(), available.left(), available.right() - place.width()));
+    place.moveTop(std::clamp(place.top(), available.top(), available.bottom() - place.height()));
+    setGeometry(place);
 }
 
 void MazeLibraryWindow::SetFolders(const QStringList& folders) {

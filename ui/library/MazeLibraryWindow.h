@@ -34,6 +34,8 @@ public:
     // The command that fetches the public maze archive, as the empty window shows it.
     static QString CloneCommand();
 
+    void setVisible(bool visible) override;
+
 signals:
     // The user chose these files to open (double click, Enter, or the open button).
     void OpenRequested(const QStringList& paths);
@@ -45,6 +47,7 @@ protected:
 
 private:
     void BuildWidgets();
+    void PlaceOnScreen();
     void AddFolder();
     void RemoveFolder();
     void OpenSelected();
@@ -58,6 +61,7 @@ private:
     LibraryFilter* filter_ = nullptr;
     std::unique_ptr<LibraryScanJob> scan_;
     bool scannedOnce_ = false;
+    bool placed_ = false;
     int total_ = 0;
 };
 

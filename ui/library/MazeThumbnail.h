@@ -8,7 +8,7 @@ namespace varnok {
 
 struct LibraryEntry;
 
-inline constexpr int kThumbnailSize = 96;  // the longer side, in pixels
+inline constexpr int kThumbnailSize = 64;  // the longer side, in pixels
 
 // The maze as its maze window draws it, cut to the maze's size (at most 483 pixels square).
 // Null for an entry that could not be read. Safe on a worker thread, as is the thumbnail.

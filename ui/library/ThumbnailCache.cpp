@@ -19,6 +19,8 @@ QString ThumbnailCache::DefaultFolder() {
 
 QString ThumbnailCache::FileOf(const LibraryEntry& entry) const {
     QCryptographicHash key(QCryptographicHash::Sha1);
+    // The thumbnail's size is part of the key: thumbnails of another size are never taken.
+    key.addData(QByteArray::number(kThumbnailSize) + '\n');
     key.addData(QByteArray::fromStdString(entry.path));
     key.addData(QByteArray::number(static_cast<qulonglong>(entry.bytes)) + '\n');
     key.addData(QByteArray::number(static_cast<qlonglong>(entry.modified)));
