@@ -699,6 +699,10 @@
         <source>%1 / %2 件</source>
         <translation>%1 of %2 files</translation>
     </message>
+    <message>
+        <source>%1 (Varnok の迷路)</source>
+        <translation>%1 (Varnok’s mazes)</translation>
+    </message>
 </context>
 <context>
     <name>varnok::MouseLiveRun</name>

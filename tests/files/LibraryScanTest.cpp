@@ -12,6 +12,8 @@
 #include "core/MazeModel.h"
 #include "files/LibraryScan.h"
 #include "files/MazeFileName.h"
+#include "files/ShippedMazes.h"
+#include "core/RandomMaze.h"
 
 namespace varnok {
 namespace {
@@ -92,6 +94,33 @@ TEST(LibraryScan, AMissingFolderIsAProblemAndTheOthersAreStillScanned) {
     EXPECT_EQ(Names(entries), std::vector<std::string>{"small.txt"});
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("missing"), std::string::npos) << problems[0];
+}
+
+// Each maze Varnok ships reads back as the generator made it, with its size and centre goals,
+// and passes every rule of the maze check: ten of each contest size.
+TEST(ShippedMazes, ReadBackAsGeneratedAndPassEveryRule) {
+    TempFolder folder;
+    int classic = 0;
+    for (const ShippedMaze& shipped : kShippedMazes) {
+        SCOPED_TRACE(ShippedMazeFileName(shipped));
+        WriteText(folder.File(ShippedMazeFileName(shipped)), ShippedMazeDrawing(shipped));
+        const LibraryEntry entry =
+            ReadLibraryEntry(folder.File(ShippedMazeFileName(shipped)), folder.path());
+        ASSERT_TRUE(entry.Readable()) << entry.error;
+        EXPECT_EQ(entry.width, shipped.size);
+        EXPECT_EQ(entry.height, shipped.size);
+        EXPECT_TRUE(entry.failedRules.empty()) << entry.failedRules.front();
+        const RandomMaze made = GenerateRandomMaze(shipped.size, shipped.size, shipped.seed);
+        EXPECT_EQ(entry.goalCells, made.goalArea);
+        for (int32_t x = 0; x < shipped.size; ++x) {
+            for (int32_t y = 0; y < shipped.size; ++y) {
+                EXPECT_EQ(entry.maze[CellIndex(x, y)] & 0x0F, made.maze[CellIndex(x, y)] & 0x0F)
+                    << x << "," << y;
+            }
+        }
+        classic += entry.Classic() ? 1 : 0;
+    }
+    EXPECT_EQ(classic, 10);
 }
 
 struct NameCase {

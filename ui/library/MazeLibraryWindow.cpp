@@ -21,6 +21,7 @@
 #include "ui/library/LibraryModel.h"
 #include "ui/library/LibraryScanJob.h"
 #include "ui/library/MazeThumbnail.h"
+#include "ui/library/ShippedMazeFolder.h"
 
 namespace varnok {
 
@@ -32,6 +33,7 @@ MazeLibraryWindow::MazeLibraryWindow(QWidget* parent, QString cacheFolder)
     filter_ = new LibraryFilter(this);
     filter_->setSourceModel(model_);
     folders_ = LoadLibraryFolders();
+    shippedFolder_ = ShippedMazeFolder();
     BuildWidgets();
     resize(1100, 700);
 }
@@ -110,6 +112,11 @@ void MazeLibraryWindow::BuildWidgets() {
     stack->addWidget(hint);
     stack->addWidget(table);
 
+    auto* cloneHint = new QLabel;
+    cloneHint->setObjectName(QStringLiteral("CloneHint"));
+    cloneHint->setWordWrap(true);
+    cloneHint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* preview = new QLabel;
     preview->setObjectName(QStringLiteral("Preview"));
     preview->setAlignment(Qt::AlignCenter);
@@ -135,6 +142,7 @@ void MazeLibraryWindow::BuildWidgets() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
+    layout->addWidget(cloneHint);
     layout->addLayout(filterRow);
     layout->addWidget(splitter, 1);
     layout->addLayout(bottomRow);
@@ -210,17 +218,24 @@ void MazeLibraryWindow::Rescan() {
     total_ = 0;
     auto* folderList = findChild<QListWidget*>(QStringLiteral("FolderList"));
     folderList->clear();
+    if (!shippedFolder_.isEmpty()) {
+        auto* shipped = new QListWidgetItem(
+            tr("%1 (Varnok の迷路)").arg(QDir::toNativeSeparators(shippedFolder_)), folderList);
+        shipped->setFlags(Qt::ItemIsEnabled);
+    }
     for (const QString& folder : folders_) folderList->addItem(QDir::toNativeSeparators(folder));
     auto* progress = findChild<QProgressBar*>(QStringLiteral("ScanProgress"));
     UpdateHint();
-    if (folders_.isEmpty()) {
+    QStringList scanned = folders_;
+    if (!shippedFolder_.isEmpty()) scanned.prepend(shippedFolder_);
+    if (scanned.isEmpty()) {
         progress->setVisible(false);
         UpdateCount();
         return;
     }
     progress->setRange(0, 0);  // busy until the files are counted
     progress->setVisible(true);
-    scan_ = std::make_unique<LibraryScanJob>(folders_, ThumbnailCache(cacheFolder_));
+    scan_ = std::make_unique<LibraryScanJob>(scanned, ThumbnailCache(cacheFolder_));
     connect(scan_.get(), &LibraryScanJob::Counted, this, [this, progress](int total) {
         total_ = total;
         progress->setRange(0, std::max(total, 1));
@@ -256,7 +271,9 @@ void MazeLibraryWindow::AddFolder() {
 }
 
 void MazeLibraryWindow::RemoveFolder() {
-    const int row = findChild<QListWidget*>(QStringLiteral("FolderList"))->currentRow();
+    // The shipped folder, listed first, stays.
+    const int row = findChild<QListWidget*>(QStringLiteral("FolderList"))->currentRow() -
+                    (shippedFolder_.isEmpty() ? 0 : 1);
     if (row < 0 || row >= folders_.size()) return;
     QStringList folders = folders_;
     folders.removeAt(row);
@@ -291,8 +308,15 @@ void MazeLibraryWindow::ShowPreview() {
 }
 
 void MazeLibraryWindow::UpdateHint() {
+    const QString clone =
+        tr("公開の迷路集 micromouseonline/mazefiles を手元に取り寄せて、そのフォルダーを"
+           "「フォルダーを追加...」で加えてください:") +
+        QStringLiteral("\n") + CloneCommand();
+    auto* cloneHint = findChild<QLabel*>(QStringLiteral("CloneHint"));
+    cloneHint->setText(clone);
+    cloneHint->setVisible(folders_.isEmpty() && model_->rowCount() > 0);
+
     auto* stack = findChild<QStackedWidget*>(QStringLiteral("LibraryStack"));
-    auto* hint = findChild<QLabel*>(QStringLiteral("EmptyHint"));
     if (model_->rowCount() > 0) {
         stack->setCurrentIndex(1);
         return;
@@ -306,11 +330,7 @@ void MazeLibraryWindow::UpdateHint() {
     } else {
         text = tr("フォルダーに迷路ファイルがありません。");
     }
-    text += QStringLiteral("\n\n") +
-            tr("公開の迷路集 micromouseonline/mazefiles を手元に取り寄せて、そのフォルダーを"
-               "「フォルダーを追加...」で加えてください:") +
-            QStringLiteral("\n\n") + CloneCommand();
-    hint->setText(text);
+    findChild<QLabel*>(QStringLiteral("EmptyHint"))->setText(text + QStringLiteral("\n\n") + clone);
 }
 
 void MazeLibraryWindow::UpdateCount() {

@@ -57,6 +57,7 @@ private:
 
     QString cacheFolder_;
     QStringList folders_;
+    QString shippedFolder_;  // the mazes Varnok ships; empty when not found
     LibraryModel* model_ = nullptr;
     LibraryFilter* filter_ = nullptr;
     std::unique_ptr<LibraryScanJob> scan_;
