@@ -66,7 +66,9 @@ MazeFileName ParseMazeFileName(std::string_view name) {
         }
         size_t end = i;
         while (end < lower.size() && IsDigit(lower[end])) ++end;
-        if (end - i == 4) {
+        // "seed2040" names a random maze's seed, not a year.
+        const bool seed = i >= 4 && lower.compare(i - 4, 4, "seed") == 0;
+        if (end - i == 4 && !seed) {
             const int32_t year = std::stoi(lower.substr(i, 4));
             if (year >= 1970 && year <= 2069) {
                 result.year = year;

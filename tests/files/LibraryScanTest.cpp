@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"YearOnly", "maze-1998.maz", "", 1998},
                       NameCase{"NumberNotAYear", "alljapan-005-1984.txt", "All Japan", 1984},
                       NameCase{"NothingToSay", "13ye.txt", "", 0},
-                      NameCase{"LongNumber", "maze20161.txt", "", 0}),
+                      NameCase{"LongNumber", "maze20161.txt", "", 0},
+                      NameCase{"SeedNotAYear", "varnok-16x16-seed2040.txt", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

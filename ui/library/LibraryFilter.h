@@ -20,6 +20,8 @@ public:
     void SetVerdict(Verdict verdict);
 
 protected:
+    // Numbers inside texts compare by value: seed127 before seed1203.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:

@@ -115,17 +115,21 @@ TEST(LibraryFilter, FindsWordsInAnyColumnAndSortsByTheColumnsValues) {
                   Item("japan2019hef.txt", 32, "All Japan", 2019, {"one_goal_entrance"}),
                   Item("alljapan-005-1984.txt", 16, "All Japan", 1984),
                   Item("broken.txt", 0, "", 0, {}, "broken.txt: line 2"),
-                  Item("minos03f.txt", 16, "Minos", 2003, {"no_wall_follower", "start_cell"})});
+                  Item("minos03f.txt", 16, "Minos", 2003, {"no_wall_follower", "start_cell"}),
+                  Item("varnok-16x16-seed1203.txt", 16, "", 0),
+                  Item("varnok-16x16-seed127.txt", 16, "", 0)});
     LibraryFilter filter;
     filter.setSourceModel(&model);
 
     filter.sort(LibraryModel::Year, Qt::AscendingOrder);
-    EXPECT_EQ(Shown(filter), (QStringList{"broken.txt", "alljapan-005-1984.txt", "minos03f.txt",
-                                          "apec2016.txt", "japan2019hef.txt"}));
+    EXPECT_EQ(Shown(filter),
+              (QStringList{"broken.txt", "varnok-16x16-seed1203.txt", "varnok-16x16-seed127.txt",
+                           "alljapan-005-1984.txt", "minos03f.txt", "apec2016.txt",
+                           "japan2019hef.txt"}));
     filter.sort(LibraryModel::Size, Qt::DescendingOrder);
     EXPECT_EQ(Shown(filter).first(), "japan2019hef.txt");
     filter.sort(LibraryModel::Verdict, Qt::AscendingOrder);
-    EXPECT_EQ(Shown(filter).mid(2), (QStringList{"japan2019hef.txt", "minos03f.txt", "broken.txt"}));
+    EXPECT_EQ(Shown(filter).mid(4), (QStringList{"japan2019hef.txt", "minos03f.txt", "broken.txt"}));
     filter.sort(LibraryModel::Name, Qt::AscendingOrder);
 
     filter.SetText(QStringLiteral("JAPAN"));  // the contest column, in any case
@@ -145,7 +149,9 @@ TEST(LibraryFilter, FindsWordsInAnyColumnAndSortsByTheColumnsValues) {
     EXPECT_EQ(filter.index(0, LibraryModel::Verdict).data().toString(),
               "読めません: broken.txt: line 2");
     filter.SetVerdict(LibraryFilter::Verdict::Passed);
-    EXPECT_EQ(Shown(filter), (QStringList{"alljapan-005-1984.txt", "apec2016.txt"}));
+    // Numbers within names by value.
+    EXPECT_EQ(Shown(filter), (QStringList{"alljapan-005-1984.txt", "apec2016.txt",
+                                          "varnok-16x16-seed127.txt", "varnok-16x16-seed1203.txt"}));
 }
 
 bool WaitForScan(MazeLibraryWindow& window) {
