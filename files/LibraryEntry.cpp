@@ -66,7 +66,8 @@ LibraryEntry ReadLibraryEntry(const std::filesystem::path& path,
     entry.goalCells.erase(std::unique(entry.goalCells.begin(), entry.goalCells.end()),
                           entry.goalCells.end());
 
-    const ContestCheck check = CheckContestRules(entry.maze, entry.width, entry.height, entry.goals);
+    const ContestCheck check =
+        CheckContestRules(entry.maze, entry.width, entry.height, entry.goals);
     for (const ContestRuleResult& rule : check.rules) {
         if (!rule.passed) entry.failedRules.emplace_back(ContestRuleId(rule.rule));
     }

@@ -23,10 +23,10 @@ struct LibraryEntry {
 
     std::string error;  // why the file could not be read (the reader's message); empty: read
     WallMap maze{};
-    int32_t width = 0;   // the size it is run with: the file's own, else 32 x 32
+    int32_t width = 0;  // the size it is run with: the file's own, else 32 x 32
     int32_t height = 0;
-    std::array<int32_t, 4> goals{};  // as varnok-run chooses them for the file
-    std::vector<int32_t> goalCells;  // the distinct ones, in increasing cell index
+    std::array<int32_t, 4> goals{};        // as varnok-run chooses them for the file
+    std::vector<int32_t> goalCells;        // the distinct ones, in increasing cell index
     std::vector<std::string> failedRules;  // ContestRuleId of each rule broken, in check order
     MazeFileName origin;
     uint64_t fingerprint = 0;  // equal for the same walls, size and goals
@@ -40,7 +40,6 @@ struct LibraryEntry {
 
 // Reads the file at path (found below the library folder root) and checks it. Never throws: a
 // file that cannot be read or parsed gives an entry with its error.
-LibraryEntry ReadLibraryEntry(const std::filesystem::path& path,
-                              const std::filesystem::path& root);
+LibraryEntry ReadLibraryEntry(const std::filesystem::path& path, const std::filesystem::path& root);
 
 }  // namespace varnok

@@ -15,7 +15,8 @@ struct MazeFileName {
 
 // Reads a file name without its folder (the extension is ignored). The contest is known by a
 // prefix of the name; the year is a four-digit number from 1970 to 2069 standing alone among
-// the digits (and not after "seed"), or two digits straight after a known contest's prefix (70..99 the 1900s).
+// the digits (and not after "seed"), or two digits straight after a known contest's prefix (70..99
+// the 1900s).
 MazeFileName ParseMazeFileName(std::string_view name);
 
 }  // namespace varnok

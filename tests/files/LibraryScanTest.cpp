@@ -10,10 +10,10 @@
 
 #include "TempFolder.h"
 #include "core/MazeModel.h"
+#include "core/RandomMaze.h"
 #include "files/LibraryScan.h"
 #include "files/MazeFileName.h"
 #include "files/ShippedMazes.h"
-#include "core/RandomMaze.h"
 
 namespace varnok {
 namespace {
@@ -144,7 +144,8 @@ TEST_P(MazeFileNames, GiveTheContestAndTheYear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, MazeFileNames,
-    ::testing::Values(NameCase{"NumberedAllJapan", "alljapan-033-2012-frsh-fin.txt", "All Japan", 2012},
+    ::testing::Values(NameCase{"NumberedAllJapan", "alljapan-033-2012-frsh-fin.txt", "All Japan",
+                               2012},
                       NameCase{"YearGlued", "apec2016.txt", "APEC", 2016},
                       NameCase{"HalfSizeJapan", "japan2019hef.txt", "All Japan", 2019},
                       NameCase{"UkNovember", "uknov2011q.txt", "UK", 2011},

@@ -84,17 +84,17 @@ bool LibraryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
         return false;
     }
     switch (verdict_) {
-    case Verdict::Any:
-        break;
-    case Verdict::Passed:
-        if (!entry.Passed()) return false;
-        break;
-    case Verdict::Failed:
-        if (!entry.Readable() || entry.Passed()) return false;
-        break;
-    case Verdict::Unreadable:
-        if (entry.Readable()) return false;
-        break;
+        case Verdict::Any:
+            break;
+        case Verdict::Passed:
+            if (!entry.Passed()) return false;
+            break;
+        case Verdict::Failed:
+            if (!entry.Readable() || entry.Passed()) return false;
+            break;
+        case Verdict::Unreadable:
+            if (entry.Readable()) return false;
+            break;
     }
     if (words_.isEmpty()) return true;
     QString haystack;

@@ -44,36 +44,37 @@ int LibraryModel::columnCount(const QModelIndex& parent) const {
 QString LibraryModel::Text(const LibraryItem& item, int column) const {
     const LibraryEntry& entry = item.entry;
     switch (column) {
-    case Name:
-        return QString::fromStdString(entry.name);
-    case Size:
-        return entry.Readable() ? QStringLiteral("%1 x %2").arg(entry.width).arg(entry.height)
-                                : QString();
-    case Goals: {
-        QStringList cells;
-        for (const int32_t cell : entry.goalCells) {
-            cells.append(QStringLiteral("%1,%2").arg(CellX(cell)).arg(CellY(cell)));
-        }
-        return cells.join(QLatin1Char(' '));
-    }
-    case Folder:
-        return QString::fromStdString(entry.folder);
-    case Contest:
-        return QString::fromStdString(entry.origin.contest);
-    case Year:
-        return entry.origin.year != 0 ? QString::number(entry.origin.year) : QString();
-    case Verdict:
-        if (!entry.Readable()) return tr("読めません: %1").arg(QString::fromStdString(entry.error));
-        if (entry.Passed()) return tr("合格");
-        {
-            QStringList rules;
-            for (const std::string& rule : entry.failedRules) {
-                rules.append(QString::fromStdString(rule));
+        case Name:
+            return QString::fromStdString(entry.name);
+        case Size:
+            return entry.Readable() ? QStringLiteral("%1 x %2").arg(entry.width).arg(entry.height)
+                                    : QString();
+        case Goals: {
+            QStringList cells;
+            for (const int32_t cell : entry.goalCells) {
+                cells.append(QStringLiteral("%1,%2").arg(CellX(cell)).arg(CellY(cell)));
             }
-            return tr("不合格: %1").arg(rules.join(QStringLiteral(", ")));
+            return cells.join(QLatin1Char(' '));
         }
-    default:
-        return {};
+        case Folder:
+            return QString::fromStdString(entry.folder);
+        case Contest:
+            return QString::fromStdString(entry.origin.contest);
+        case Year:
+            return entry.origin.year != 0 ? QString::number(entry.origin.year) : QString();
+        case Verdict:
+            if (!entry.Readable())
+                return tr("読めません: %1").arg(QString::fromStdString(entry.error));
+            if (entry.Passed()) return tr("合格");
+            {
+                QStringList rules;
+                for (const std::string& rule : entry.failedRules) {
+                    rules.append(QString::fromStdString(rule));
+                }
+                return tr("不合格: %1").arg(rules.join(QStringLiteral(", ")));
+            }
+        default:
+            return {};
     }
 }
 
@@ -82,60 +83,60 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     const LibraryItem& item = items_[static_cast<size_t>(index.row())];
     const LibraryEntry& entry = item.entry;
     switch (role) {
-    case Qt::DisplayRole:
-        return Text(item, index.column());
-    case Qt::DecorationRole:
-        if (index.column() == Name && !item.thumbnail.isNull()) return item.thumbnail;
-        return {};
-    case Qt::ToolTipRole: {
-        QString tip = QString::fromStdString(entry.path);
-        if (!entry.duplicateOf.empty()) {
-            tip += QLatin1Char('\n') +
-                   tr("%1 と同じ迷路").arg(QString::fromStdString(entry.duplicateOf));
-        }
-        if (index.column() == Verdict) tip = Text(item, Verdict);
-        return tip;
-    }
-    case PathRole:
-        return QString::fromStdString(entry.path);
-    case SortRole:
-        switch (index.column()) {
-        case Size:
-            return entry.width * 100 + entry.height;
-        case Year:
-            return entry.origin.year;
-        case Goals:
-            return static_cast<int>(entry.goalCells.size());
-        case Verdict:
-            // Passed first, then by the number of rules broken, unreadable last.
-            return entry.Readable() ? static_cast<int>(entry.failedRules.size()) : 1000;
-        default:
+        case Qt::DisplayRole:
             return Text(item, index.column());
+        case Qt::DecorationRole:
+            if (index.column() == Name && !item.thumbnail.isNull()) return item.thumbnail;
+            return {};
+        case Qt::ToolTipRole: {
+            QString tip = QString::fromStdString(entry.path);
+            if (!entry.duplicateOf.empty()) {
+                tip += QLatin1Char('\n') +
+                       tr("%1 と同じ迷路").arg(QString::fromStdString(entry.duplicateOf));
+            }
+            if (index.column() == Verdict) tip = Text(item, Verdict);
+            return tip;
         }
-    default:
-        return {};
+        case PathRole:
+            return QString::fromStdString(entry.path);
+        case SortRole:
+            switch (index.column()) {
+                case Size:
+                    return entry.width * 100 + entry.height;
+                case Year:
+                    return entry.origin.year;
+                case Goals:
+                    return static_cast<int>(entry.goalCells.size());
+                case Verdict:
+                    // Passed first, then by the number of rules broken, unreadable last.
+                    return entry.Readable() ? static_cast<int>(entry.failedRules.size()) : 1000;
+                default:
+                    return Text(item, index.column());
+            }
+        default:
+            return {};
     }
 }
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case Name:
-        return tr("名前");
-    case Size:
-        return tr("大きさ");
-    case Goals:
-        return tr("ゴール区画");
-    case Folder:
-        return tr("フォルダー");
-    case Contest:
-        return tr("大会");
-    case Year:
-        return tr("年");
-    case Verdict:
-        return tr("迷路チェック");
-    default:
-        return {};
+        case Name:
+            return tr("名前");
+        case Size:
+            return tr("大きさ");
+        case Goals:
+            return tr("ゴール区画");
+        case Folder:
+            return tr("フォルダー");
+        case Contest:
+            return tr("大会");
+        case Year:
+            return tr("年");
+        case Verdict:
+            return tr("迷路チェック");
+        default:
+            return {};
     }
 }
 
@@ -158,7 +159,8 @@ QMimeData* LibraryModel::mimeData(const QModelIndexList& indexes) const {
     for (const QModelIndex& index : indexes) rows.insert(index.row());
     QList<QUrl> urls;
     for (const int row : rows) {
-        urls.append(QUrl::fromLocalFile(QString::fromStdString(items_[static_cast<size_t>(row)].entry.path)));
+        urls.append(QUrl::fromLocalFile(
+            QString::fromStdString(items_[static_cast<size_t>(row)].entry.path)));
     }
     auto* data = new QMimeData;
     data->setUrls(urls);

@@ -71,9 +71,8 @@ void LibraryScanJob::Start() {
                     }
                 }
                 if (!batch.empty()) {
-                    QMetaObject::invokeMethod(self, [self, batch = std::move(batch)] {
-                        emit self->ItemsReady(batch);
-                    });
+                    QMetaObject::invokeMethod(
+                        self, [self, batch = std::move(batch)] { emit self->ItemsReady(batch); });
                 }
             }
             const std::lock_guard lock(shared->mutex);

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -192,8 +192,8 @@ void MazeLibraryWindow::PlaceOnScreen() {
     const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
     if (screen == nullptr) return;
     constexpr int kFrameMargin = 40;
-    const QRect available = screen->availableGeometry().adjusted(kFrameMargin / 4, kFrameMargin,
-                                                                 -kFrameMargin / 4, -kFrameMargin / 4);
+    const QRect available = screen->availableGeometry().adjusted(
+        kFrameMargin / 4, kFrameMargin, -kFrameMargin / 4, -kFrameMargin / 4);
     QRect place(QPoint(), size().boundedTo(available.size()));
     place.moveCenter(owner != nullptr ? owner->geometry().center() : available.center());
     place.moveLeft(std::clamp(place.left(), available.left(), available.right() - place.width()));

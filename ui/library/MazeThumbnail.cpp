@@ -22,7 +22,7 @@ QImage DrawMazeThumbnail(const LibraryEntry& entry) {
     const QImage picture = DrawMazePicture(entry);
     if (picture.isNull()) return picture;
     return picture.scaled(kThumbnailSize, kThumbnailSize, Qt::KeepAspectRatio,
-                       Qt::SmoothTransformation);
+                          Qt::SmoothTransformation);
 }
 
 }  // namespace varnok

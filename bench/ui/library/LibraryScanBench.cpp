@@ -23,9 +23,8 @@ const QString& MazeFolder() {
         if (const char* own = std::getenv("VARNOK_LIBRARY_FOLDER")) return QString::fromUtf8(own);
         for (int i = 0; i < 600; ++i) {
             const int size = i % 2 == 0 ? 16 : 32;
-            const QString path = dir.filePath(QStringLiteral("mazes/%1/random-%2.maz")
-                                                  .arg(size)
-                                                  .arg(i, 3, 10, QLatin1Char('0')));
+            const QString path = dir.filePath(
+                QStringLiteral("mazes/%1/random-%2.maz").arg(size).arg(i, 3, 10, QLatin1Char('0')));
             QDir().mkpath(QFileInfo(path).path());
             const RandomMaze maze = GenerateRandomMaze(size, size, static_cast<uint64_t>(i));
             WriteMazeFile(path.toStdString(), maze.maze, 1);

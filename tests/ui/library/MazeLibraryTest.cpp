@@ -82,9 +82,8 @@ TEST(ThumbnailCache, KeepsAThumbnailUntilTheFileChanges) {
     EXPECT_EQ(Rgb(redrawn), Rgb(DrawMazeThumbnail(now)));
 
     // A file that cannot be read has no thumbnail, and none is written.
-    const LibraryEntry broken =
-        ReadLibraryEntry(dir.filePath(QStringLiteral("missing.txt")).toStdString(),
-                         dir.path().toStdString());
+    const LibraryEntry broken = ReadLibraryEntry(
+        dir.filePath(QStringLiteral("missing.txt")).toStdString(), dir.path().toStdString());
     EXPECT_TRUE(cache.Get(broken).isNull());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("cache"))).entryList(QDir::Files).size(), 2);
 }
@@ -122,14 +121,14 @@ TEST(LibraryFilter, FindsWordsInAnyColumnAndSortsByTheColumnsValues) {
     filter.setSourceModel(&model);
 
     filter.sort(LibraryModel::Year, Qt::AscendingOrder);
-    EXPECT_EQ(Shown(filter),
-              (QStringList{"broken.txt", "varnok-16x16-seed1203.txt", "varnok-16x16-seed127.txt",
-                           "alljapan-005-1984.txt", "minos03f.txt", "apec2016.txt",
-                           "japan2019hef.txt"}));
+    EXPECT_EQ(Shown(filter), (QStringList{"broken.txt", "varnok-16x16-seed1203.txt",
+                                          "varnok-16x16-seed127.txt", "alljapan-005-1984.txt",
+                                          "minos03f.txt", "apec2016.txt", "japan2019hef.txt"}));
     filter.sort(LibraryModel::Size, Qt::DescendingOrder);
     EXPECT_EQ(Shown(filter).first(), "japan2019hef.txt");
     filter.sort(LibraryModel::Verdict, Qt::AscendingOrder);
-    EXPECT_EQ(Shown(filter).mid(4), (QStringList{"japan2019hef.txt", "minos03f.txt", "broken.txt"}));
+    EXPECT_EQ(Shown(filter).mid(4),
+              (QStringList{"japan2019hef.txt", "minos03f.txt", "broken.txt"}));
     filter.sort(LibraryModel::Name, Qt::AscendingOrder);
 
     filter.SetText(QStringLiteral("JAPAN"));  // the contest column, in any case
@@ -150,8 +149,9 @@ TEST(LibraryFilter, FindsWordsInAnyColumnAndSortsByTheColumnsValues) {
               "読めません: broken.txt: line 2");
     filter.SetVerdict(LibraryFilter::Verdict::Passed);
     // Numbers within names by value.
-    EXPECT_EQ(Shown(filter), (QStringList{"alljapan-005-1984.txt", "apec2016.txt",
-                                          "varnok-16x16-seed127.txt", "varnok-16x16-seed1203.txt"}));
+    EXPECT_EQ(Shown(filter),
+              (QStringList{"alljapan-005-1984.txt", "apec2016.txt", "varnok-16x16-seed127.txt",
+                           "varnok-16x16-seed1203.txt"}));
 }
 
 bool WaitForScan(MazeLibraryWindow& window) {
@@ -179,10 +179,16 @@ TEST(MazeLibraryWindow, ScansTheTreeListsBrokenFilesAndOpensTheChosenOnes) {
     ASSERT_EQ(table->model()->rowCount(), 3);
     // Sorted by folder, then as found.
     EXPECT_EQ(Shown(window.Filter()), (QStringList{"broken.txt", "small.txt", "copy.txt"}));
-    EXPECT_TRUE(table->model()->index(0, LibraryModel::Verdict).data().toString().startsWith(
-        QStringLiteral("読めません: ")));
-    EXPECT_TRUE(table->model()->index(1, LibraryModel::Name).data(Qt::ToolTipRole).toString().contains(
-        QStringLiteral("と同じ迷路")));
+    EXPECT_TRUE(table->model()
+                    ->index(0, LibraryModel::Verdict)
+                    .data()
+                    .toString()
+                    .startsWith(QStringLiteral("読めません: ")));
+    EXPECT_TRUE(table->model()
+                    ->index(1, LibraryModel::Name)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("と同じ迷路")));
     EXPECT_FALSE(table->model()->index(1, LibraryModel::Name).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(window.Folders(), QStringList{dir.filePath(QStringLiteral("mazes"))});
 
