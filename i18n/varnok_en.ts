@@ -817,6 +817,136 @@
     </message>
 </context>
 <context>
+    <name>varnok::LibraryModel</name>
+    <message>
+        <source>読めません: %1</source>
+        <translation>Unreadable: %1</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>不合格: %1</source>
+        <translation>Fail: %1</translation>
+    </message>
+    <message>
+        <source>%1 と同じ迷路</source>
+        <translation>The same maze as %1</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>ゴール区画</source>
+        <translation>Goal cells</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>大会</source>
+        <translation>Contest</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>迷路チェック</source>
+        <translation>Maze Check</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::MazeLibraryWindow</name>
+    <message>
+        <source>迷路ライブラリ</source>
+        <translation>Maze Library</translation>
+    </message>
+    <message>
+        <source>フォルダーを追加...</source>
+        <translation>Add Folder...</translation>
+    </message>
+    <message>
+        <source>フォルダーを外す</source>
+        <translation>Remove Folder</translation>
+    </message>
+    <message>
+        <source>読み直す</source>
+        <translation>Scan Again</translation>
+    </message>
+    <message>
+        <source>名前、フォルダー、大会、年で絞り込み</source>
+        <translation>Filter by name, folder, contest, year</translation>
+    </message>
+    <message>
+        <source>すべてのクラス</source>
+        <translation>All classes</translation>
+    </message>
+    <message>
+        <source>クラシック (16 x 16 まで)</source>
+        <translation>Classic (up to 16 x 16)</translation>
+    </message>
+    <message>
+        <source>ハーフサイズ</source>
+        <translation>Half-size</translation>
+    </message>
+    <message>
+        <source>すべての判定</source>
+        <translation>All verdicts</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>不合格</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>読めないファイル</source>
+        <translation>Unreadable files</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>迷路のフォルダーを追加</source>
+        <translation>Add a Maze Folder</translation>
+    </message>
+    <message>
+        <source>迷路のフォルダーがまだありません。</source>
+        <translation>There are no maze folders yet.</translation>
+    </message>
+    <message>
+        <source>迷路ファイルを探しています...</source>
+        <translation>Looking for maze files...</translation>
+    </message>
+    <message>
+        <source>フォルダーに迷路ファイルがありません。</source>
+        <translation>The folders hold no maze files.</translation>
+    </message>
+    <message>
+        <source>公開の迷路集 micromouseonline/mazefiles を手元に取り寄せて、そのフォルダーを「フォルダーを追加...」で加えてください:</source>
+        <translation>Fetch the public maze collection micromouseonline/mazefiles and add its folder with “Add Folder...”:</translation>
+    </message>
+    <message>
+        <source>%1 / %2 件</source>
+        <translation>%1 of %2 files</translation>
+    </message>
+    <message>
+        <source>%1 (Varnok の迷路)</source>
+        <translation>%1 (Varnok’s mazes)</translation>
+    </message>
+</context>
+<context>
     <name>varnok::MouseLiveRun</name>
     <message>
         <source>自作マウス</source>
@@ -1802,6 +1932,10 @@ Compared %5 searches in %6 ms.</translation>
     <message>
         <source>いいえ(&amp;N)</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>迷路ライブラリ(&amp;L)...</source>
+        <translation>Maze &amp;Library...</translation>
     </message>
 </context>
 <context>

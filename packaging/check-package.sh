@@ -14,7 +14,8 @@ for file in usr/bin/varnok usr/bin/varnok-run usr/share/applications/varnok.desk
             usr/share/metainfo/io.github.varnok.Varnok.metainfo.xml \
             usr/share/man/man1/varnok-run.1.gz usr/share/man/man1/varnok.1.gz \
             usr/share/doc/varnok/copyright usr/share/doc/varnok/changelog.gz \
-            usr/share/varnok/translations/varnok_en.qm; do
+            usr/share/varnok/translations/varnok_en.qm \
+            usr/share/varnok/mazes/varnok-16x16-seed127.txt; do
   [ -e "$root/$file" ] || { echo "check-package: $file is missing from $deb" >&2; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q fonts-ipafont-gothic ||

@@ -56,10 +56,11 @@ std::optional<double> ParseSeconds(const std::string& text) {
 std::string RunnerUsage() {
     return "Usage: varnok-run [--algorithm A] [--strategy S] [--size WxH] [--goal X,Y]...\n"
            "                  [--all] [--json | --csv] [--stepmap] [--trace FILE] [--jobs N]\n"
-           "                  FILE... [--random SEED]...\n"
+           "                  [--shard K/N] FILE... [--random SEED]...\n"
            "       varnok-run --mouse \"COMMAND LINE\" [--mouse-dir DIR] [--timeout SECONDS]\n"
            "                  [--max-moves N] [--stop-at-goal] [--all] [options above] FILE...\n"
            "       varnok-run --check [--json] [--size WxH] [--goal X,Y]... FILE...\n"
+           "       varnok-run --merge CSV...\n"
            "\n"
            "Runs the mouse's search over each maze exactly as the application does at speed 10,\n"
            "and prints one line per run. A maze file may be binary or text .maz, an ASCII\n"
@@ -105,6 +106,12 @@ std::string RunnerUsage() {
            "                 frame_closed, walls_consistent, start_cell, all_reachable,\n"
            "                 goal_area_hollow, one_goal_entrance, posts_have_walls,\n"
            "                 no_wall_follower\n"
+           "  --shard K/N    only the K-th (from 1) of N equal slices of the mazes, taken in\n"
+           "                 the order of their names byte by byte (random:SEED for --random);\n"
+           "                 for one machine's share of a benchmark\n"
+           "  --merge CSV... joins the --csv outputs of the slices into the CSV of one run\n"
+           "                 over the mazes in that order; a file that is not varnok-run CSV\n"
+           "                 or has another header is refused by name (exit status 1)\n"
            "  --lang L       the language of the message texts (final messages, file\n"
            "                 errors): ja (default) or en; keys, names and figures stay as\n"
            "                 they are\n"
@@ -151,6 +158,7 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
     bool strategyGiven = false;
     bool optionsEnded = false;
     bool mouseOptionGiven = false;
+    bool runOptionGiven = false;  // anything --merge has no use for
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -176,7 +184,8 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
         };
 
         if (name == "--all" || name == "--json" || name == "--csv" || name == "--stepmap" ||
-            name == "--stop-at-goal" || name == "--check" || name == "--help" || name == "-h") {
+            name == "--stop-at-goal" || name == "--check" || name == "--help" || name == "-h" ||
+            name == "--merge") {
             if (value) return name + " takes no value";
             if (name == "--stop-at-goal")
                 options.stopAtGoal = true;
@@ -190,6 +199,8 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
                 options.csv = true;
             else if (name == "--stepmap")
                 options.stepMap = true;
+            else if (name == "--merge")
+                options.merge = true;
             else
                 options.help = true;
         } else if (name == "--algorithm") {
@@ -272,6 +283,13 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
             const auto n = ParseCount(*text);
             if (!n || *n < 1 || *n > 1024) return "--jobs must be 1 to 1024, not '" + *text + "'";
             options.jobs = static_cast<unsigned>(*n);
+        } else if (name == "--shard") {
+            const auto text = needValue();
+            if (!text) return "--shard needs a value";
+            options.shard = ParseRunnerShard(*text);
+            if (!options.shard) {
+                return "--shard must be K/N with 1 <= K <= N, not '" + *text + "'";
+            }
         } else if (name == "--lang") {
             const auto text = needValue();
             if (!text) return "--lang needs a value";
@@ -280,11 +298,18 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
         } else {
             return "unknown option '" + arg + "'";
         }
+        runOptionGiven = runOptionGiven || (name != "--merge" && name != "--lang" &&
+                                            name != "--help" && name != "-h");
         mouseOptionGiven = mouseOptionGiven || name == "--mouse-dir" || name == "--timeout" ||
                            name == "--max-moves" || name == "--stop-at-goal";
     }
 
     if (options.help) return options;
+    if (options.merge) {
+        if (runOptionGiven) return "--merge joins CSV files only; leave out the other options";
+        if (options.inputs.empty()) return "--merge needs the CSV files of the slices";
+        return options;
+    }
     if (options.all && (algorithmGiven || strategyGiven)) {
         return "--all runs every algorithm and strategy; leave out --algorithm and --strategy";
     }

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "RunnerShard.h"
+
 namespace varnok {
 
 // A maze to run on: a file, or a random maze made from a seed (--random).
@@ -48,6 +50,8 @@ struct RunnerOptions {
     bool stopAtGoal = false;
     unsigned jobs = 0;  // threads; 0: one per core
     bool english = false;  // --lang en: the message texts in English
+    std::optional<RunnerShard> shard;  // --shard K/N: only that slice of the inputs
+    bool merge = false;  // --merge: the inputs are CSV outputs of slices, to be joined
 };
 
 // The usage text, ending in a line feed.

@@ -11,6 +11,7 @@
 #include "CheckReport.h"
 #include "OrderedJobs.h"
 #include "RunTrace.h"
+#include "RunnerCsvMerge.h"
 #include "RunnerBatch.h"
 #include "RunnerOptions.h"
 #include "tools/EnglishTexts.h"
@@ -84,12 +85,24 @@ int main(int argc, char** argv) {
         std::cerr << "varnok-run: " << *error << "\n\n" << RunnerUsage();
         return 2;
     }
-    const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+    RunnerOptions options = std::get<RunnerOptions>(parsed);
     if (options.help) {
         std::cout << RunnerUsage();
         return 0;
     }
     if (options.english) UseEnglishTexts();
+    if (options.merge) {
+        std::vector<std::string> paths;
+        for (const RunnerInput& input : options.inputs) paths.push_back(input.path);
+        const int merged = MergeRunnerCsvFiles(paths, std::cout, std::cerr);
+        std::cout.flush();
+        if (merged == 0 && !std::cout) {
+            std::cerr << "varnok-run: could not write the results\n";
+            return 1;
+        }
+        return merged;
+    }
+    if (options.shard) options.inputs = ShardInputs(std::move(options.inputs), *options.shard);
     if (options.check) {
         const int checked = RunContestCheck(
             options, [&options](const RunnerInput& input) { return LoadInput(options, input); },

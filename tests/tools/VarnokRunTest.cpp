@@ -504,6 +504,103 @@ TEST_F(VarnokRun, HalfStepsAndDiagonalsGiveDecimalFigures) {
               maze + "," + script + ",goal_reached,exit,1.5,0.5,1.5,0.5,1.5,1.5,2.2,0,3,3");
 }
 
+// Each slice runs as one machine would, with the mazes listed in its own order; the slices'
+// CSV files, merged in any order, give byte for byte the CSV of one run over the sorted mazes.
+TEST_F(VarnokRun, ShardsMergedEqualOneRunOverTheSortedMazes) {
+    std::vector<std::string> mazes;
+    for (const uint64_t seed : {5, 1, 4, 2, 3, 6, 9}) {
+        mazes.push_back(
+            WriteMaze("r" + std::to_string(seed) + ".maz", scenarios::RandomPerfect(8, 8, seed)));
+    }
+    mazes.push_back(WriteMaze("a,b.maz", scenarios::OpenMaze(8, 8)));  // a quoted file field
+    std::vector<std::string> sorted = mazes;
+    std::sort(sorted.begin(), sorted.end());
+    const std::vector<std::string> options = With(kEightByEight, {"--all", "--csv"});
+    // random:7 sorts after the absolute paths of the files.
+    const ToolResult whole = Run(With(With(options, sorted), {"--random", "7"}));
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(whole.lines.size(), 1u + 9 * 28);
+
+    std::vector<std::string> parts;
+    for (const char* shard : {"3/3", "1/3", "2/3"}) {
+        const ToolResult slice =
+            Run(With(With(With(options, {"--shard", shard}), mazes), {"--random", "7"}));
+        EXPECT_EQ(slice.status, 0) << slice.err;
+        EXPECT_EQ(slice.lines.size(), 1u + 3 * 28) << shard;
+        parts.push_back((dir_ / ("part" + std::to_string(parts.size()) + ".csv")).string());
+        std::ofstream(parts.back(), std::ios::binary) << slice.out;
+    }
+    const ToolResult merged = Run(With({"--merge"}, parts));
+    EXPECT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(merged.out, whole.out);
+
+    // More slices than mazes: an empty slice still writes the header, and merges as nothing.
+    const ToolResult empty = Run(With(options, {"--shard", "1/9", mazes[0]}));
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, whole.lines[0] + "\n");
+    const std::string emptyPart = (dir_ / "empty.csv").string();
+    std::ofstream(emptyPart, std::ios::binary) << empty.out;
+    EXPECT_EQ(Run(With({"--merge", emptyPart}, parts)).out, whole.out);
+}
+
+struct MergeRefusal {
+    const char* name;
+    const char* says;  // after "varnok-run: SECOND: "
+    // The second file's content, given the CSV of a run and the CSV of a program's run.
+    std::string (*second)(const std::string& runCsv, const std::string& mouseCsv);
+};
+
+void PrintTo(const MergeRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VarnokRunMerge : public VarnokRun, public ::testing::WithParamInterface<MergeRefusal> {};
+
+TEST_P(VarnokRunMerge, RefusesTheFileAndWritesNothing) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string runCsv = Run(With(kThreeByThree, {"--csv", maze})).out;
+    const std::string mouseCsv =
+        Run(With(kThreeByThree, {"--csv", "--mouse", FLOODFILL_MOUSE, maze})).out;
+    const std::string first = (dir_ / "first.csv").string();
+    const std::string second = (dir_ / "second.csv").string();
+    std::ofstream(first, std::ios::binary) << runCsv;
+    if (const std::string content = GetParam().second(runCsv, mouseCsv); content == "(folder)") {
+        fs::create_directory(second);
+    } else if (content != "(none)") {
+        std::ofstream(second, std::ios::binary) << content;
+    }
+    const ToolResult result = Run({"--merge", first, second});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_NE(result.err.find("varnok-run: " + second + ": " + GetParam().says), std::string::npos)
+        << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, VarnokRunMerge,
+    ::testing::Values(
+        MergeRefusal{"HeadersDiffer", "its header differs from that of",
+                     [](const std::string&, const std::string& mouse) { return mouse; }},
+        MergeRefusal{"JsonLines", "not a CSV file of varnok-run",
+                     [](const std::string&, const std::string&) {
+                         return std::string("{\"file\":\"a.maz\",\"algorithm\":2}\n");
+                     }},
+        MergeRefusal{"Empty", "not a CSV file of varnok-run",
+                     [](const std::string&, const std::string&) { return std::string(); }},
+        MergeRefusal{"RowTooShort", "line 3 has 2 fields where the header has",
+                     [](const std::string& run, const std::string&) { return run + "x.maz,1\n"; }},
+        MergeRefusal{"QuoteLeftOpen", "a quoted field is not closed",
+                     [](const std::string& run, const std::string&) {
+                         return run + "\"x.maz,1\n";
+                     }},
+        MergeRefusal{"Missing", "", [](const std::string&, const std::string&) {
+                         return std::string("(none)");
+                     }},
+        MergeRefusal{"AFolder", "", [](const std::string&, const std::string&) {
+                         return std::string("(folder)");
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(VarnokRun, AFailingProgramIsARowAndANote) {
     const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
     const std::string missing = (dir_ / "no-such-mouse").string();
@@ -802,6 +899,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TraceOfAMouseOnly",
                   {"--mouse", "m", "--trace", "t.jsonl"},
                   "--trace records the built-in runs"},
+        UsageCase{"ShardZero",
+                  {"--shard", "0/3"},
+                  "--shard must be K/N with 1 <= K <= N, not '0/3'"},
+        UsageCase{"ShardBeyondItsCount", {"--shard", "4/3"}, "--shard must be K/N"},
+        UsageCase{"ShardWithoutCount", {"--shard", "2"}, "--shard must be K/N"},
+        UsageCase{"ShardNotNumbers", {"--shard", "a/b"}, "--shard must be K/N"},
+        UsageCase{"MergeWithRunOptions", {"--merge", "--all"}, "--merge joins CSV files only"},
+        UsageCase{"MergeNothing", {"--merge"}, "--merge needs the CSV files", false},
         UsageCase{"NoFile", {"--json", "--"}, "no maze file given", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

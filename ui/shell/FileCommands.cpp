@@ -6,6 +6,8 @@
 
 #include "files/MazeFile.h"
 #include "run/RunDriver.h"
+#include "ui/library/MazeLibraryWindow.h"
+#include "ui/library/ThumbnailCache.h"
 #include "ui/maze/MazeSettingsOffer.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/ApplicationForms.h"
@@ -76,6 +78,17 @@ void FileCommands::OfferFileSettings(const MazeFileData& data, TMDIChild& child)
 
 void FileCommands::OpenFiles(const QStringList& paths) {
     for (const QString& path : paths) OpenFile(QFileInfo(path).absoluteFilePath());
+}
+
+void FileCommands::ShowLibrary() {
+    if (library_ == nullptr) {
+        library_ = new MazeLibraryWindow(&main_, ThumbnailCache::DefaultFolder());
+        QObject::connect(library_, &MazeLibraryWindow::OpenRequested, &main_,
+                         [this](const QStringList& paths) { OpenFiles(paths); });
+    }
+    library_->show();
+    library_->raise();
+    library_->activateWindow();
 }
 
 void FileCommands::Save() {

@@ -9,6 +9,7 @@
 
 namespace varnok {
 
+class MazeLibraryWindow;
 class TMainForm;
 class TMDIChild;
 struct MazeFileData;
@@ -28,6 +29,8 @@ public:
     TMDIChild* OpenFile(const QString& path);
     // Each path made absolute and opened in turn, each failure reported.
     void OpenFiles(const QStringList& paths);
+    // The maze library window, made on first use; what it opens goes through OpenFiles.
+    void ShowLibrary();
     // Save As for NONAME, the info window and imported documents; else writes the file again.
     void Save();
     void SaveAs();
@@ -38,6 +41,7 @@ private:
     void OfferFileSettings(const MazeFileData& data, TMDIChild& child);
 
     TMainForm& main_;
+    MazeLibraryWindow* library_ = nullptr;  // owned by the main window
 };
 
 }  // namespace varnok

@@ -292,6 +292,8 @@ void TMainForm::CreateMenus() {
                                tr("新規|新しい迷路ウインドを開く")));
     File1->addAction(
         BoundItem(File1, FileOpen1, "FileOpenItem", tr("迷路データファイルを開く(&O)")));
+    File1->addAction(tr("迷路ライブラリ(&L)..."), this, &TMainForm::FileLibrary1Execute)
+        ->setObjectName(QStringLiteral("FileLibraryItem"));
     File1->addAction(BoundItem(File1, FileClose1, "FileCloseItem", tr("迷路ウインドを閉じる(&C)")));
     File1->addAction(BoundItem(File1, FileSave1, "FileSaveItem", tr("迷路データの上書き保存(&S)"),
                                tr("保存|現在の迷路データをファイルに保存")));
@@ -628,6 +630,10 @@ void TMainForm::FileNew1Execute() {
 
 void TMainForm::FileOpen1Execute() {
     files_->Open();
+}
+
+void TMainForm::FileLibrary1Execute() {
+    files_->ShowLibrary();
 }
 
 void TMainForm::FileSave1Execute() {

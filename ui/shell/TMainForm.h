@@ -129,6 +129,7 @@ public:
     void ActionList1Update();
     void FileNew1Execute();
     void FileOpen1Execute();
+    void FileLibrary1Execute();
     void FileSave1Execute();
     void FileSaveAs1Execute();
     void FileExit1Execute();
