@@ -121,9 +121,13 @@ bool KernelListsChildren() {
 // few reads, or, on a kernel without them, from one look at every process under /proc.
 class ChildLookup {
 public:
+    // fromScan: take the parent links from every process's own stat, not from the kernel's
+    // children lists, which may miss a child while processes come and go around it.
+    explicit ChildLookup(bool fromScan = false) : fromScan_(fromScan) {}
+
     std::vector<ProcessInfo> Of(pid_t parent) {
         std::vector<ProcessInfo> children;
-        if (KernelListsChildren()) {
+        if (!fromScan_ && KernelListsChildren()) {
             const std::string tasks = "/proc/" + std::to_string(parent) + "/task";
             for (const pid_t task : NumberedEntries(tasks)) {
                 const std::string list =
@@ -155,6 +159,7 @@ public:
     }
 
 private:
+    bool fromScan_ = false;
     bool scanned_ = false;
     std::multimap<pid_t, ProcessInfo> byParent_;
 };
@@ -250,8 +255,10 @@ int ProcessTree::EndAll() {
     // between the look at /proc and the kill.
     std::map<pid_t, uint64_t> members;
     std::set<pid_t> stopped;
+    // Once a round finds nothing new, one more round confirms it from a look at every process.
+    bool confirming = false;
     for (int round = 0; round < kMaxStopRounds; ++round) {
-        ChildLookup lookup;
+        ChildLookup lookup(confirming);
         std::map<pid_t, uint64_t> seeds = members;
         if (const auto root = ReadProcess(root_)) seeds.emplace(root_, root->startTime);
         for (const auto& [pid, known] : recorded_) {
@@ -273,7 +280,10 @@ int ProcessTree::EndAll() {
             stopped.insert(pid);
             found = true;
         }
-        if (!found) break;
+        if (!found) {
+            if (confirming) break;
+            confirming = true;
+        }
     }
     for (const auto& [pid, start] : members) {
         if (Still(pid, start)) ::kill(pid, SIGKILL);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -27,15 +28,36 @@ inline void Settle() {
 // Works for modal dialogs (their exec() loop runs our timer) and for boxes waited on locally.
 class DialogAnswerer {
 public:
-    explicit DialogAnswerer(std::function<void(QDialog&)> handler) : handler_(std::move(handler)) {
+    explicit DialogAnswerer(std::function<void(QDialog&)> handler)
+        : handler_(std::move(handler)), showings_(handled_) {
+        qApp->installEventFilter(&showings_);
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
     }
+    ~DialogAnswerer() { qApp->removeEventFilter(&showings_); }
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
 
 private:
+    // Every showing of a dialog is answered anew. Watching the show events, not the visibility
+    // at each tick, also catches a dialog hidden and shown again between two ticks (a run that
+    // ends and a new one that asks again, all while the machine is too busy to tick).
+    class Showings : public QObject {
+    public:
+        explicit Showings(QList<QPointer<QDialog>>& handled) : handled_(handled) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                if (auto* dialog = qobject_cast<QDialog*>(watched)) handled_.removeAll(dialog);
+            }
+            return false;
+        }
+
+    private:
+        QList<QPointer<QDialog>>& handled_;
+    };
+
     void Poll() {
-        // A dialog hidden since it was handled is handled again at its next showing.
         handled_.removeIf([](const QPointer<QDialog>& d) { return d.isNull() || !d->isVisible(); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(widget);
@@ -47,8 +69,9 @@ private:
     }
 
     std::function<void(QDialog&)> handler_;
-    QTimer timer_;
     QList<QPointer<QDialog>> handled_;
+    Showings showings_;
+    QTimer timer_;
 };
 
 // Runs action, pressing OK on every message box that shows meanwhile; returns their texts
