@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -235,6 +236,23 @@ TEST_F(ToolCommandsTest, ComparisonFillsTwentyEightRowsAndMarksTheBestOfEachColu
                 << r << "/" << column;
         }
     }
+}
+
+// The window opens tall enough for its whole table, or as tall as the screen lets it: never the
+// few rows a table's own size hint asks for.
+TEST_F(ToolCommandsTest, ComparisonOpensTallEnoughForItsTable) {
+    ContestMaze();
+    Window& window = Compare();
+    Settle();
+    const QTableWidget& table = *window.Table;
+    const int rowHeight = table.verticalHeader()->defaultSectionSize();
+    const int rowsShown = table.viewport()->height() / rowHeight;
+    const int screenHeight = window.screen()->availableGeometry().height();
+    if (rowsShown < table.rowCount()) {
+        EXPECT_GE(window.frameGeometry().height(), screenHeight * 8 / 10)
+            << rowsShown << " of " << table.rowCount() << " rows shown";
+    }
+    EXPECT_GE(rowsShown, std::min(table.rowCount(), (screenHeight * 8 / 10 - 150) / rowHeight));
 }
 
 TEST_F(ToolCommandsTest, ComparisonSortsNumbersAsNumbers) {
