@@ -319,9 +319,6 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
                "--stepmap and the mouse options";
     }
     if (options.check && !options.trace.empty()) return "--trace needs runs; --check makes none";
-    if (options.mouse && !options.all && !options.trace.empty()) {
-        return "--trace records the built-in runs; add --all to trace them beside the program";
-    }
     if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";
     if (mouseOptionGiven && !options.mouse) {
