@@ -244,8 +244,7 @@ MouseMaze MouseMazeOf(const HeadlessRunSetup& setup) {
 }
 
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
-                                const MouseLimits& limits,
-                                std::vector<MouseTracedCommand>* trace) {
+                                const MouseLimits& limits, std::vector<MouseTracedCommand>* trace) {
     HeadlessMouseRun run(setup, limits);
     run.RecordCommands(trace);
     return run.Run(program);

@@ -17,7 +17,7 @@ MouseTracedCommand TraceCommand(std::string_view line, const MouseReply& reply,
     return traced;
 }
 
-const char* HeadingName(MouseHeading heading) {
+const char* MouseHeadingName(MouseHeading heading) {
     static constexpr std::array<const char*, 8> kNames{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     return kNames[static_cast<size_t>(heading)];
 }

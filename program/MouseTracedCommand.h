@@ -17,8 +17,8 @@ struct MouseTracedCommand {
     std::optional<std::string> answer;  // none for commands without one (unknown ones included)
     LatticePoint position;              // after the command
     MouseHeading heading = MouseHeading::N;
-    int32_t cell = 0;          // MouseProtocol::Cell() after the command
-    bool visitedNew = false;   // the command visited a cell not visited before
+    int32_t cell = 0;         // MouseProtocol::Cell() after the command
+    bool visitedNew = false;  // the command visited a cell not visited before
 };
 
 // The record of line, just executed by protocol with reply; cellsVisitedBefore is the protocol's
@@ -27,6 +27,6 @@ MouseTracedCommand TraceCommand(std::string_view line, const MouseReply& reply,
                                 const MouseProtocol& protocol, int64_t cellsVisitedBefore);
 
 // "N", "NE", "E", "SE", "S", "SW", "W", "NW".
-const char* HeadingName(MouseHeading heading);
+const char* MouseHeadingName(MouseHeading heading);
 
 }  // namespace varnok

@@ -18,7 +18,7 @@ std::string MouseTraceLines(const MouseRunTrace& trace, int run) {
                  JsonString(c.command) + R"(,"answer":)" +
                  (c.answer ? JsonString(*c.answer) : std::string("null")) + R"(,"x":)" +
                  std::to_string(c.position.x) + R"(,"y":)" + std::to_string(c.position.y) +
-                 R"(,"heading":")" + HeadingName(c.heading) + R"(","cell":[)" +
+                 R"(,"heading":")" + MouseHeadingName(c.heading) + R"(","cell":[)" +
                  std::to_string(CellX(c.cell)) + ',' + std::to_string(CellY(c.cell)) +
                  R"(],"visited":)" + (c.visitedNew ? "true" : "false") + "}\n";
     }

@@ -95,11 +95,11 @@ TEST(MouseRun, RecordsEveryCommandItCountsAndNoOther) {
     MouseLimits limits = Limits(10);
     limits.maxMoves = 2;
     std::vector<MouseTracedCommand> trace;
-    const MouseRunReport report = RunMouseHeadless(
-        SetupFor(OpenMaze(3, 3), kCorner3),
-        Program({SCRIPTED_MOUSE, "moveForward", "", "  ackReset\r", "moveForward", "wallFront",
-                 "moveForward"}),
-        limits, &trace);
+    const MouseRunReport report =
+        RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3),
+                         Program({SCRIPTED_MOUSE, "moveForward", "", "  ackReset\r", "moveForward",
+                                  "wallFront", "moveForward"}),
+                         limits, &trace);
     EXPECT_EQ(report.endedBy, MouseRunEnd::MaxMoves) << Joined(report.log);
     EXPECT_EQ(report.stats.commands, 3);
     ASSERT_EQ(trace.size(), 3u);

@@ -514,8 +514,8 @@ std::string JsonText(const std::string& text) {
     return json + '"';
 }
 
-std::string CommandLine(int run, int step, const std::string& command, const char* answer,
-                        int x, int y, const char* heading, int cx, int cy, bool visited) {
+std::string CommandLine(int run, int step, const std::string& command, const char* answer, int x,
+                        int y, const char* heading, int cx, int cy, bool visited) {
     return R"({"kind":"command","run":)" + std::to_string(run) + R"(,"step":)" +
            std::to_string(step) + R"(,"command":)" + command + R"(,"answer":)" + answer +
            R"(,"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"heading":")" +
@@ -536,10 +536,9 @@ TEST_F(VarnokRun, TraceOfAProgramGivesEveryCommandBetweenItsRunLines) {
                                " ?wallLeft ?moveForward ?moveForwardHalf ?turnRight45"
                                " ?moveForwardHalf '' 'dance \"a\\b\"\t\u00e9' ?mazeWidth";
     const std::string trace = (dir_ / "trace.jsonl").string();
-    const ToolResult result = Run(With(
-        {"--size", "3x3", "--goal", "2,2", "--mouse", script, "--json", "--jobs", "2", "--trace",
-         trace},
-        mazes));
+    const ToolResult result = Run(With({"--size", "3x3", "--goal", "2,2", "--mouse", script,
+                                        "--json", "--jobs", "2", "--trace", trace},
+                                       mazes));
     EXPECT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.lines.size(), 2u);
 
@@ -554,8 +553,8 @@ TEST_F(VarnokRun, TraceOfAProgramGivesEveryCommandBetweenItsRunLines) {
             CommandLine(run, 3, R"("moveForwardHalf")", R"("ack")", 1, 4, "N", 0, 1, false),
             CommandLine(run, 4, R"("turnRight45")", R"("ack")", 1, 4, "NE", 0, 1, false),
             CommandLine(run, 5, R"("moveForwardHalf")", R"("ack")", 2, 5, "NE", 0, 2, true),
-            CommandLine(run, 6, R"("dance \"a\\x5Cb\"\\x09\\xC3\\xA9")", "null", 2, 5, "NE",
-                        0, 2, false),
+            CommandLine(run, 6, R"("dance \"a\\x5Cb\"\\x09\\xC3\\xA9")", "null", 2, 5, "NE", 0, 2,
+                        false),
             CommandLine(run, 7, R"("mazeWidth")", R"("3")", 2, 5, "NE", 0, 2, false),
         };
         expected.insert(expected.end(), commands.begin(), commands.end());
