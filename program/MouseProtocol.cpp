@@ -14,12 +14,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-std::string_view Trimmed(std::string_view line) {
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    return line;
-}
-
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -118,6 +112,12 @@ std::string PointText(LatticePoint point) {
 
 }  // namespace
 
+std::string_view TrimmedLine(std::string_view line) {
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    return line;
+}
+
 std::string Printable(std::string_view line, size_t maxBytes) {
     static const char* const hex = "0123456789ABCDEF";
     std::string text;
@@ -156,7 +156,7 @@ void MouseProtocol::LogBadArguments(std::string_view line, std::string_view why)
 }
 
 MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueMaze) {
-    const std::string_view line = Trimmed(rawLine);
+    const std::string_view line = TrimmedLine(rawLine);
     if (line.empty()) return {};
     ++stats_.commands;
     const std::vector<std::string_view> words = Words(line);

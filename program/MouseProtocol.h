@@ -133,6 +133,9 @@ private:
     std::vector<std::string> log_;
 };
 
+// The line without the blanks and CR at its ends: what the protocol reads of it.
+std::string_view TrimmedLine(std::string_view line);
+
 // A line of a program as a log shows it: printable ASCII kept, other bytes as \xNN, cut to
 // maxBytes of the original with "..." appended.
 std::string Printable(std::string_view line, size_t maxBytes = 80);

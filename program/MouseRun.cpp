@@ -84,6 +84,7 @@ public:
         : setup_(setup), limits_(limits), session_(MouseMazeOf(setup)) {}
 
     MouseRunReport Run(const MouseProgram& program);
+    void RecordCommands(std::vector<MouseTracedCommand>* into) { session_.RecordCommands(into); }
 
 private:
     std::optional<MouseRunEnd> ExecuteWaiting();
@@ -243,8 +244,10 @@ MouseMaze MouseMazeOf(const HeadlessRunSetup& setup) {
 }
 
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
-                                const MouseLimits& limits) {
-    return HeadlessMouseRun(setup, limits).Run(program);
+                                const MouseLimits& limits, std::vector<MouseTracedCommand>* trace) {
+    HeadlessMouseRun run(setup, limits);
+    run.RecordCommands(trace);
+    return run.Run(program);
 }
 
 }  // namespace varnok

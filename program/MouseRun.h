@@ -17,6 +17,7 @@
 #include "MouseProgram.h"
 #include "MouseProtocol.h"
 #include "MouseStats.h"
+#include "MouseTracedCommand.h"
 #include "run/HeadlessRunSetup.h"
 
 namespace varnok {
@@ -62,9 +63,11 @@ const char* MouseRunEndName(MouseRunEnd end);
 // The size and goals of a headless setup.
 MouseMaze MouseMazeOf(const HeadlessRunSetup& setup);
 
-// Runs program (its build command is not run here) on the setup's maze.
+// Runs program (its build command is not run here) on the setup's maze. With trace, appends a
+// record of every command the run executes to it, as many as the report's commands figure.
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
-                                const MouseLimits& limits);
+                                const MouseLimits& limits,
+                                std::vector<MouseTracedCommand>* trace = nullptr);
 
 struct MouseBuildReport {
     bool ok = false;      // no build command, or it exited with status 0

@@ -74,7 +74,12 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
             {std::to_string(MouseLineSplitter::kDefaultCap), std::to_string(line.text.size()),
              Printable(line.text, 40)}));
     }
+    const int64_t commandsBefore = protocol_.Stats().commands;
+    const int64_t visitedBefore = protocol_.Stats().cellsVisited;
     MouseReply reply = protocol_.Execute(line.text, trueMaze);
+    if (traced_ != nullptr && protocol_.Stats().commands != commandsBefore) {
+        traced_->push_back(TraceCommand(line.text, reply, protocol_, visitedBefore));
+    }
     for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
     if (reply.answer && !process_.InputClosed()) {
         answers_ += *reply.answer;

@@ -18,6 +18,7 @@
 #include "MouseProcess.h"
 #include "MouseProgram.h"
 #include "MouseProtocol.h"
+#include "MouseTracedCommand.h"
 
 namespace varnok {
 
@@ -46,6 +47,9 @@ public:
     // Executes the oldest waiting line on the true maze and writes its answer (what does not fit
     // now waits for WriteAnswers).
     MouseReply ExecuteNext(const WallMap& trueMaze);
+    // From now on, ExecuteNext appends a record of every command it executes (blank lines are
+    // none) to *into, which must outlive the session; nullptr stops it.
+    void RecordCommands(std::vector<MouseTracedCommand>* into) { traced_ = into; }
 
     // Whether to watch Process().InputFd() for writing: answers wait.
     bool WantsToWrite() const {
@@ -98,6 +102,7 @@ private:
     BoundedLines log_;
     BoundedLines errors_;
     BoundedLines output_;
+    std::vector<MouseTracedCommand>* traced_ = nullptr;
 };
 
 }  // namespace varnok

@@ -36,7 +36,7 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
             output.status = kExitFailed;
             continue;
         }
-        if (history) output.histories.push_back(std::move(history));
+        if (history) output.traces.emplace_back(std::move(history));
         if (options.csv && options.mouse) {
             output.out += MixedCsvRow(name, row) + '\n';
         } else if (options.csv) {
@@ -60,8 +60,14 @@ void MouseRun(const RunnerOptions& options, const std::string& name, const Headl
     limits.timeoutSeconds = options.timeoutSeconds;
     limits.maxMoves = options.maxMoves;
     limits.stopAtGoal = options.stopAtGoal;
-    const MouseRunReport report = RunMouseHeadless(setup, program, limits);
-    if (!options.trace.empty()) output.histories.push_back(nullptr);
+    std::vector<MouseTracedCommand> commands;
+    const bool traced = !options.trace.empty();
+    const MouseRunReport report =
+        RunMouseHeadless(setup, program, limits, traced ? &commands : nullptr);
+    if (traced) {
+        output.traces.emplace_back(MouseRunTrace{name, *options.mouse, setup.width, setup.height,
+                                                 report, std::move(commands)});
+    }
 
     const std::string& mouse = *options.mouse;
     if (options.csv && options.all) {

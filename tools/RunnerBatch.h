@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "MouseRunTrace.h"
 #include "RunnerOptions.h"
 #include "run/HeadlessRun.h"
 
@@ -25,9 +27,9 @@ struct InputOutput {
     std::string out;  // lines for standard output
     std::string err;  // lines for standard error, printed after out
     int status = 0;   // kExitFailed, kExitLimitReached or 0 for this maze
-    // With --trace, one entry per run printed, in order: its history, or null for a mouse
-    // program's run (which records none).
-    std::vector<std::shared_ptr<const RunHistory>> histories;
+    // With --trace, one entry per run printed, in order: a built-in run's history or what a
+    // mouse program's run did; numbered when printed, since only then is the run's number known.
+    std::vector<std::variant<std::shared_ptr<const RunHistory>, MouseRunTrace>> traces;
 };
 
 // The header row when the options ask for CSV, else nothing; without a line end.

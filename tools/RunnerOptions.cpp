@@ -96,7 +96,8 @@ std::string RunnerUsage() {
            "  --trace FILE   also writes each built-in run's history to FILE as JSON lines:\n"
            "                 per leg {kind: leg, run, leg, route}, then per cell driven on it\n"
            "                 {kind: cell, run, step, x, y, heading, walls {N, E, S, W}, leg};\n"
-           "                 run counts the runs in output order from 0\n"
+           "                 run counts the runs in output order from 0 (see --mouse for a\n"
+           "                 program's run)\n"
            "  --jobs N       run N mazes at a time (default: one per core); the output keeps\n"
            "                 the order of the command line\n"
            "  --check        no run: checks the contest rules of each maze with its size and\n"
@@ -139,6 +140,14 @@ std::string RunnerUsage() {
            "                 file, mouse, the built-in columns (a program's search_steps is its\n"
            "                 distance, route_steps and route_turns its best run), then the\n"
            "                 program's columns from ended_by on\n"
+           "  --trace FILE   per run {kind: run, run, event: start, file, mouse, width,\n"
+           "                 height}, then per command (as many as commands, unknown ones\n"
+           "                 too) {kind: command, run, step (from 1), command (as the notes\n"
+           "                 show it: other bytes than printable ASCII, and \\, as \\xNN),\n"
+           "                 answer (null without one), x, y (the half-cell lattice: centres\n"
+           "                 odd, edge midpoints even), heading (N, NE, ... NW), cell [x, y],\n"
+           "                 visited (it visited a cell for the first time)}, then {kind: run,\n"
+           "                 run, event: end, and the keys and figures of --json}\n"
            "Varnok's own notes on a program's run (unsupported or unknown commands, how it\n"
            "ended) and the end of its standard error when it failed go to standard error.\n"
            "\n"
@@ -319,9 +328,6 @@ std::variant<RunnerOptions, std::string> ParseRunnerOptions(const std::vector<st
                "--stepmap and the mouse options";
     }
     if (options.check && !options.trace.empty()) return "--trace needs runs; --check makes none";
-    if (options.mouse && !options.all && !options.trace.empty()) {
-        return "--trace records the built-in runs; add --all to trace them beside the program";
-    }
     if (options.json && options.csv) return "--json and --csv exclude each other";
     if (options.stepMap && !options.json) return "--stepmap needs --json";
     if (mouseOptionGiven && !options.mouse) {

@@ -39,7 +39,7 @@ struct RunnerOptions {
     bool csv = false;
     bool stepMap = false;
     bool help = false;
-    std::string trace;                // --trace: the file the runs' histories go to; empty: none
+    std::string trace;                // --trace: the file the runs' traces go to; empty: none
     std::vector<RunnerInput> inputs;  // in command-line order
 
     // A mouse program run on each maze in place of (with --all: after) the built-in runs.

@@ -136,8 +136,12 @@ int main(int argc, char** argv) {
                 std::cerr << output.err;
             }
             status = WorseStatus(status, output.status);
-            for (const auto& history : output.histories) {
-                if (history) trace += TraceLines(*history, tracedRuns);
+            for (const auto& traced : output.traces) {
+                if (const auto* history = std::get_if<0>(&traced)) {
+                    trace += TraceLines(**history, tracedRuns);
+                } else {
+                    trace += MouseTraceLines(std::get<MouseRunTrace>(traced), tracedRuns);
+                }
                 ++tracedRuns;
             }
         });

@@ -89,6 +89,32 @@ TEST(MouseRun, AScriptedProgramGetsTheAnswersOfTheProtocol) {
     EXPECT_EQ(ScoreText(report.stats), "7.2");
 }
 
+// The lines after the one that reaches the move limit are never executed: they are neither
+// counted nor recorded. ackReset takes the mouse home; entering a cell again visits nothing new.
+TEST(MouseRun, RecordsEveryCommandItCountsAndNoOther) {
+    MouseLimits limits = Limits(10);
+    limits.maxMoves = 2;
+    std::vector<MouseTracedCommand> trace;
+    const MouseRunReport report =
+        RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3),
+                         Program({SCRIPTED_MOUSE, "moveForward", "", "  ackReset\r", "moveForward",
+                                  "wallFront", "moveForward"}),
+                         limits, &trace);
+    EXPECT_EQ(report.endedBy, MouseRunEnd::MaxMoves) << Joined(report.log);
+    EXPECT_EQ(report.stats.commands, 3);
+    ASSERT_EQ(trace.size(), 3u);
+    const auto& [command, answer, position, heading, cell, visitedNew] = trace[1];
+    EXPECT_EQ(command, "ackReset");
+    EXPECT_EQ(answer, "ack");
+    EXPECT_EQ(position, kStartCentre);
+    EXPECT_EQ(cell, CellIndex(0, 0));
+    EXPECT_FALSE(visitedNew);
+    EXPECT_TRUE(trace[0].visitedNew);
+    EXPECT_EQ(trace[2].position, (LatticePoint{1, 3}));
+    EXPECT_EQ(trace[2].cell, CellIndex(0, 1));
+    EXPECT_FALSE(trace[2].visitedNew);
+}
+
 TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
     const fs::path mouse(SCRIPTED_MOUSE);
     MouseProgram program;

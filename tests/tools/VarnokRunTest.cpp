@@ -504,6 +504,67 @@ TEST_F(VarnokRun, HalfStepsAndDiagonalsGiveDecimalFigures) {
               maze + "," + script + ",goal_reached,exit,1.5,0.5,1.5,0.5,1.5,1.5,2.2,0,3,3");
 }
 
+// Text as a JSON string, for the texts of these tests: quotes, backslashes and tabs escaped.
+std::string JsonText(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') json += '\\';
+        json += c == '\t' ? std::string("\\t") : std::string(1, c);
+    }
+    return json + '"';
+}
+
+std::string CommandLine(int run, int step, const std::string& command, const char* answer, int x,
+                        int y, const char* heading, int cx, int cy, bool visited) {
+    return R"({"kind":"command","run":)" + std::to_string(run) + R"(,"step":)" +
+           std::to_string(step) + R"(,"command":)" + command + R"(,"answer":)" + answer +
+           R"(,"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"heading":")" +
+           heading + R"(","cell":[)" + std::to_string(cx) + "," + std::to_string(cy) +
+           R"(],"visited":)" + (visited ? "true" : "false") + "}";
+}
+
+// Two mazes on two threads: each run's lines stay together, in the order of the command line,
+// one command line per counted command (the blank line is none), positions on the half-cell
+// lattice, and the end line carries the run's JSON figures.
+TEST_F(VarnokRun, TraceOfAProgramGivesEveryCommandBetweenItsRunLines) {
+    const std::vector<std::string> mazes = {WriteMaze("b.maz", scenarios::OpenMaze(3, 3)),
+                                            WriteMaze("a.maz", scenarios::OpenMaze(3, 3))};
+    // A query, a move, half a cell North, 45 degrees right and a diagonal half step into (0,2),
+    // a blank line, an unknown command with a quote, a backslash, a tab and non-ASCII bytes,
+    // and a query after it.
+    const std::string script = std::string(SCRIPTED_MOUSE) +
+                               " ?wallLeft ?moveForward ?moveForwardHalf ?turnRight45"
+                               " ?moveForwardHalf '' 'dance \"a\\b\"\t\u00e9' ?mazeWidth";
+    const std::string trace = (dir_ / "trace.jsonl").string();
+    const ToolResult result = Run(With({"--size", "3x3", "--goal", "2,2", "--mouse", script,
+                                        "--json", "--jobs", "2", "--trace", trace},
+                                       mazes));
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 2u);
+
+    std::vector<std::string> expected;
+    for (int run = 0; run < 2; ++run) {
+        const std::string head = R"({"kind":"run","run":)" + std::to_string(run);
+        expected.push_back(head + R"(,"event":"start","file":")" + mazes[run] + R"(","mouse":)" +
+                           JsonText(script) + R"(,"width":3,"height":3})");
+        const std::vector<std::string> commands{
+            CommandLine(run, 1, R"("wallLeft")", R"("true")", 1, 1, "N", 0, 0, false),
+            CommandLine(run, 2, R"("moveForward")", R"("ack")", 1, 3, "N", 0, 1, true),
+            CommandLine(run, 3, R"("moveForwardHalf")", R"("ack")", 1, 4, "N", 0, 1, false),
+            CommandLine(run, 4, R"("turnRight45")", R"("ack")", 1, 4, "NE", 0, 1, false),
+            CommandLine(run, 5, R"("moveForwardHalf")", R"("ack")", 2, 5, "NE", 0, 2, true),
+            CommandLine(run, 6, R"("dance \"a\\x5Cb\"\\x09\\xC3\\xA9")", "null", 2, 5, "NE", 0, 2,
+                        false),
+            CommandLine(run, 7, R"("mazeWidth")", R"("3")", 2, 5, "NE", 0, 2, false),
+        };
+        expected.insert(expected.end(), commands.begin(), commands.end());
+        expected.push_back(head + R"(,"event":"end",)" + result.lines[run].substr(1));
+        EXPECT_NE(result.lines[run].find(R"("commands":7})"), std::string::npos)
+            << result.lines[run];
+    }
+    EXPECT_EQ(FileLines(trace), expected);
+}
+
 // Each slice runs as one machine would, with the mazes listed in its own order; the slices'
 // CSV files, merged in any order, give byte for byte the CSV of one run over the sorted mazes.
 TEST_F(VarnokRun, ShardsMergedEqualOneRunOverTheSortedMazes) {
@@ -896,9 +957,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CheckWithAMouse", {"--check", "--mouse", "m"}, "--check runs no search"},
         UsageCase{"TraceWithoutFile", {"--trace="}, "--trace needs a file"},
         UsageCase{"TraceWithCheck", {"--check", "--trace", "t.jsonl"}, "--trace needs runs"},
-        UsageCase{"TraceOfAMouseOnly",
-                  {"--mouse", "m", "--trace", "t.jsonl"},
-                  "--trace records the built-in runs"},
         UsageCase{"ShardZero",
                   {"--shard", "0/3"},
                   "--shard must be K/N with 1 <= K <= N, not '0/3'"},
