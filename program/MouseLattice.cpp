@@ -34,14 +34,15 @@ int32_t DeltaY(MouseHeading heading) {
     }
 }
 
+}  // namespace
+
 int32_t SideDeltaX(uint8_t side) {
     return side == East ? 1 : side == West ? -1 : 0;
 }
+
 int32_t SideDeltaY(uint8_t side) {
     return side == North ? 1 : side == South ? -1 : 0;
 }
-
-}  // namespace
 
 bool MouseMaze::IsGoal(int32_t cell) const {
     for (const int32_t goal : goals) {

@@ -41,6 +41,10 @@ enum class MouseHeading : uint8_t { N, NE, E, SE, S, SW, W, NW };
 // The heading turned clockwise by eighths (45 degrees each; negative: anticlockwise).
 MouseHeading Turned(MouseHeading heading, int eighths);
 bool IsDiagonal(MouseHeading heading);
+// The step in cells from a cell to its neighbour beyond side (a heading code).
+int32_t SideDeltaX(uint8_t side);
+int32_t SideDeltaY(uint8_t side);
+
 // The side (North, East, South, West of core/MazeModel.h) of a straight heading.
 uint8_t SideOf(MouseHeading heading);
 

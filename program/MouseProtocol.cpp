@@ -443,8 +443,8 @@ void MouseProtocol::DeclareWall(std::string_view line, const std::vector<std::st
         byte = static_cast<uint8_t>(present ? byte | (bit & 0x0F) : byte & ~(bit & 0x0F));
     };
     mark(*cell, *side);
-    const int32_t nx = CellX(*cell) + (*side == East ? 1 : *side == West ? -1 : 0);
-    const int32_t ny = CellY(*cell) + (*side == North ? 1 : *side == South ? -1 : 0);
+    const int32_t nx = CellX(*cell) + SideDeltaX(*side);
+    const int32_t ny = CellY(*cell) + SideDeltaY(*side);
     if (maze_.Contains(nx, ny)) mark(CellIndex(nx, ny), Reversed(*side));
 }
 

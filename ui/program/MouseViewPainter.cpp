@@ -46,8 +46,8 @@ std::vector<int> CellsAt(LatticePoint point) {
 bool Walled(const WallMap& walls, int x, int y, uint8_t side) {
     if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) return false;
     if ((walls[CellIndex(x, y)] & side) != 0) return true;
-    const int nx = x + (side == East ? 1 : side == West ? -1 : 0);
-    const int ny = y + (side == North ? 1 : side == South ? -1 : 0);
+    const int nx = x + SideDeltaX(side);
+    const int ny = y + SideDeltaY(side);
     return nx >= 0 && ny >= 0 && nx < kGridSize && ny < kGridSize &&
            (walls[CellIndex(nx, ny)] & Reversed(side)) != 0;
 }
