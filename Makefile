@@ -11,7 +11,8 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth \
             dpkg-dev libgif-dev qt6-l10n-tools lintian xdg-utils libfile-mimeinfo-perl \
-            shared-mime-info qt6-charts-dev libqt6opengl6-dev
+            shared-mime-info qt6-charts-dev libqt6opengl6-dev \
+            qt6-svg-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all deps build run test sanitize bench fuzz clean package install translations
