@@ -65,8 +65,7 @@ private:
 // The cells a command made the mouse enter, in order, as the protocol visits them: the cell of
 // every centre a straight half step reached and every cell a diagonal half step crossed; the
 // start cell for ackReset; none for anything else.
-std::vector<int32_t> CellsEntered(LatticePoint from, MouseHeading heading,
-                                  const MouseReply& reply);
+std::vector<int32_t> CellsEntered(LatticePoint from, MouseHeading heading, const MouseReply& reply);
 
 // A cell typed by the user, "x,y" (blanks and one pair of parentheses allowed), inside a maze of
 // width x height cells; nullopt for anything else.

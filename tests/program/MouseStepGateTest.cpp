@@ -101,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                  StepCell,
                  {"moveForwardHalf", "wallFront", "moveForwardHalf"},
                  2},
-        GateCase{"OneCellNotOnACrash", StepCell, {"turnRight", "moveForward", "turnLeft",
-                                                   "moveForward"}, 3},
+        GateCase{"OneCellNotOnACrash",
+                 StepCell,
+                 {"turnRight", "moveForward", "turnLeft", "moveForward"},
+                 3},
         GateCase{"OneCellAcrossADiagonalCell",
                  StepCell,
                  {"moveForwardHalf", "turnRight45", "wallFront", "moveForwardHalf"},
@@ -172,21 +174,20 @@ TEST_P(CellText, ParsesInsideTheMazeOnly) {
     EXPECT_EQ(ParseCellText(GetParam().text, 16, 8), GetParam().cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CellText,
-    ::testing::Values(CellTextCase{"Plain", "3,5", CellIndex(3, 5)},
-                      CellTextCase{"Blanks", "  3 , 5 ", CellIndex(3, 5)},
-                      CellTextCase{"Parentheses", "(15,7)", CellIndex(15, 7)},
-                      CellTextCase{"Origin", "0,0", CellIndex(0, 0)},
-                      CellTextCase{"BeyondWidth", "16,0", std::nullopt},
-                      CellTextCase{"BeyondHeight", "0,8", std::nullopt},
-                      CellTextCase{"Negative", "-1,0", std::nullopt},
-                      CellTextCase{"OneNumber", "3", std::nullopt},
-                      CellTextCase{"ThreeNumbers", "1,2,3", std::nullopt},
-                      CellTextCase{"Letters", "a,b", std::nullopt},
-                      CellTextCase{"Empty", "", std::nullopt},
-                      CellTextCase{"Huge", "99999999999,1", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CellText,
+                         ::testing::Values(CellTextCase{"Plain", "3,5", CellIndex(3, 5)},
+                                           CellTextCase{"Blanks", "  3 , 5 ", CellIndex(3, 5)},
+                                           CellTextCase{"Parentheses", "(15,7)", CellIndex(15, 7)},
+                                           CellTextCase{"Origin", "0,0", CellIndex(0, 0)},
+                                           CellTextCase{"BeyondWidth", "16,0", std::nullopt},
+                                           CellTextCase{"BeyondHeight", "0,8", std::nullopt},
+                                           CellTextCase{"Negative", "-1,0", std::nullopt},
+                                           CellTextCase{"OneNumber", "3", std::nullopt},
+                                           CellTextCase{"ThreeNumbers", "1,2,3", std::nullopt},
+                                           CellTextCase{"Letters", "a,b", std::nullopt},
+                                           CellTextCase{"Empty", "", std::nullopt},
+                                           CellTextCase{"Huge", "99999999999,1", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace varnok
