@@ -1312,6 +1312,140 @@ Crashes: %2</translation>
     </message>
 </context>
 <context>
+    <name>varnok::MouseStepBar</name>
+    <message>
+        <source>x,y</source>
+        <translation>x,y</translation>
+    </message>
+    <message>
+        <source>止めるマスの座標 (右クリックでも選べます)</source>
+        <translation>The cell to stop at (a right-click on a cell chooses it too)</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::MouseStepControls</name>
+    <message>
+        <source>北</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>北東</source>
+        <translation>North-East</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南東</source>
+        <translation>South-East</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>南西</source>
+        <translation>South-West</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北西</source>
+        <translation>North-West</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>プログラムの次の命令を実行せずに待たせる (F5 で再開)</source>
+        <translation>Keep the program waiting before its next command (F5 continues)</translation>
+    </message>
+    <message>
+        <source>続行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>一時停止した走行を続ける</source>
+        <translation>Continue the paused run</translation>
+    </message>
+    <message>
+        <source>1マス</source>
+        <translation>One cell</translation>
+    </message>
+    <message>
+        <source>マウスが次のマスに入るまで実行して止まる</source>
+        <translation>Run until the mouse has entered the next cell, then pause</translation>
+    </message>
+    <message>
+        <source>1コマンド</source>
+        <translation>One command</translation>
+    </message>
+    <message>
+        <source>プログラムの命令をちょうど 1 つ実行して止まる</source>
+        <translation>Execute exactly one more command of the program, then pause</translation>
+    </message>
+    <message>
+        <source>ここまで実行</source>
+        <translation>Run to cell</translation>
+    </message>
+    <message>
+        <source>マウスが指定したマスに入るまで実行して止まる</source>
+        <translation>Run until the mouse enters the chosen cell, then pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>プログラムとそれが起動したものをすべて終了する</source>
+        <translation>End the program and everything it started</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>マスは x,y で指定してください (x は 0〜%1、y は 0〜%2)</source>
+        <translation>Give the cell as x,y (x from 0 to %1, y from 0 to %2)</translation>
+    </message>
+    <message>
+        <source>ここまで実行 %1</source>
+        <translation>Run to %1</translation>
+    </message>
+    <message>
+        <source>1コマンド実行中</source>
+        <translation>Executing one command</translation>
+    </message>
+    <message>
+        <source>次のマスまで実行中</source>
+        <translation>Running to the next cell</translation>
+    </message>
+    <message>
+        <source>%1 まで実行中</source>
+        <translation>Running to %1</translation>
+    </message>
+    <message>
+        <source>マウスは %1 %2向き</source>
+        <translation>the mouse at %1 facing %2</translation>
+    </message>
+    <message>
+        <source>次の命令「%1」</source>
+        <translation>next command “%1”</translation>
+    </message>
+    <message>
+        <source>プログラムの次の命令を待っています</source>
+        <translation>waiting for the program&apos;s next command</translation>
+    </message>
+    <message>
+        <source>一時停止中: %1  %2</source>
+        <translation>Paused: %1  %2</translation>
+    </message>
+</context>
+<context>
     <name>varnok::RandomMazeDialog</name>
     <message>
         <source>ランダム迷路</source>

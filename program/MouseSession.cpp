@@ -64,6 +64,14 @@ bool MouseSession::ReadCommands() {
     return true;
 }
 
+std::optional<std::string> MouseSession::PendingCommand() const {
+    for (const MouseLine& line : waiting_) {
+        const std::string_view command = TrimmedLine(line.text);
+        if (!command.empty()) return Printable(command);
+    }
+    return std::nullopt;
+}
+
 MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
     if (waiting_.empty()) return {};
     const MouseLine line = std::move(waiting_.front());

@@ -44,6 +44,8 @@ public:
     bool OutputEnded() const { return outputEnded_; }
     bool HasCommand() const { return !waiting_.empty(); }
     size_t WaitingCommands() const { return waiting_.size(); }
+    // The next waiting line that is not blank, as the protocol reads it; nullopt when none waits.
+    std::optional<std::string> PendingCommand() const;
     // Executes the oldest waiting line on the true maze and writes its answer (what does not fit
     // now waits for WriteAnswers).
     MouseReply ExecuteNext(const WallMap& trueMaze);

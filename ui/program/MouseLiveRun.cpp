@@ -44,6 +44,15 @@ MouseLiveRun::MouseLiveRun(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     });
     tickTimer_.setInterval(100);
     connect(&tickTimer_, &QTimer::timeout, this, &MouseLiveRun::Tick);
+    steps_ = new MouseStepControls(mainForm, this);
+    connect(steps_, &MouseStepControls::Opened, this, [this] {
+        if (!pumpQueued_) {
+            pumpQueued_ = true;
+            QMetaObject::invokeMethod(this, &MouseLiveRun::Pump, Qt::QueuedConnection);
+        }
+        ShowFigures();
+    });
+    connect(steps_, &MouseStepControls::StopRequested, this, &MouseLiveRun::Stop);
 }
 
 MouseLiveRun::~MouseLiveRun() {
@@ -212,6 +221,7 @@ void MouseLiveRun::StartProgram() {
         return;
     }
     WatchProgram();
+    steps_->BeginRun(*output_, *maze, *info, settings.width, settings.height);
     Redraw();
     frameTimer_.start();
     tickTimer_.start();
@@ -253,9 +263,20 @@ void MouseLiveRun::Pump() {
         return;
     }
     const int speed = std::clamp(mainForm_.RunSpeed, 1, 10);
-    for (int budget = kCommandsPerSlice; budget > 0 && session_->HasCommand(); --budget) {
+    MouseStepGate& gate = steps_->Gate();
+    for (int budget = kCommandsPerSlice; budget > 0 && session_->HasCommand() && gate.MayExecute();
+         --budget) {
+        const MouseProtocol& mouse = session_->Protocol();
+        const LatticePoint from = mouse.Position();
+        const MouseHeading heading = mouse.Heading();
+        const int64_t commandsBefore = mouse.Stats().commands;
         const MouseReply reply = session_->ExecuteNext(maze->Maze);
         if (reply.change != MouseChange::None) dirty_ = true;
+        if (gate.Executed(mouse.Stats().commands != commandsBefore, from, heading, reply,
+                          steps_->Now())) {
+            Redraw();
+            break;
+        }
         if (reply.change == MouseChange::Moved && speed < 10) {
             paused_ = true;
             // A cell straight and a diagonal half step take one pace each.
@@ -268,7 +289,7 @@ void MouseLiveRun::Pump() {
         }
     }
     session_->WriteAnswers();
-    if (session_->HasCommand() && !paused_ && !pumpQueued_) {
+    if (session_->HasCommand() && !paused_ && gate.MayExecute() && !pumpQueued_) {
         pumpQueued_ = true;
         QMetaObject::invokeMethod(this, &MouseLiveRun::Pump, Qt::QueuedConnection);
     }
@@ -308,7 +329,8 @@ void MouseLiveRun::Tick() {
         exited_ = true;
         FlushOutput();
     }
-    if (!exited_ && clock_.elapsed() - pausedMs_ > qint64(kTimeLimitSeconds) * 1000) {
+    const qint64 programMs = clock_.elapsed() - pausedMs_ - steps_->Gate().PausedMs(steps_->Now());
+    if (!exited_ && programMs > qint64(kTimeLimitSeconds) * 1000) {
         Finish(Ending::Timeout,
                tr("時間制限 %1 秒に達したため停止しました").arg(kTimeLimitSeconds));
         return;
@@ -322,6 +344,8 @@ void MouseLiveRun::Tick() {
 // After the program exited, what it wrote last is executed before the run ends.
 void MouseLiveRun::CheckFinished() {
     if (phase_ != Phase::Running || !exited_) return;
+    // A paused run ends once what the program wrote last has been stepped through.
+    if (session_->HasCommand() && !steps_->Gate().MayExecute()) return;
     if (!session_->OutputEnded() && session_->WantsCommands()) {
         session_->ReadCommands();
         if (session_->HasCommand()) {
@@ -376,6 +400,7 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
     paceTimer_.stop();
     tickTimer_.stop();
     paused_ = false;
+    steps_->EndRun();
     DropNotifiers();
     if (build_) {
         build_->Kill();
@@ -457,8 +482,10 @@ void MouseLiveRun::ShowFigures() {
             .arg(Figure(HalvesText(stats.totalHalfSteps)), Figure(HalvesText(stats.totalTurns45)),
                  Figure(QuartersText(stats.totalEffectiveQuarters)), best, Figure(ScoreText(stats)),
                  Figure(std::to_string(stats.crashes)));
-    mainForm_.SetStatusText(figures);
+    const QString paused = steps_->PausedText(*session_);
+    mainForm_.SetStatusText(paused.isEmpty() ? figures : paused + QStringLiteral("    ") + figures);
     if (output_ != nullptr) output_->ShowFigures(figures);
+    steps_->ShowState(*session_);
 }
 
 void MouseLiveRun::FlushOutput() {

@@ -4,6 +4,7 @@
 // most once a frame. The active maze window is the true maze; the info window "マウス内部情報"
 // beside it shows what the program declared (walls, colours, texts) and the mouse. Closing
 // either window, exit, or another run ends the program silently, touching no closed window.
+// The user may pause and step it (MouseStepControls): a command waits for the step gate.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include "program/MouseSession.h"
 #include "run/MazeDocument.h"
 #include "ui/program/MouseOutputWindow.h"
+#include "ui/program/MouseStepControls.h"
 #include "ui/program/MouseViewPainter.h"
 
 class QSocketNotifier;
@@ -30,7 +32,8 @@ class TMDIChild;
 class MouseLiveRun : public QObject {
     Q_OBJECT
 public:
-    // Program time (pauses of a slow run not counted) after which a run is stopped.
+    // Program time (pauses of a slow run and of the user not counted) after which a run is
+    // stopped.
     static constexpr int kTimeLimitSeconds = 600;
 
     explicit MouseLiveRun(TMainForm& mainForm);
@@ -47,6 +50,7 @@ public:
     bool IsRunning() const { return phase_ != Phase::Idle; }
 
     MouseOutputWindow* Output() const { return output_; }
+    MouseStepControls& Steps() const { return *steps_; }
     // The session of the current or last run; null before the first.
     const MouseSession* Session() const { return session_.get(); }
     // The caption of the result box.
@@ -79,6 +83,7 @@ private:
 
     TMainForm& mainForm_;
     QPointer<MouseOutputWindow> output_;
+    MouseStepControls* steps_ = nullptr;
     Phase phase_ = Phase::Idle;
     bool starting_ = false;
     MouseProgram program_;

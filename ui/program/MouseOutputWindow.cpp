@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/program/MouseStepBar.h"
+
 namespace varnok {
 
 MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
@@ -37,6 +39,8 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     for (QPushButton* button : {StopButton, ResetButton, CloseButton})
         button->setAutoDefault(false);
 
+    StepBar = new MouseStepBar(this);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(StopButton);
     buttons->addWidget(ResetButton);
@@ -45,6 +49,7 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Figures);
     layout->addWidget(Text, 1);
+    layout->addWidget(StepBar);
     layout->addLayout(buttons);
     resize(560, 300);
 

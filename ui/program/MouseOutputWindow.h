@@ -1,7 +1,7 @@
 #pragma once
 // The output of a running mouse program: its standard error (where its debug prints go) and
 // Varnok's own log lines, live and bounded to the last 10,000 lines, with the run's buttons
-// 停止 and リセット.
+// 停止 and リセット, and the step bar that pauses and steps it.
 
 #include <QDialog>
 #include <string>
@@ -12,6 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace varnok {
+
+class MouseStepBar;
 
 class MouseOutputWindow : public QDialog {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
     QPushButton* StopButton = nullptr;
     QPushButton* ResetButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    MouseStepBar* StepBar = nullptr;
 
     // A new run of program: the text is cleared, the buttons are enabled.
     void BeginRun(const QString& program);
