@@ -24,6 +24,7 @@
 #include "ui/library/LibraryFolders.h"
 #include "ui/library/LibraryModel.h"
 #include "ui/library/LibraryScanJob.h"
+#include "ui/library/MazePreview.h"
 #include "ui/library/MazeThumbnail.h"
 #include "ui/library/RowSelectionModel.h"
 #include "ui/library/ShippedMazeFolder.h"
@@ -186,10 +187,8 @@ void MazeLibraryWindow::BuildWidgets() {
     cloneHint->setWordWrap(true);
     cloneHint->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* preview = new QLabel;
+    auto* preview = new MazePreview;
     preview->setObjectName(QStringLiteral("Preview"));
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setMinimumWidth(200);
     auto* splitter = new QSplitter;
     splitter->addWidget(stack);
     splitter->addWidget(preview);
@@ -407,19 +406,18 @@ void MazeLibraryWindow::OpenSelected() {
 
 void MazeLibraryWindow::ShowPreview() {
     auto* table = findChild<QTableView*>(QStringLiteral("MazeTable"));
-    auto* preview = findChild<QLabel*>(QStringLiteral("Preview"));
+    auto* preview = findChild<MazePreview*>(QStringLiteral("Preview"));
     const QModelIndex current = filter_->mapToSource(table->currentIndex());
     if (!current.isValid()) {
-        preview->clear();
+        preview->Clear();
         return;
     }
     const LibraryEntry& entry = model_->Item(current.row()).entry;
     if (!entry.Readable()) {
-        preview->setText(QString::fromStdString(entry.error));
-        preview->setWordWrap(true);
+        preview->SetMessage(QString::fromStdString(entry.error));
         return;
     }
-    preview->setPixmap(QPixmap::fromImage(DrawMazePicture(entry)));
+    preview->SetPicture(DrawMazePicture(entry));
 }
 
 void MazeLibraryWindow::UpdateHint() {

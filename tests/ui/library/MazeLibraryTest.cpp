@@ -25,6 +25,7 @@
 #include "ui/library/LibraryModel.h"
 #include "ui/library/LibraryScanJob.h"
 #include "ui/library/MazeLibraryWindow.h"
+#include "ui/library/MazePreview.h"
 #include "ui/library/MazeThumbnail.h"
 #include "ui/library/ThumbnailCache.h"
 #include "ui/maze/TMDIChild.h"
@@ -429,6 +430,25 @@ TEST(MazeLibraryWindow, TheGridSharesTheTablesRowsSelectionAndOpening) {
     EXPECT_EQ(window->CurrentView(), MazeLibraryWindow::View::Grid);
     window->SetView(MazeLibraryWindow::View::List);
     window->SetFolders({});
+}
+
+// A 32 x 32 maze is drawn 483 pixels square: beside the list it is made smaller to fit whole,
+// and never drawn larger than its maze window draws it.
+TEST(MazePreview, FitsThePictureToItsRoomWithoutEnlargingIt) {
+    MazePreview preview;
+    preview.setContentsMargins(0, 0, 0, 0);
+    preview.resize(250, 300);
+    preview.show();  // a hidden widget hears of its resizing only when shown
+    QImage picture(483, 483, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    preview.SetPicture(picture);
+    EXPECT_EQ(preview.pixmap().size(), QSize(250, 250));
+    preview.resize(700, 600);
+    EXPECT_EQ(preview.pixmap().size(), QSize(483, 483));
+    preview.SetMessage(QStringLiteral("broken.txt: line 2"));
+    EXPECT_TRUE(preview.pixmap().isNull());
+    preview.resize(260, 260);
+    EXPECT_TRUE(preview.pixmap().isNull());  // the old picture does not come back
 }
 
 TEST(MazeLibraryWindow, OpensFromTheFileMenuAndItsChoiceOpensMazeWindows) {
