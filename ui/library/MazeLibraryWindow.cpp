@@ -160,7 +160,7 @@ void MazeLibraryWindow::BuildWidgets() {
     grid->setResizeMode(QListView::Adjust);
     grid->setUniformItemSizes(true);
     grid->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
-    grid->setGridSize(QSize(kThumbnailSize + 64, kThumbnailSize + 30));
+    grid->setGridSize(QSize(kThumbnailSize + 80, kThumbnailSize + 30));
     grid->setTextElideMode(Qt::ElideMiddle);
     grid->setWordWrap(false);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
