@@ -33,8 +33,8 @@ bool IsThumbnailName(const QString& name) {
 ThumbnailCache::ThumbnailCache(QString folder) : folder_(std::move(folder)) {}
 
 QString ThumbnailCache::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-           QStringLiteral("/thumbnails");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/thumbnails");
 }
 
 QString ThumbnailCache::KeyName(const std::string& path, uintmax_t bytes, int64_t modified) {
@@ -57,7 +57,9 @@ QString ThumbnailCache::FileOf(const LibraryEntry& entry) const {
 
 std::optional<QImage> ThumbnailCache::Find(const LibraryEntry& entry) const {
     QImage image;
-    if (!entry.Readable() || !image.load(FileOf(entry), "PNG")) return std::nullopt;
+    if (folder_.isEmpty() || !entry.Readable() || !image.load(FileOf(entry), "PNG")) {
+        return std::nullopt;
+    }
     return image;
 }
 
@@ -68,7 +70,7 @@ QImage ThumbnailCache::Get(const LibraryEntry& entry, bool* cached) const {
     }
     if (cached != nullptr) *cached = false;
     QImage image = DrawMazeThumbnail(entry);
-    if (image.isNull()) return image;
+    if (image.isNull() || folder_.isEmpty()) return image;
     image.setText(kSourceKey, QString::fromStdString(entry.path));
     // Written whole or not at all, so that a reader never meets half a picture.
     QDir().mkpath(folder_);

@@ -19,9 +19,10 @@ struct LibraryEntry;
 
 class ThumbnailCache {
 public:
-    // folder: where the PNG files go; created when the first one is written.
+    // folder: where the PNG files go; created when the first one is written. Empty: nothing is
+    // kept, every thumbnail is drawn.
     explicit ThumbnailCache(QString folder);
-    // The user's cache folder for Varnok's thumbnails.
+    // The user's cache folder for Varnok's thumbnails; empty when the system names none.
     static QString DefaultFolder();
 
     // The thumbnail kept for the entry as it is now, if any.

@@ -177,6 +177,14 @@ TEST(ThumbnailCache, PruningRemovesStaleThumbnailsAndTheOldestOverTheBoundOnly) 
     EXPECT_EQ(pruned.keptBytes, sizeOf(kept));
     EXPECT_TRUE(QFile::exists(cacheFolder + QLatin1Char('/') + kept));
     EXPECT_TRUE(QFile::exists(cacheFolder + QStringLiteral("/notes.txt")));
+
+    // Without a cache folder (the system names none) thumbnails are drawn and nothing is kept.
+    const ThumbnailCache none{QString()};
+    bool cached = true;
+    EXPECT_FALSE(none.Get(entryOf(QStringLiteral("older.txt")), &cached).isNull());
+    EXPECT_FALSE(cached);
+    EXPECT_FALSE(none.Find(entryOf(QStringLiteral("older.txt"))));
+    EXPECT_EQ(none.Prune({}, 0).removed, 0);
 }
 
 // After a whole scan the cache holds the thumbnails of the files found, and no other.
