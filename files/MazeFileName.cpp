@@ -14,7 +14,7 @@ struct KnownContest {
 };
 
 // Longer prefixes first, so that "alljapan" wins over "japan" and "uknov" over "uk".
-constexpr std::array<KnownContest, 17> kContests{{
+constexpr std::array<KnownContest, 25> kContests{{
     {"allamerica", "All America"},
     {"alljapan", "All Japan"},
     {"eastjapan", "East Japan"},
@@ -23,6 +23,14 @@ constexpr std::array<KnownContest, 17> kContests{{
     {"hokurobo", "Hokurobo"},
     {"other-hokurobo", "Hokurobo"},
     {"chubu", "Chubu"},
+    {"kyushu", "Kyushu"},
+    {"hokuriku", "Hokuriku"},
+    {"northeast", "Northeast"},
+    {"portugal", "Portugal"},
+    {"oshwdem", "OSHWDEM"},
+    {"taiwan", "Taiwan"},
+    {"korea", "Korea"},
+    {"kor", "Korea"},
     {"japan", "All Japan"},
     {"minos", "Minos"},
     {"uknov", "UK"},

@@ -945,6 +945,38 @@
         <source>%1 (Varnok の迷路)</source>
         <translation>%1 (Varnok’s mazes)</translation>
     </message>
+    <message>
+        <source>すべての大きさ</source>
+        <translation>All sizes</translation>
+    </message>
+    <message>
+        <source>その他の大きさ</source>
+        <translation>Other sizes</translation>
+    </message>
+    <message>
+        <source>並べ替える列</source>
+        <translation>Column to sort by</translation>
+    </message>
+    <message>
+        <source>昇順 / 降順</source>
+        <translation>Ascending / descending</translation>
+    </message>
+    <message>
+        <source>リスト</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>グリッド</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>迷路ファイルを表で一覧</source>
+        <translation>The maze files as a table</translation>
+    </message>
+    <message>
+        <source>迷路ファイルのサムネイルを並べて</source>
+        <translation>The maze files as a grid of thumbnails</translation>
+    </message>
 </context>
 <context>
     <name>varnok::MouseLiveRun</name>

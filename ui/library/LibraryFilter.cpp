@@ -75,6 +75,32 @@ void LibraryFilter::SetVerdict(Verdict verdict) {
     invalidateFilter();
 }
 
+void LibraryFilter::SetSize(Size size) {
+    size_ = size;
+    invalidateFilter();
+}
+
+namespace {
+
+bool HasSize(const LibraryEntry& entry, LibraryFilter::Size size) {
+    const auto square = [&entry](int32_t side) {
+        return entry.Readable() && entry.width == side && entry.height == side;
+    };
+    switch (size) {
+        case LibraryFilter::Size::Any:
+            return true;
+        case LibraryFilter::Size::Sixteen:
+            return square(16);
+        case LibraryFilter::Size::ThirtyTwo:
+            return square(32);
+        case LibraryFilter::Size::Other:
+            return entry.Readable() && !square(16) && !square(32);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool LibraryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     const auto* model = qobject_cast<const LibraryModel*>(sourceModel());
     if (model == nullptr || sourceParent.isValid()) return true;
@@ -83,6 +109,7 @@ bool LibraryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
         (!entry.Readable() || entry.Classic() != (class_ == Class::Classic))) {
         return false;
     }
+    if (!HasSize(entry, size_)) return false;
     switch (verdict_) {
         case Verdict::Any:
             break;

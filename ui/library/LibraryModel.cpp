@@ -1,6 +1,8 @@
 #include "ui/library/LibraryModel.h"
 
+#include <QApplication>
 #include <QMimeData>
+#include <QStyle>
 #include <QUrl>
 #include <set>
 
@@ -86,10 +88,18 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return Text(item, index.column());
         case Qt::DecorationRole:
-            if (index.column() == Name && !item.thumbnail.isNull()) return item.thumbnail;
+            if (index.column() != Name) return {};
+            if (!item.thumbnail.isNull()) return item.thumbnail;
+            // A file that cannot be read still has a picture in the grid of thumbnails.
+            if (!entry.Readable()) {
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            }
             return {};
         case Qt::ToolTipRole: {
             QString tip = QString::fromStdString(entry.path);
+            // The grid shows only the name: the rest is told here.
+            if (entry.Readable()) tip += QLatin1Char('\n') + Text(item, Size);
+            tip += QLatin1Char('\n') + Text(item, Verdict);
             if (!entry.duplicateOf.empty()) {
                 tip += QLatin1Char('\n') +
                        tr("%1 と同じ迷路").arg(QString::fromStdString(entry.duplicateOf));

@@ -18,6 +18,7 @@ struct LibraryScanJob::Shared {
     size_t delivered = 0;  // items before this one have been handed out
     int workersLeft = 0;
     std::vector<std::string> problems;
+    QSet<QString> thumbnails;  // the cache's files of the entries read
 };
 
 LibraryScanJob::LibraryScanJob(QStringList folders, ThumbnailCache cache, QObject* parent)
@@ -59,9 +60,12 @@ void LibraryScanJob::Start() {
                 LibraryItem item;
                 item.entry = ReadLibraryEntry(shared->files[i].path, shared->files[i].root);
                 item.thumbnail = cache.Get(item.entry);
+                const QString thumbnail =
+                    item.entry.Readable() ? ThumbnailCache::FileNameOf(item.entry) : QString();
                 std::vector<LibraryItem> batch;
                 {
                     const std::lock_guard lock(shared->mutex);
+                    if (!thumbnail.isEmpty()) shared->thumbnails.insert(thumbnail);
                     shared->done[i] = std::move(item);
                     while (shared->delivered < shared->done.size() &&
                            shared->done[shared->delivered]) {
@@ -75,8 +79,11 @@ void LibraryScanJob::Start() {
                         self, [self, batch = std::move(batch)] { emit self->ItemsReady(batch); });
                 }
             }
-            const std::lock_guard lock(shared->mutex);
-            if (--shared->workersLeft > 0 || shared->stop) return;
+            {
+                const std::lock_guard lock(shared->mutex);
+                if (--shared->workersLeft > 0 || shared->stop) return;
+            }
+            // The last worker: every other has ended.
             QStringList problems;
             for (const std::string& problem : shared->problems) {
                 problems.append(QString::fromStdString(problem));
@@ -85,6 +92,12 @@ void LibraryScanJob::Start() {
                 self->running_ = false;
                 emit self->Finished(problems);
             });
+            // Once the window has all it shows, the cache sheds what no file needs any more.
+            const ThumbnailCache::Pruned pruned =
+                cache.Prune(shared->thumbnails, ThumbnailCache::kMaxBytes, &shared->stop);
+            if (shared->stop) return;
+            QMetaObject::invokeMethod(self,
+                                      [self, pruned] { emit self->CachePruned(pruned.removed); });
         });
     }
 }

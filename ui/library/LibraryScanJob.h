@@ -1,7 +1,8 @@
 #pragma once
 // The scan of the library's folders on worker threads: every maze file found, read, checked and
 // given its thumbnail (from the cache when it is current). Items come out as they are ready, on
-// the thread that started the scan, so the window fills in while the scan goes on.
+// the thread that started the scan, so the window fills in while the scan goes on. After a whole
+// scan the thumbnail cache is pruned on the worker (the destructor waits for that, or stops it).
 
 #include <QImage>
 #include <QObject>
@@ -39,6 +40,8 @@ signals:
     void ItemsReady(const std::vector<varnok::LibraryItem>& items);
     // The whole scan is done: problems are folders that could not be read; duplicates marked.
     void Finished(const QStringList& problems);
+    // The thumbnail cache has been pruned after the scan: removed thumbnails.
+    void CachePruned(int removed);
 
 private:
     struct Shared;

@@ -1,5 +1,6 @@
 #include "ui/library/MazeLibraryWindow.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -7,23 +8,34 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/library/LibraryFilter.h"
 #include "ui/library/LibraryFolders.h"
 #include "ui/library/LibraryModel.h"
 #include "ui/library/LibraryScanJob.h"
+#include "ui/library/MazePreview.h"
 #include "ui/library/MazeThumbnail.h"
+#include "ui/library/RowSelectionModel.h"
 #include "ui/library/ShippedMazeFolder.h"
 
 namespace varnok {
+
+namespace {
+const QString kViewKey = QStringLiteral("library/view");
+constexpr int kTableIndex = 1;  // in the stack, after the hint
+constexpr int kGridIndex = 2;
+}  // namespace
 
 MazeLibraryWindow::MazeLibraryWindow(QWidget* parent, QString cacheFolder)
     : QWidget(parent, Qt::Window), cacheFolder_(std::move(cacheFolder)) {
@@ -35,6 +47,8 @@ MazeLibraryWindow::MazeLibraryWindow(QWidget* parent, QString cacheFolder)
     folders_ = LoadLibraryFolders();
     shippedFolder_ = ShippedMazeFolder();
     BuildWidgets();
+    SetView(QSettings().value(kViewKey).toString() == QStringLiteral("grid") ? View::Grid
+                                                                             : View::List);
     resize(1100, 700);
 }
 
@@ -73,10 +87,44 @@ void MazeLibraryWindow::BuildWidgets() {
     auto* verdictBox = new QComboBox;
     verdictBox->setObjectName(QStringLiteral("VerdictBox"));
     verdictBox->addItems({tr("すべての判定"), tr("合格"), tr("不合格"), tr("読めないファイル")});
+    auto* sizeBox = new QComboBox;
+    sizeBox->setObjectName(QStringLiteral("SizeBox"));
+    sizeBox->addItems({tr("すべての大きさ"), QStringLiteral("16 x 16"), QStringLiteral("32 x 32"),
+                       tr("その他の大きさ")});
+    // The grid has no header to click: there the sort is chosen here.
+    auto* sortBox = new QComboBox;
+    sortBox->setObjectName(QStringLiteral("SortBox"));
+    sortBox->setToolTip(tr("並べ替える列"));
+    for (int column = 0; column < LibraryModel::ColumnCount; ++column) {
+        sortBox->addItem(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
+    auto* sortOrder = new QToolButton;
+    sortOrder->setObjectName(QStringLiteral("SortOrderButton"));
+    sortOrder->setToolTip(tr("昇順 / 降順"));
+    auto* listButton = new QToolButton;
+    listButton->setObjectName(QStringLiteral("ListViewButton"));
+    listButton->setText(tr("リスト"));
+    listButton->setToolTip(tr("迷路ファイルを表で一覧"));
+    auto* gridButton = new QToolButton;
+    gridButton->setObjectName(QStringLiteral("GridViewButton"));
+    gridButton->setText(tr("グリッド"));
+    gridButton->setToolTip(tr("迷路ファイルのサムネイルを並べて"));
+    auto* viewButtons = new QButtonGroup(this);
+    for (QToolButton* button : {listButton, gridButton}) {
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        viewButtons->addButton(button);
+    }
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterEdit, 1);
+    filterRow->addWidget(sizeBox);
     filterRow->addWidget(classBox);
     filterRow->addWidget(verdictBox);
+    filterRow->addWidget(sortBox);
+    filterRow->addWidget(sortOrder);
+    filterRow->addSpacing(8);
+    filterRow->addWidget(listButton);
+    filterRow->addWidget(gridButton);
 
     auto* table = new QTableView;
     table->setObjectName(QStringLiteral("MazeTable"));
@@ -102,6 +150,27 @@ void MazeLibraryWindow::BuildWidgets() {
     table->setDragDropMode(QAbstractItemView::DragOnly);
     table->setWordWrap(false);
 
+    // The same rows as the table, as thumbnails with their names, in the table's order.
+    auto* grid = new QListView;
+    grid->setObjectName(QStringLiteral("MazeGrid"));
+    grid->setViewMode(QListView::IconMode);
+    grid->setModel(filter_);
+    grid->setModelColumn(LibraryModel::Name);
+    grid->setMovement(QListView::Static);
+    grid->setResizeMode(QListView::Adjust);
+    grid->setUniformItemSizes(true);
+    grid->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
+    grid->setGridSize(QSize(kThumbnailSize + 80, kThumbnailSize + 30));
+    grid->setTextElideMode(Qt::ElideMiddle);
+    grid->setWordWrap(false);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setDragEnabled(true);
+    grid->setDragDropMode(QAbstractItemView::DragOnly);
+    auto* selection = new RowSelectionModel(filter_, this);
+    table->setSelectionModel(selection);
+    grid->setSelectionModel(selection);
+
     auto* hint = new QLabel;
     hint->setObjectName(QStringLiteral("EmptyHint"));
     hint->setAlignment(Qt::AlignCenter);
@@ -111,16 +180,15 @@ void MazeLibraryWindow::BuildWidgets() {
     stack->setObjectName(QStringLiteral("LibraryStack"));
     stack->addWidget(hint);
     stack->addWidget(table);
+    stack->addWidget(grid);
 
     auto* cloneHint = new QLabel;
     cloneHint->setObjectName(QStringLiteral("CloneHint"));
     cloneHint->setWordWrap(true);
     cloneHint->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* preview = new QLabel;
+    auto* preview = new MazePreview;
     preview->setObjectName(QStringLiteral("Preview"));
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setMinimumWidth(200);
     auto* splitter = new QSplitter;
     splitter->addWidget(stack);
     splitter->addWidget(preview);
@@ -163,12 +231,58 @@ void MazeLibraryWindow::BuildWidgets() {
         filter_->SetVerdict(static_cast<LibraryFilter::Verdict>(index));
         UpdateCount();
     });
-    // Double click and Enter both activate.
+    connect(sizeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        filter_->SetSize(static_cast<LibraryFilter::Size>(index));
+        UpdateCount();
+    });
+    connect(sortBox, &QComboBox::activated, this, [table](int column) {
+        table->sortByColumn(column, table->horizontalHeader()->sortIndicatorOrder());
+    });
+    connect(sortOrder, &QToolButton::clicked, this, [table] {
+        QHeaderView* header = table->horizontalHeader();
+        table->sortByColumn(header->sortIndicatorSection(),
+                            header->sortIndicatorOrder() == Qt::AscendingOrder
+                                ? Qt::DescendingOrder
+                                : Qt::AscendingOrder);
+    });
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &MazeLibraryWindow::ShowSortInGrid);
+    ShowSortInGrid(table->horizontalHeader()->sortIndicatorSection(),
+                   table->horizontalHeader()->sortIndicatorOrder());
+    connect(listButton, &QToolButton::clicked, this, [this] { SetView(View::List); });
+    connect(gridButton, &QToolButton::clicked, this, [this] { SetView(View::Grid); });
+    // Double click and Enter both activate, in either view.
     connect(table, &QTableView::activated, this, &MazeLibraryWindow::OpenSelected);
-    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(grid, &QListView::activated, this, &MazeLibraryWindow::OpenSelected);
+    connect(selection, &QItemSelectionModel::currentRowChanged, this,
             &MazeLibraryWindow::ShowPreview);
     UpdateHint();
     UpdateCount();
+}
+
+void MazeLibraryWindow::ShowSortInGrid(int column, Qt::SortOrder order) {
+    findChild<QComboBox*>(QStringLiteral("SortBox"))->setCurrentIndex(column);
+    findChild<QToolButton*>(QStringLiteral("SortOrderButton"))
+        ->setArrowType(order == Qt::AscendingOrder ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void MazeLibraryWindow::SetView(View view) {
+    view_ = view;
+    QSettings().setValue(kViewKey,
+                         view == View::Grid ? QStringLiteral("grid") : QStringLiteral("list"));
+    const bool grid = view == View::Grid;
+    findChild<QToolButton*>(QStringLiteral("ListViewButton"))->setChecked(!grid);
+    findChild<QToolButton*>(QStringLiteral("GridViewButton"))->setChecked(grid);
+    findChild<QComboBox*>(QStringLiteral("SortBox"))->setVisible(grid);
+    findChild<QToolButton*>(QStringLiteral("SortOrderButton"))->setVisible(grid);
+    auto* stack = findChild<QStackedWidget*>(QStringLiteral("LibraryStack"));
+    const bool hadFocus = stack->currentWidget() != nullptr && stack->currentWidget()->hasFocus();
+    UpdateHint();
+    // The chosen maze stays in sight when the view changes.
+    auto* shown = qobject_cast<QAbstractItemView*>(stack->currentWidget());
+    if (shown == nullptr) return;
+    if (shown->currentIndex().isValid()) shown->scrollTo(shown->currentIndex());
+    if (hadFocus) shown->setFocus();
 }
 
 void MazeLibraryWindow::setVisible(bool visible) {
@@ -292,19 +406,18 @@ void MazeLibraryWindow::OpenSelected() {
 
 void MazeLibraryWindow::ShowPreview() {
     auto* table = findChild<QTableView*>(QStringLiteral("MazeTable"));
-    auto* preview = findChild<QLabel*>(QStringLiteral("Preview"));
+    auto* preview = findChild<MazePreview*>(QStringLiteral("Preview"));
     const QModelIndex current = filter_->mapToSource(table->currentIndex());
     if (!current.isValid()) {
-        preview->clear();
+        preview->Clear();
         return;
     }
     const LibraryEntry& entry = model_->Item(current.row()).entry;
     if (!entry.Readable()) {
-        preview->setText(QString::fromStdString(entry.error));
-        preview->setWordWrap(true);
+        preview->SetMessage(QString::fromStdString(entry.error));
         return;
     }
-    preview->setPixmap(QPixmap::fromImage(DrawMazePicture(entry)));
+    preview->SetPicture(DrawMazePicture(entry));
 }
 
 void MazeLibraryWindow::UpdateHint() {
@@ -318,7 +431,7 @@ void MazeLibraryWindow::UpdateHint() {
 
     auto* stack = findChild<QStackedWidget*>(QStringLiteral("LibraryStack"));
     if (model_->rowCount() > 0) {
-        stack->setCurrentIndex(1);
+        stack->setCurrentIndex(view_ == View::Grid ? kGridIndex : kTableIndex);
         return;
     }
     stack->setCurrentIndex(0);

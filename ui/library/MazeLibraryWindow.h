@@ -22,6 +22,12 @@ public:
     explicit MazeLibraryWindow(QWidget* parent, QString cacheFolder);
     ~MazeLibraryWindow() override;
 
+    // The files as a table with a column per figure, or as a grid of thumbnails; both show the
+    // same rows in the same order and share one selection. The choice is kept in the settings.
+    enum class View { List, Grid };
+    void SetView(View view);
+    View CurrentView() const { return view_; }
+
     QStringList Folders() const { return folders_; }
     // Sets the folders (and keeps them in the settings), then scans them again.
     void SetFolders(const QStringList& folders);
@@ -54,6 +60,7 @@ private:
     void ShowPreview();
     void UpdateHint();
     void UpdateCount();
+    void ShowSortInGrid(int column, Qt::SortOrder order);
 
     QString cacheFolder_;
     QStringList folders_;
@@ -64,6 +71,7 @@ private:
     bool scannedOnce_ = false;
     bool placed_ = false;
     int total_ = 0;
+    View view_ = View::List;
 };
 
 }  // namespace varnok

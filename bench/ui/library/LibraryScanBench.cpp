@@ -1,7 +1,8 @@
 // The maze library's scan of 600 maze files on the worker threads, as the window runs it: the
 // files listed, read and checked, and their thumbnails drawn and kept (cold) or taken from the
-// cache (cached). VARNOK_LIBRARY_FOLDER names another folder to scan instead (a clone of the
-// public archive, say).
+// cache (cached); and the pruning of a cache whose 600 thumbnails the library no longer shows, each
+// checked against its file. VARNOK_LIBRARY_FOLDER names another folder to scan instead (a clone of
+// the public archive, say).
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +71,19 @@ void LibraryScanCached(benchmark::State& state) {
     state.counters["files"] = items;
 }
 BENCHMARK(LibraryScanCached)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The worst case of the pruning after a scan: no thumbnail is in use (the folder was taken out of
+// the library), so each is read for the file it names and that file looked at; all stay.
+void LibraryCachePrune(benchmark::State& state) {
+    QTemporaryDir folder;
+    Scan(folder.path());
+    const ThumbnailCache cache(folder.path());
+    ThumbnailCache::Pruned pruned;
+    for (auto _ : state) pruned = cache.Prune({}, ThumbnailCache::kMaxBytes);
+    state.counters["removed"] = pruned.removed;
+    state.counters["kept_kb"] = static_cast<double>(pruned.keptBytes) / 1024.0;
+}
+BENCHMARK(LibraryCachePrune)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 }  // namespace varnok
