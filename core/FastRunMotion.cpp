@@ -22,8 +22,8 @@ void ShapeStraight(MotionSegment& s, double accel, double topSpeed) {
         s.cruiseSeconds = (s.length - rampUp - rampDown) / topSpeed;
         brakeSeconds = (topSpeed - v1) / accel;
     } else {
-        s.peakSpeed = std::sqrt(
-            std::max({(2 * accel * s.length + v0 * v0 + v1 * v1) / 2, v0 * v0, v1 * v1}));
+        s.peakSpeed =
+            std::sqrt(std::max({(2 * accel * s.length + v0 * v0 + v1 * v1) / 2, v0 * v0, v1 * v1}));
         s.accelSeconds = (s.peakSpeed - v0) / accel;
         brakeSeconds = (s.peakSpeed - v1) / accel;
     }
@@ -77,9 +77,9 @@ FastRunMotion::FastRunMotion(const FastRunPlan& plan, const MouseProfile& profil
 
 size_t FastRunMotion::SegmentAt(double seconds) const {
     if (segments_.empty()) return 0;
-    const auto after = std::upper_bound(
-        segments_.begin(), segments_.end(), seconds,
-        [](double t, const MotionSegment& s) { return t < s.startTime; });
+    const auto after =
+        std::upper_bound(segments_.begin(), segments_.end(), seconds,
+                         [](double t, const MotionSegment& s) { return t < s.startTime; });
     return after == segments_.begin() ? 0 : size_t(after - segments_.begin() - 1);
 }
 

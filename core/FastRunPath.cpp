@@ -122,11 +122,10 @@ FastRunPath::FastRunPath(const FastRunPlan& plan, const MouseProfile& profile) {
         }
         // The first move leaves from the start cell's centre; a stop ends half a cell (or half
         // a half-diagonal) past its last edge.
-        const Point from = move.fromRest ? Metres(profile, 1, 1)
-                                         : Metres(profile, move.from.x, move.from.y);
-        const double past = move.kind == FastRunMoveKind::Stop
-                                ? (move.headingTo % 2 == 0 ? 1.0 : 0.5)
-                                : 0.0;
+        const Point from =
+            move.fromRest ? Metres(profile, 1, 1) : Metres(profile, move.from.x, move.from.y);
+        const double past =
+            move.kind == FastRunMoveKind::Stop ? (move.headingTo % 2 == 0 ? 1.0 : 0.5) : 0.0;
         const Point to = Metres(profile, move.to.x + past * kDx[move.headingTo],
                                 move.to.y + past * kDy[move.headingTo]);
         PathPiece line = Line(from, to);

@@ -51,8 +51,7 @@ class TurnGeometryTest : public ::testing::TestWithParam<TurnGeometryCase> {};
 TEST_P(TurnGeometryTest, PiecesMeetTheHandCoordinates) {
     const TurnGeometryCase& c = GetParam();
     const MouseProfile profile = HalfCellMetres();
-    const std::vector<PathPiece> pieces =
-        TurnPieces(profile, c.kind, c.right, c.from, c.heading);
+    const std::vector<PathPiece> pieces = TurnPieces(profile, c.kind, c.right, c.from, c.heading);
     ASSERT_EQ(pieces.size(), c.pieces.size());
     double length = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -72,8 +71,8 @@ TEST_P(TurnGeometryTest, PiecesMeetTheHandCoordinates) {
             EXPECT_EQ(piece.sweep < 0, c.right);
             // Every point of the arc keeps its distance from the centre.
             const PathPose middle = piece.At(piece.length / 2);
-            EXPECT_NEAR(std::hypot(middle.x - want.centreX, middle.y - want.centreY),
-                        piece.radius, kTolerance);
+            EXPECT_NEAR(std::hypot(middle.x - want.centreX, middle.y - want.centreY), piece.radius,
+                        kTolerance);
         }
         length += piece.length;
     }
@@ -91,43 +90,78 @@ TEST_P(TurnGeometryTest, PiecesMeetTheHandCoordinates) {
 INSTANTIATE_TEST_SUITE_P(
     EachKind, TurnGeometryTest,
     ::testing::Values(
-        TurnGeometryCase{"Small90", TurnKind::Small90, true, {0, 0}, 0,
-                         {{true, 0, 0, 1, 1, 1, 0}}},
-        TurnGeometryCase{"Large90", TurnKind::Large90, true, {0, 0}, 0,
+        TurnGeometryCase{"Small90", TurnKind::Small90, true, {0, 0}, 0, {{true, 0, 0, 1, 1, 1, 0}}},
+        TurnGeometryCase{"Large90",
+                         TurnKind::Large90,
+                         true,
+                         {0, 0},
+                         0,
                          {{false, 0, 0, 0, 1}, {true, 0, 1, 2, 3, 2, 1}, {false, 2, 3, 3, 3}}},
         // Two quarter circles about one centre: a half circle.
-        TurnGeometryCase{"Turn180", TurnKind::Turn180, true, {0, 0}, 0,
+        TurnGeometryCase{"Turn180",
+                         TurnKind::Turn180,
+                         true,
+                         {0, 0},
+                         0,
                          {{true, 0, 0, 1, 1, 1, 0}, {true, 1, 1, 2, 0, 1, 0}}},
-        TurnGeometryCase{"In45", TurnKind::In45, true, {0, 0}, 0,
+        TurnGeometryCase{"In45",
+                         TurnKind::In45,
+                         true,
+                         {0, 0},
+                         0,
                          {{false, 0, 0, 0, 1.171573},
                           {true, 0, 1.171573, 0.585786, 2.585786, 2, 1.171573},
                           {false, 0.585786, 2.585786, 1, 3}}},
-        TurnGeometryCase{"Out45", TurnKind::Out45, true, {0, 0}, 1,
+        TurnGeometryCase{"Out45",
+                         TurnKind::Out45,
+                         true,
+                         {0, 0},
+                         1,
                          {{false, 0, 0, 0.414214, 0.414214},
                           {true, 0.414214, 0.414214, 1.828427, 1, 1.828427, -1},
                           {false, 1.828427, 1, 3, 1}}},
-        TurnGeometryCase{"In135", TurnKind::In135, true, {0, 0}, 0,
+        TurnGeometryCase{"In135",
+                         TurnKind::In135,
+                         true,
+                         {0, 0},
+                         0,
                          {{false, 0, 0, 0, 0.792893},
                           {true, 0, 0.792893, 0.853553, 1.146447, 0.5, 0.792893},
                           {false, 0.853553, 1.146447, 1, 1}}},
-        TurnGeometryCase{"Out135", TurnKind::Out135, true, {0, 0}, 1,
+        TurnGeometryCase{"Out135",
+                         TurnKind::Out135,
+                         true,
+                         {0, 0},
+                         1,
                          {{false, 0, 0, 0.146447, 0.146447},
                           {true, 0.146447, 0.146447, 1, -0.207107, 0.5, -0.207107},
                           {false, 1, -0.207107, 1, -1}}},
-        TurnGeometryCase{"V90", TurnKind::V90, true, {0, 0}, 1,
+        TurnGeometryCase{"V90",
+                         TurnKind::V90,
+                         true,
+                         {0, 0},
+                         1,
                          {{false, 0, 0, 0.292893, 0.292893},
                           {true, 0.292893, 0.292893, 1.707107, 0.292893, 1, -0.414214},
                           {false, 1.707107, 0.292893, 2, 0}}},
         // Placed elsewhere: heading East from (2, 1), turning left to North.
-        TurnGeometryCase{"Small90LeftFromEast", TurnKind::Small90, false, {2, 1}, 2,
-                         {{true, 2, 1, 3, 2, 2, 2}}},
+        TurnGeometryCase{
+            "Small90LeftFromEast", TurnKind::Small90, false, {2, 1}, 2, {{true, 2, 1, 3, 2, 2, 2}}},
         // A diagonal left turn is mirrored across its entry diagonal.
-        TurnGeometryCase{"V90LeftFromNorthEast", TurnKind::V90, false, {0, 0}, 1,
+        TurnGeometryCase{"V90LeftFromNorthEast",
+                         TurnKind::V90,
+                         false,
+                         {0, 0},
+                         1,
                          {{false, 0, 0, 0.292893, 0.292893},
                           {true, 0.292893, 0.292893, 0.292893, 1.707107, -0.414214, 1},
                           {false, 0.292893, 1.707107, 0, 2}}},
         // Heading South-West the V90 shape is turned by half a turn.
-        TurnGeometryCase{"V90RightFromSouthWest", TurnKind::V90, true, {4, 4}, 5,
+        TurnGeometryCase{"V90RightFromSouthWest",
+                         TurnKind::V90,
+                         true,
+                         {4, 4},
+                         5,
                          {{false, 4, 4, 3.707107, 3.707107},
                           {true, 3.707107, 3.707107, 2.292893, 3.707107, 3, 4.414214},
                           {false, 2.292893, 3.707107, 2, 4}}}),
@@ -273,8 +307,8 @@ TEST(FastRunMotion, RandomContestPlansAreContinuousAndTimedAsPlanned) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const RandomMaze maze = GenerateRandomMaze(16, 16, seed);
         const MouseProfile profile = MouseProfile::Classic();
-        const auto plan = FastRunModel(profile).Plan(
-            FullKnowledge(maze.maze, 16, 16, maze.goals.AsFour()), true);
+        const auto plan =
+            FastRunModel(profile).Plan(FullKnowledge(maze.maze, 16, 16, maze.goals.AsFour()), true);
         ASSERT_TRUE(plan);
         const FastRunMotion motion(*plan, profile);
         EXPECT_NEAR(motion.Duration(), plan->seconds, 1e-9);

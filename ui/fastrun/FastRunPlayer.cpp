@@ -128,7 +128,8 @@ void FastRunPlayer::closeEvent(QCloseEvent* event) {
 }
 
 double FastRunPlayer::SlowMotion() const {
-    return kSlowMotion[size_t(std::clamp(SpeedBox->currentIndex(), 0, int(kSlowMotion.size()) - 1))];
+    return kSlowMotion[size_t(
+        std::clamp(SpeedBox->currentIndex(), 0, int(kSlowMotion.size()) - 1))];
 }
 
 void FastRunPlayer::SeekTo(double seconds) {
@@ -136,8 +137,7 @@ void FastRunPlayer::SeekTo(double seconds) {
     const MotionState state = motion_.At(time_);
     const QString clock = FastRunMouseOverlay::ClockText(time_, motion_.Duration());
     if (overlay_ != nullptr) overlay_->Show(state.pose, clock);
-    ClockLabel->setText(clock + QStringLiteral("  ") +
-                        tr("%1 m/s").arg(state.speed, 0, 'f', 2));
+    ClockLabel->setText(clock + QStringLiteral("  ") + tr("%1 m/s").arg(state.speed, 0, 'f', 2));
     Chart->SetMarker(time_, state.speed);
     const QSignalBlocker quiet(Slider);
     Slider->setValue(int(std::lround(time_ / kSliderUnit)));
@@ -195,8 +195,8 @@ void FastRunPlayer::AskAndSave(const QString& filter, const QString& suffix,
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     if (maze_ != nullptr) {
-        dialog.selectFile(
-            PictureFileName(QString::fromStdString(maze_->Caption()), QStringLiteral(".") + suffix));
+        dialog.selectFile(PictureFileName(QString::fromStdString(maze_->Caption()),
+                                          QStringLiteral(".") + suffix));
     }
     const std::optional<FileChoice> choice = mainForm_.RunFileDialog(dialog);
     if (choice) {

@@ -129,8 +129,8 @@ void FastRunSpeedChart::PlaceDecorations() {
     for (const TurnMark& mark : turns_) {
         const QPointF from = chart()->mapToPosition({mark.from, 0}, speed_);
         const QPointF to = chart()->mapToPosition({mark.to, 0}, speed_);
-        mark.band->setRect(QRectF(from.x(), plot.top(), std::max(1.0, to.x() - from.x()),
-                                  plot.height()));
+        mark.band->setRect(
+            QRectF(from.x(), plot.top(), std::max(1.0, to.x() - from.x()), plot.height()));
         // Upright text just above the turn's speed, centred on its stretch.
         const QPointF at = chart()->mapToPosition({(mark.from + mark.to) / 2, mark.speed}, speed_);
         const QRectF text = mark.label->boundingRect();

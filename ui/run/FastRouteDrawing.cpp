@@ -43,7 +43,8 @@ void DrawFastRoute(Canvas& canvas, const FastRunPath& path, double pitch) {
     for (const PathPiece& piece : pieces) {
         if (piece.arc) {
             const int chords = std::max(2, int(std::ceil(piece.length * perMetre / kChordPixels)));
-            for (int i = 1; i < chords; ++i) LineTo(canvas, piece.At(piece.length * i / chords), pitch);
+            for (int i = 1; i < chords; ++i)
+                LineTo(canvas, piece.At(piece.length * i / chords), pitch);
         }
         LineTo(canvas, piece.End(), pitch);
     }
