@@ -97,8 +97,11 @@ void FastRunSpeedChart::SetMotion(const FastRunMotion& motion) {
     speed_->replace(points);
     duration_ = motion.Duration();
     timeAxis_->setRange(0, std::max(duration_, 0.1));
-    // Room above the fastest stretch for the turns' labels.
-    speedAxis_->setRange(0, std::max(0.5, std::ceil(top * 1.35 * 2) / 2));
+    timeAxis_->applyNiceNumbers();
+    // Room above the fastest stretch for the turns' labels, in ticks of 0.5 m/s.
+    const double speedTop = std::max(0.5, std::ceil(top * 1.35 * 2) / 2);
+    speedAxis_->setRange(0, speedTop);
+    speedAxis_->setTickCount(int(std::lround(speedTop / 0.5)) + 1);
     for (const MotionSegment& s : motion.Segments()) {
         if (s.kind != FastRunMoveKind::Turn) continue;
         auto* band = new QGraphicsRectItem(chart());
