@@ -48,7 +48,7 @@ FastRunSpeedChart::FastRunSpeedChart(QWidget* parent) : QChartView(parent) {
     speed_->attachAxis(speedAxis_);
     setChart(chart);  // the view owns it
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(480, 300);
+    setMinimumSize(560, 320);
 
     markerLine_ = new QGraphicsLineItem(chart);
     markerLine_->setPen(QPen(kMarker, 1));
@@ -96,8 +96,15 @@ void FastRunSpeedChart::SetMotion(const FastRunMotion& motion) {
     }
     speed_->replace(points);
     duration_ = motion.Duration();
-    timeAxis_->setRange(0, std::max(duration_, 0.1));
-    timeAxis_->applyNiceNumbers();
+    // Whole ticks of a step that gives five to twelve of them, the run filling the chart.
+    double step = 0.5;
+    for (const double wider : {1.0, 2.0, 5.0, 10.0, 20.0}) {
+        if (duration_ / step <= 12) break;
+        step = wider;
+    }
+    const double timeTop = std::max(step, std::ceil(duration_ / step - 1e-9) * step);
+    timeAxis_->setRange(0, timeTop);
+    timeAxis_->setTickCount(int(std::lround(timeTop / step)) + 1);
     // Room above the fastest stretch for the turns' labels, in ticks of 0.5 m/s.
     const double speedTop = std::max(0.5, std::ceil(top * 1.35 * 2) / 2);
     speedAxis_->setRange(0, speedTop);
@@ -129,6 +136,9 @@ QStringList FastRunSpeedChart::TurnLabels() const {
 
 void FastRunSpeedChart::PlaceDecorations() {
     const QRectF plot = chart()->plotArea();
+    // Labels that would overlap the one before stay hidden until the chart is wide enough; the
+    // shaded band still shows the turn.
+    double labelsEnd = -1e9;
     for (const TurnMark& mark : turns_) {
         const QPointF from = chart()->mapToPosition({mark.from, 0}, speed_);
         const QPointF to = chart()->mapToPosition({mark.to, 0}, speed_);
@@ -138,6 +148,9 @@ void FastRunSpeedChart::PlaceDecorations() {
         const QPointF at = chart()->mapToPosition({(mark.from + mark.to) / 2, mark.speed}, speed_);
         const QRectF text = mark.label->boundingRect();
         mark.label->setPos(at.x() - text.height() / 2, at.y() - 4);
+        const bool room = at.x() - text.height() / 2 >= labelsEnd;
+        mark.label->setVisible(room);
+        if (room) labelsEnd = at.x() + text.height() / 2;
     }
     SetMarker(markerTime_, markerSpeed_);
 }
