@@ -28,6 +28,8 @@ namespace {
 constexpr std::array<double, 4> kSlowMotion{1.0, 0.5, 0.25, 0.1};
 // 60 frames a second.
 constexpr int kFrameMilliseconds = 16;
+// How often the player looks whether a new run began.
+constexpr int kRunWatchMilliseconds = 250;
 // The slider moves in milliseconds of the run.
 constexpr double kSliderUnit = 0.001;
 
@@ -108,8 +110,13 @@ FastRunPlayer::FastRunPlayer(TMainForm& mainForm, TMDIChild& maze, const FastRun
     connect(SvgButton, &QPushButton::clicked, this, [this] {
         AskAndSave(tr("SVG画像 (*.svg)"), QStringLiteral("svg"), &FastRunPlayer::SaveChartSvg);
     });
-    // The run belongs to its maze window.
+    // The run belongs to its maze window and to what the last run verified.
     connect(&maze, &QObject::destroyed, this, &QWidget::close);
+    runWatch_.setInterval(kRunWatchMilliseconds);
+    connect(&runWatch_, &QTimer::timeout, this, [this] {
+        if (mainForm_.Running != 0) close();
+    });
+    runWatch_.start();
 
     maze.DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, motion_.Path(), profile_.pitch); });
     overlay_ = new FastRunMouseOverlay(*maze.Image1, profile_.pitch);

@@ -4,7 +4,7 @@
 // here; beside it the speed of the whole run against time, its marker following the mouse. A
 // press or drag on the chart, or the slider, moves the mouse to that moment. Saves the animation
 // as a GIF and the chart as PNG or SVG. Closing the maze window closes it; closing it takes the
-// mouse off the maze (the route stays until the next drawing).
+// mouse off the maze (the route stays until the next drawing), and so does a new run.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -80,6 +80,7 @@ private:
     FastRunMotion motion_;
     QPointer<FastRunMouseOverlay> overlay_;
     QTimer timer_;
+    QTimer runWatch_;  // a new run of the built-in mouse closes the player
     QElapsedTimer sinceTick_;
     double time_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -245,6 +246,20 @@ TEST_F(FastRunPlayerTest, ClosingTakesTheMouseOffAndTheMazeWindowClosesThePlayer
     Settle();
     Settle();
     EXPECT_TRUE(player.isNull());
+}
+
+TEST_F(FastRunPlayerTest, ANewRunClosesThePlayer) {
+    app.main().Running = 1;
+    // The player looks a few times a second; give it ample time on a busy machine.
+    QElapsedTimer waited;
+    waited.start();
+    while (!player.isNull() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        Settle();
+    }
+    app.main().Running = 0;
+    EXPECT_TRUE(player.isNull());
+    EXPECT_EQ(window->Image1->findChild<FastRunMouseOverlay*>(), nullptr);
 }
 
 }  // namespace
