@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
+#include <numbers>
 
+#include "ui/maze/MazeDrawing.h"
 #include "ui/run/FastRouteDrawing.h"
 
 namespace varnok {
@@ -37,7 +39,7 @@ QRect FastRunMouseOverlay::MouseRect(const PathPose& pose, double pitch) {
 }
 
 QRect FastRunMouseOverlay::ClockRect() {
-    return QRect(483 - 104, 3, 100, 17);
+    return QRect(kSurfaceSize - 104, 3, 100, 17);
 }
 
 QString FastRunMouseOverlay::ClockText(double seconds, double duration) {
@@ -51,7 +53,7 @@ void FastRunMouseOverlay::Paint(QPainter& painter, const PathPose& pose, double 
     const QPointF centre = SurfacePoint(pose.x, pose.y, pitch);
     painter.translate(centre);
     // The surface's y grows downwards: a heading counter-clockwise from East is clockwise here.
-    painter.rotate(-pose.heading * 180 / M_PI);
+    painter.rotate(-pose.heading * 180 / std::numbers::pi);
     const double length = 15 * kLength;
     const double width = 15 * kWidth;
     // Pointed at the front, so the heading shows.
