@@ -771,6 +771,135 @@
     </message>
 </context>
 <context>
+    <name>varnok::FastRunMouseOverlay</name>
+    <message>
+        <source>%1 / %2 秒</source>
+        <translation>%1 / %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::FastRunPlayer</name>
+    <message>
+        <source>最短走行を再生</source>
+        <translation>Play the Fast Run</translation>
+    </message>
+    <message>
+        <source>再生/一時停止</source>
+        <translation>Play / pause</translation>
+    </message>
+    <message>
+        <source>最初から</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>x1 (実時間)</source>
+        <translation>x1 (real time)</translation>
+    </message>
+    <message>
+        <source>x0.5</source>
+        <translation>x0.5</translation>
+    </message>
+    <message>
+        <source>x0.25</source>
+        <translation>x0.25</translation>
+    </message>
+    <message>
+        <source>x0.1</source>
+        <translation>x0.1</translation>
+    </message>
+    <message>
+        <source>再生の速さ: 実時間、またはスローモーション</source>
+        <translation>Playing speed: real time or slow motion</translation>
+    </message>
+    <message>
+        <source>GIFで保存...</source>
+        <translation>Save as GIF...</translation>
+    </message>
+    <message>
+        <source>この速さの走行をアニメーションGIFに保存する</source>
+        <translation>Save the run at this speed as an animated GIF</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存...</source>
+        <translation>Save Chart as PNG...</translation>
+    </message>
+    <message>
+        <source>グラフをSVGで保存...</source>
+        <translation>Save Chart as SVG...</translation>
+    </message>
+    <message>
+        <source>アニメーションGIF (*.gif)</source>
+        <translation>Animated GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>迷路ウインドが閉じられています</source>
+        <translation>the maze window has been closed</translation>
+    </message>
+    <message>
+        <source>画像ファイル「%1」を保存できません: %2。</source>
+        <translation>Cannot save the image file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::FastRunSpeedChart</name>
+    <message>
+        <source>速度と時間</source>
+        <translation>Speed over time</translation>
+    </message>
+    <message>
+        <source>時間 (秒)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>速度 (m/s)</source>
+        <translation>Speed (m/s)</translation>
+    </message>
+    <message>
+        <source>小90</source>
+        <translation>S90</translation>
+    </message>
+    <message>
+        <source>大90</source>
+        <translation>L90</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>45入</source>
+        <translation>45in</translation>
+    </message>
+    <message>
+        <source>45出</source>
+        <translation>45out</translation>
+    </message>
+    <message>
+        <source>135入</source>
+        <translation>135in</translation>
+    </message>
+    <message>
+        <source>135出</source>
+        <translation>135out</translation>
+    </message>
+    <message>
+        <source>V90</source>
+        <translation>V90</translation>
+    </message>
+</context>
+<context>
     <name>varnok::GifExportDialog</name>
     <message>
         <source>アニメーションGIF</source>
@@ -2265,6 +2394,18 @@ Compared %5 searches in %6 ms.</translation>
     <message>
         <source>この迷路ウインドでは最後の走行をしていません。最後に走行した迷路「%1」か、そのマウス内部情報を選んでください。</source>
         <translation>The last run was not on this maze window. Choose the maze of the last run, “%1”, or its info window.</translation>
+    </message>
+    <message>
+        <source>最短走行を再生(&amp;A)...</source>
+        <translation>Play the Fast Run (&amp;A)...</translation>
+    </message>
+    <message>
+        <source>最速経路を走るマウスを実時間やスローモーションで動かし、速度のグラフと並べて見る</source>
+        <translation>Watch the mouse drive the fastest route at real time or in slow motion, beside its speed chart</translation>
+    </message>
+    <message>
+        <source>最短走行を再生</source>
+        <translation>Play the Fast Run</translation>
     </message>
 </context>
 </TS>

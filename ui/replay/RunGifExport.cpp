@@ -2,81 +2,16 @@
 
 #include <QFile>
 #include <algorithm>
-#include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "files/AtomicWrite.h"
 #include "files/GifEncoder.h"
 #include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"
+#include "ui/replay/GifFrameIndexer.h"
 #include "ui/replay/ReplayDrawing.h"
 
 namespace varnok {
-
-namespace {
-
-// The maze view draws in these colours only (no antialiasing anywhere); the rest of the palette
-// is a colour cube, so anything else still finds a near colour.
-std::vector<GifEncoder::Colour> Palette() {
-    std::vector<GifEncoder::Colour> palette{{0, 0, 0},   {255, 255, 255}, {255, 0, 0},
-                                            {0, 128, 0}, {0, 0, 255},     {255, 255, 0}};
-    for (int r = 0; r < 6; ++r) {
-        for (int g = 0; g < 6; ++g) {
-            for (int b = 0; b < 6; ++b) {
-                palette.push_back({static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
-                                   static_cast<uint8_t>(b * 51)});
-            }
-        }
-    }
-    return palette;
-}
-
-class Indexer {
-public:
-    explicit Indexer(const std::vector<GifEncoder::Colour>& palette) : palette_(palette) {}
-    uint8_t operator()(QRgb rgb) {
-        if (rgb == lastRgb_) return lastIndex_;
-        auto found = known_.find(rgb);
-        if (found == known_.end()) found = known_.emplace(rgb, Nearest(rgb)).first;
-        lastRgb_ = rgb;
-        lastIndex_ = found->second;
-        return lastIndex_;
-    }
-
-private:
-    uint8_t Nearest(QRgb rgb) const {
-        int best = 0;
-        int bestDistance = 1 << 30;
-        for (size_t i = 0; i < palette_.size(); ++i) {
-            const int dr = qRed(rgb) - palette_[i][0];
-            const int dg = qGreen(rgb) - palette_[i][1];
-            const int db = qBlue(rgb) - palette_[i][2];
-            const int distance = dr * dr + dg * dg + db * db;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = static_cast<int>(i);
-            }
-        }
-        return static_cast<uint8_t>(best);
-    }
-
-    const std::vector<GifEncoder::Colour>& palette_;
-    std::unordered_map<QRgb, uint8_t> known_;
-    QRgb lastRgb_ = 0xFFFFFFFF;
-    uint8_t lastIndex_ = 0;
-};
-
-void CopyIndices(const QImage& image, int left, int frameWidth, Indexer& indexer,
-                 std::vector<uint8_t>& indices) {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uint8_t* out = indices.data() + static_cast<size_t>(y) * frameWidth + left;
-        for (int x = 0; x < image.width(); ++x) out[x] = indexer(line[x] | 0xFF000000u);
-    }
-}
-
-}  // namespace
 
 QImage RunGifFrame(const RunHistory& history, int step, bool withTrueMaze) {
     Canvas info(kSurfaceSize, kSurfaceSize);
@@ -103,9 +38,8 @@ std::optional<QString> WriteRunGif(const RunHistory& history, const QString& pat
     const int from = std::clamp(options.fromStep, 0, last);
     const int to = options.toStep < 0 ? last : std::clamp(options.toStep, from, last);
     const int width = options.withTrueMaze ? 2 * kSurfaceSize : kSurfaceSize;
-    const std::vector<GifEncoder::Colour> palette = Palette();
-    GifEncoder gif(width, kSurfaceSize, palette);
-    Indexer indexer(palette);
+    GifFrameIndexer indexer;
+    GifEncoder gif(width, kSurfaceSize, indexer.Palette());
     std::vector<uint8_t> indices(static_cast<size_t>(width) * kSurfaceSize);
     Canvas info(kSurfaceSize, kSurfaceSize);
     Canvas maze(kSurfaceSize, kSurfaceSize);
@@ -113,11 +47,11 @@ std::optional<QString> WriteRunGif(const RunHistory& history, const QString& pat
         int left = 0;
         if (options.withTrueMaze) {
             DrawTrueAt(maze, history, step);
-            CopyIndices(maze.Image(), 0, width, indexer, indices);
+            indexer.Copy(maze.Image(), 0, width, indices);
             left = kSurfaceSize;
         }
         DrawInfoAt(info, history, step);
-        CopyIndices(info.Image(), left, width, indexer, indices);
+        indexer.Copy(info.Image(), left, width, indices);
         gif.AddFrame(indices, options.delayCentiseconds);
     }
     std::vector<uint8_t> bytes;

@@ -13,6 +13,8 @@
 #include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
 #include "run/FastRunFigures.h"
+#include "ui/fastrun/FastRunPlayer.h"
+#include "ui/fastrun/LastRunFastRoute.h"
 #include "ui/maze/MazePicture.h"
 #include "ui/maze/MazeSettingsOffer.h"
 #include "ui/maze/RandomMazeDialog.h"
@@ -60,6 +62,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     ShowFastRouteItem =
         AddItem(Menu, "ShowFastRouteItem", tr("最速経路を表示(&F)"),
                 tr("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));
+    PlayFastRunItem = AddItem(Menu, "PlayFastRunItem", tr("最短走行を再生(&A)..."),
+                              tr("最速経路を走るマウスを実時間やスローモーションで動かし、"
+                                 "速度のグラフと並べて見る"));
     ReplayItem = AddItem(Menu, "ReplayItem", tr("走行の再生(&L)..."),
                          tr("最後の走行を1手ずつ、または好きな速さで見直す"));
     ReplayItem->setIcon(mainForm.style()->standardIcon(QStyle::SP_MediaPlay));
@@ -74,6 +79,7 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     connect(MouseProgramsItem, &QAction::triggered, this, &ToolCommands::MouseProgramsExecute);
     connect(ShowFastRouteItem, &QAction::triggered, this, &ToolCommands::ShowFastRouteExecute);
     connect(ReplayItem, &QAction::triggered, this, &ToolCommands::ReplayExecute);
+    connect(PlayFastRunItem, &QAction::triggered, this, &ToolCommands::PlayFastRunExecute);
 
     // The 設定 menu exists already; the mouse's settings sit under the maze's.
     if (mainForm.N4 != nullptr) {
@@ -150,41 +156,30 @@ void ToolCommands::CompareStrategiesExecute() {
 }
 
 void ToolCommands::ShowFastRouteExecute() {
-    const QString title = tr("最速経路を表示");
-    // The route comes from what the latest run of the built-in mouse verified: only that
-    // run's maze can show it.
-    auto* child = static_cast<TMDIChild*>(mainForm_.Host().LastRunMaze().Get());
-    if (child == nullptr) {
-        QMessageBox::information(&mainForm_, title,
-                                 tr("走行した迷路ウインドがありません。迷路で走行して"
-                                    "から選んでください。"));
-        return;
-    }
-    TMDIChild* target = MazeOfActiveWindow(title, tr("迷路ウインドがありません。"));
-    if (target == nullptr) return;
-    if (target != child) {
-        QMessageBox::information(&mainForm_, title,
-                                 tr("この迷路ウインドでは最後の走行をしていません。最後に"
-                                    "走行した迷路「%1」か、そのマウス内部情報を選んでください。")
-                                     .arg(QString::fromStdString(child->Caption())));
-        return;
-    }
-    if (mainForm_.Running != 0) {
-        QMessageBox::information(&mainForm_, title,
-                                 tr("走行中です。走行が終わってから選んでください。"));
-        return;
-    }
-    const TAdachForm& search = mainForm_.AdachForm();
-    FastRunModel model(MouseProfileForMaze(search.MazeWidth, search.MazeHeight));
-    const std::optional<FastRunPlan> plan = model.Plan(FastRunKnowledge::FromSearch(search), true);
-    if (!plan) {
-        QMessageBox::information(&mainForm_, title,
-                                 tr("探索で確かめた通路だけではゴールに着けません。"));
-        return;
-    }
-    child->DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, *plan); });
+    const std::optional<LastRunFastRoute> route =
+        LastRunFastRoute::Find(mainForm_, *this, tr("最速経路を表示"));
+    if (!route) return;
+    route->maze->DrawWith(
+        [&](Canvas& canvas) { DrawFastRoute(canvas, route->plan, route->profile); });
     mainForm_.SetStatusText(tr("最速経路 推定 %1 秒 (斜めあり)")
-                                .arg(QString::fromStdString(SecondsText(plan->seconds, ""))));
+                                .arg(QString::fromStdString(SecondsText(route->plan.seconds, ""))));
+}
+
+void ToolCommands::PlayFastRunExecute() {
+    const std::optional<LastRunFastRoute> route =
+        LastRunFastRoute::Find(mainForm_, *this, tr("最短走行を再生"));
+    if (!route) return;
+    if (fastRunPlayer_ != nullptr) fastRunPlayer_->close();  // deleted later: forget it now
+    fastRunPlayer_ = new FastRunPlayer(mainForm_, *route->maze, route->plan, route->profile);
+    fastRunPlayer_->adjustSize();
+    MoveClearOf(*fastRunPlayer_, MazeAndInfoArea(*route->maze), QSize(560, 380));
+    fastRunPlayer_->show();
+    fastRunPlayer_->raise();
+    fastRunPlayer_->SetPlaying(true);
+}
+
+FastRunPlayer* ToolCommands::FastRunPlayerWindow() const {
+    return fastRunPlayer_;
 }
 
 void ToolCommands::MouseProfileExecute() {

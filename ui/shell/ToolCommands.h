@@ -22,6 +22,7 @@ class MouseLiveRun;
 class MouseProfileDialog;
 class MouseProgramsDialog;
 class ContestCheckWindow;
+class FastRunPlayer;
 class GifExportDialog;
 class RandomMazeDialog;
 class ReplayTimeline;
@@ -41,6 +42,7 @@ public:
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
     QAction* ShowFastRouteItem = nullptr;
+    QAction* PlayFastRunItem = nullptr;
     QAction* MouseProfileItem = nullptr;  // in the 設定 menu
     MouseProfileDialog* ProfileDialog = nullptr;
     QAction* ReplayItem = nullptr;  // also on the toolbar
@@ -84,6 +86,11 @@ public:
     // what that run verified, drawn until the next DrawMaze; its estimated time in the status
     // bar. Says so when there is no such window or no such route.
     void ShowFastRouteExecute();
+    // The same fast run animated over that maze window, with its speed chart (FastRunPlayer);
+    // a new one replaces the open one.
+    void PlayFastRunExecute();
+    // The open animation of the fast run, if any.
+    FastRunPlayer* FastRunPlayerWindow() const;
     // The mouse of the fast-run estimates (設定 → 機体設定).
     void MouseProfileExecute();
     // The surface of child as it is shown, at scale 1 or 2; a failure is reported.
@@ -108,6 +115,7 @@ private:
     QPointer<StrategyComparisonWindow> comparison_;
     QPointer<ContestCheckWindow> check_;
     QPointer<ReplayTimeline> timeline_;
+    QPointer<FastRunPlayer> fastRunPlayer_;
 };
 
 }  // namespace varnok

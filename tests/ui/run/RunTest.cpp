@@ -15,6 +15,8 @@
 #include "tests/ui/GuiHelpers.h"
 #include "tests/ui/PixelProbe.h"
 #include "testsupport/Scenarios.h"
+#include "ui/fastrun/FastRunMouseOverlay.h"
+#include "ui/fastrun/FastRunPlayer.h"
 #include "ui/maze/DocumentGuard.h"
 #include "ui/maze/TFgoal.h"
 #include "ui/maze/TMDIChild.h"
@@ -170,6 +172,33 @@ TEST_F(RunTest, FastestRouteIsDrawnOverTheRunMazeUntilTheNextDrawing) {
     EXPECT_EQ(CountPixels(image, QRect(17, 466, 483 - 17, 16), orange), 0);  // not along row 0
     maze->DrawMaze();
     EXPECT_EQ(CountPixels(maze->Image1->image(), all, orange), 0);
+}
+
+TEST_F(RunTest, FastRunIsAnimatedOverTheRunMaze) {
+    SetMaze(3, 3, 66);
+    TMDIChild* maze = Document(scenarios::OpenMaze(3, 3).walls);
+    main.Tools->PlayFastRunExecute();
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "最短走行を再生: 走行した迷路ウインドがありません。迷路で走行して"
+                            "から選んでください。")});
+    EXPECT_EQ(main.Tools->FastRunPlayerWindow(), nullptr);
+
+    messages.clear();
+    main.RunExecute();
+    main.Tools->PlayFastRunExecute();
+    EXPECT_EQ(messages.size(), 1);  // the run's own report only
+    FastRunPlayer* player = main.Tools->FastRunPlayerWindow();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Maze(), maze);
+    EXPECT_TRUE(player->Playing());
+    // The run the route tool reports: 0.742 s with a large 90.
+    EXPECT_NEAR(player->Motion().Duration(), 0.742, 0.0005);
+    EXPECT_NE(maze->Image1->findChild<FastRunMouseOverlay*>(), nullptr);
+    // Asked again, a new player replaces the old one.
+    main.Tools->PlayFastRunExecute();
+    Settle();
+    EXPECT_NE(main.Tools->FastRunPlayerWindow(), nullptr);
+    EXPECT_EQ(maze->Image1->findChildren<FastRunMouseOverlay*>().size(), 1);
 }
 
 TEST_F(RunTest, FastestRouteAfterARunWithoutARouteSaysSo) {
