@@ -126,7 +126,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
 
         // next is crossing padded point `padded` with the side `side` ahead (goal: unused).
         const auto visit = [&](int next, double seconds, FastRunGraph::Tag tag, int padded,
-                               int side) {
+                               int side) __attribute__((always_inline)) {
             const double reached = t + seconds;
             Node& n = nodes[next];
             if (n.reached == search_ && reached >= n.time) return;
@@ -145,7 +145,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
         };
         // The straights (and stops) from a point, as FastRunGraph::Straights offers them.
         const auto straights = [&](int point, int padded, bool horizontal, int heading, int level,
-                                   bool fromStart) {
+                                   bool fromStart) __attribute__((always_inline)) {
             const HalfPoint step = FastRunGraph::Step(heading);
             const bool diagonal = heading % 2 != 0;
             const auto& runs = diagonal ? times_.diagRun[size_t(level)] : times_.orthoRun[size_t(level)];
