@@ -8,7 +8,7 @@ namespace varnok {
 FastRunModel::FastRunModel(const MouseProfile& profile)
     : profile_(profile),
       times_(std::make_unique<FastRunTimes>(profile)),
-      search_(std::make_unique<FastRunSearch>(*times_)) {}
+      search_(std::make_unique<FastRunSearch>(profile_, *times_)) {}
 
 std::optional<double> FastRunModel::Seconds(const FastRunKnowledge& knowledge, bool diagonals) {
     const FastRunGraph graph(knowledge, *times_, diagonals);

@@ -15,8 +15,9 @@ const std::array<int, FastRunSearch::kSide * FastRunSearch::kSide>& FastRunSearc
     return table;
 }
 
-FastRunSearch::FastRunSearch(const FastRunTimes& times)
+FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& times)
     : times_(times),
+      turnAware_(profile, times),
       turns_(2 * 8 * 2 * FastRunTimes::kMaxLevels),
       nodes_(size_t(kPlaceCount * times.levelCount + 2)) {
     const auto& byHeading = FastRunGraph::TurnMovesByHeading();
@@ -44,6 +45,7 @@ FastRunSearch::FastRunSearch(const FastRunTimes& times)
                         turn.exitPlace =
                             move.exitPoint * 16 + move.exitHeading * 2 + FastRunGraph::Free;
                         turn.exitSide = (horizontal ? d.y > 0 : d.x > 0) ? 0 : 1;
+                        turn.exitHeading = move.exitHeading;
                         turn.tag = {uint8_t(FastRunMoveKind::Turn), move.kind, move.right, 0};
                     }
                 }
@@ -53,7 +55,7 @@ FastRunSearch::FastRunSearch(const FastRunTimes& times)
     heap_.reserve(4096);
 }
 
-void FastRunSearch::GoalSteps(const FastRunGraph& graph) {
+double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     ahead_.fill(FastRunGraph::kNoWay);
     const uint8_t* open = graph.open_.data();
     // A cell by its centre in the padded lattice; its steps are kept on its bottom edge, on the
@@ -69,6 +71,7 @@ void FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     };
     int head = 0;
     int tail = 0;
+    int openSides = 0;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (graph.goal_[size_t(cell)] == 0) continue;
         const int centre = FastRunGraph::Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
@@ -81,12 +84,14 @@ void FastRunSearch::GoalSteps(const FastRunGraph& graph) {
         for (const int side : {kUp, -kUp, kRight, -kRight}) {
             // Open edges lie inside the maze, so the cell beyond is a cell of it.
             if (open[centre + side] == 0) continue;
+            ++openSides;
             const int beyond = centre + 2 * side;
             if (reached(beyond)) continue;
             settle(beyond, next);
             cellQueue_[size_t(tail++)] = beyond;
         }
     }
+    return tail == 0 ? 0.0 : openSides / (4.0 * tail);
 }
 
 // A* over the move graph. The estimate of a state is the least time for the edges a route must
@@ -99,7 +104,18 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
         for (Node& node : nodes_) node.reached = node.done = 0;
         search_ = 1;
     }
-    GoalSteps(graph);
+    // On open ground with speed levels many routes come within the edge-count estimate's margin
+    // and the straights fan out, so the search pays for working out the turn-aware estimate
+    // first; in a contest maze the corridors prune the search anyway, and with one level the edge
+    // count guides it well enough, so there the edge count is cheaper (bench/core/FastRunBench).
+    const double openShare = GoalSteps(graph);
+    if (openShare < kOpenGround || times_.levelCount < 2) return Search<false>(graph);
+    turnAware_.Compute(graph);
+    return Search<true>(graph);
+}
+
+template <bool kTurnAware>
+std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
     const uint8_t* goalBeside = graph.goalBeside_.data();
     const auto& paddedOfPoint = PaddedOfPoint();
@@ -126,7 +142,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
 
         // next is crossing padded point `padded` with the side `side` ahead (goal: unused).
         const auto visit = [&](int next, double seconds, FastRunGraph::Tag tag, int padded,
-                               int side) __attribute__((always_inline)) {
+                               int side, int heading) __attribute__((always_inline)) {
             const double reached = t + seconds;
             Node& n = nodes[next];
             if (n.reached == search_ && reached >= n.time) return;
@@ -135,6 +151,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
                 const uint16_t steps = ahead_[size_t(padded) * 2 + size_t(side)];
                 if (steps == FastRunGraph::kNoWay) return;  // no route on to a goal
                 rest = steps * perCrossing;
+                if constexpr (kTurnAware) rest = std::max(rest, turnAware_.At(padded, heading));
             }
             n.reached = search_;
             n.time = reached;
@@ -169,7 +186,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
                         const double run = fromStart ? times_.startRun[size_t(to)][size_t(k)]
                                                      : runs[size_t(to)][size_t(k)];
                         if (run < FastRunTimes::kNever) {
-                            visit(to * kPlaceCount + place, run, tag, padded, ahead - 1);
+                            visit(to * kPlaceCount + place, run, tag, padded, ahead - 1, heading);
                         }
                     }
                 }
@@ -179,7 +196,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
                         visit(goal, stop,
                               FastRunGraph::Tag{uint8_t(FastRunMoveKind::Stop), 0, false,
                                                 uint8_t(k)},
-                              0, 0);
+                              0, 0, 0);
                     }
                 }
             }
@@ -211,7 +228,8 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
             }
             if (!clear) continue;
             visit(base + turn.exitPlace, turn.seconds, turn.tag,
-                  padded + turn.crossed[size_t(turn.crossedCount - 1)], turn.exitSide);
+                  padded + turn.crossed[size_t(turn.crossedCount - 1)], turn.exitSide,
+                  turn.exitHeading);
         }
     }
     return std::nullopt;

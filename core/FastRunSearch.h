@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "FastRunGraph.h"
+#include "FastRunRelaxedEstimate.h"
 
 namespace varnok {
 
 class FastRunSearch {
 public:
-    explicit FastRunSearch(const FastRunTimes& times);
+    FastRunSearch(const MouseProfile& profile, const FastRunTimes& times);
 
     // The exact minimum time from the graph's start to its goal, or nullopt when no route reaches
     // it. Afterwards ParentOf, TagOf and TimeOf describe the tree of best moves found.
@@ -30,6 +31,8 @@ private:
     static constexpr int kSide = FastRunGraph::kSide;
     static constexpr int kPadSide = FastRunGraph::kPadSide;
     static constexpr int kPlaceCount = FastRunGraph::kPlaceCount;
+    // The share of open cell sides above which the turn-aware estimate is worked out.
+    static constexpr double kOpenGround = 0.75;
 
     // A turn from one heading and edge kind at one speed level, as the hot loop needs it.
     struct LevelTurn {
@@ -38,6 +41,7 @@ private:
         int crossedCount = 0;
         int exitPlace = 0;  // the exit state's place (point * 16 + heading * 2 + Free), relative
         int exitSide = 0;   // which side of the exit edge is ahead: 0 the larger x or y
+        int exitHeading = 0;
         FastRunGraph::Tag tag{};
     };
     struct LevelTurns {
@@ -67,10 +71,15 @@ private:
     // Lattice point number (x * kSide + y) to its place in the padded lattice.
     static const std::array<int, kSide * kSide>& PaddedOfPoint();
     // Fills ahead_: for each lattice point and side, the fewest edges from the cell on that side
-    // into a goal, over verified passages (kNoWay where no route leads on).
-    void GoalSteps(const FastRunGraph& graph);
+    // into a goal, over verified passages (kNoWay where no route leads on). Returns the share of
+    // open sides among the sides of the cells that lead to a goal: 1 on open ground.
+    double GoalSteps(const FastRunGraph& graph);
+    // The search itself, with the edge-count estimate or the turn-aware one.
+    template <bool kTurnAware>
+    std::optional<double> Search(const FastRunGraph& graph);
 
     const FastRunTimes& times_;
+    FastRunRelaxedEstimate turnAware_;
     std::vector<LevelTurns> turns_;
     std::vector<Node> nodes_;
     std::vector<Entry> heap_;
