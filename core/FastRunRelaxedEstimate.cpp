@@ -51,7 +51,8 @@ FastRunRelaxedEstimate::FastRunRelaxedEstimate(const MouseProfile& profile,
                     const HalfPoint exit =
                         placed[size_t(heading)][move.kind][move.right ? 0 : 1].exit;
                     const int exitKind = (edgeKind + exit.x) % 2 != 0 ? 1 : 0;
-                    TurnsIn& in = turnsIn_[size_t(diagonals)][size_t(move.exitHeading)][size_t(exitKind)];
+                    TurnsIn& in =
+                        turnsIn_[size_t(diagonals)][size_t(move.exitHeading)][size_t(exitKind)];
                     TurnIn& turn = in.moves[size_t(in.count++)];
                     const int exitOffset = move.crossed[size_t(move.crossedCount - 1)];
                     turn.entry = -exitOffset;

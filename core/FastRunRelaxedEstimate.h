@@ -1,11 +1,11 @@
 #pragma once
 // A turn-aware lower bound of the time still to go, for the planner's A* on open ground: the
 // exact shortest time to a goal over a relaxed move graph whose states are only a lattice point and
-// a heading (no phase, no speed level), where a straight is a chain of single steps at the top speed,
-// each turn takes its time at its own top speed, and the final stop its last half step braking to
-// rest. Every move of the real graph is a path of the relaxed one that takes no longer, so the
-// bound is consistent. The times are counted in whole ticks rounded down (a bucket queue, one
-// bucket per tick), which keeps them below the real ones.
+// a heading (no phase, no speed level), where a straight is a chain of single steps at the top
+// speed, each turn takes its time at its own top speed, and the final stop its last half step
+// braking to rest. Every move of the real graph is a path of the relaxed one that takes no longer,
+// so the bound is consistent. The times are counted in whole ticks rounded down (a bucket queue,
+// one bucket per tick), which keeps them below the real ones.
 //
 // Working it out costs a search over points and headings with many turns into each: worth it
 // where the plain edge-count estimate leaves the planner many near-equal routes (open ground),
@@ -44,11 +44,10 @@ private:
     static constexpr int kPadSide = FastRunGraph::kPadSide;
     static constexpr double kTick = 2e-4;  // seconds
     static constexpr uint32_t kUnreached = 0xFFFFFFFF;
-    static constexpr int kBuckets = 1 << 14;  // more ticks than any one move takes
 
     // A turn seen from its exit: where it was entered from, relative to the exit point.
     struct TurnIn {
-        int entry = 0;                 // padded offset of the entry point
+        int entry = 0;  // padded offset of the entry point
         int entryHeading = 0;
         std::array<int, 2> crossed{};  // padded offsets of the other edges it crosses
         int crossedCount = 0;
@@ -56,7 +55,8 @@ private:
     };
     struct TurnsIn {
         int count = 0;
-        std::array<TurnIn, 4 * kTurnKinds> moves{};
+        // Each kind and side leaves with a given heading from one heading and one edge kind.
+        std::array<TurnIn, 2 * kTurnKinds> moves{};
     };
     // By diagonals allowed, exit heading and exit edge kind (1 horizontal).
     std::array<std::array<std::array<TurnsIn, 2>, 8>, 2> turnsIn_{};

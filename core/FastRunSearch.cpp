@@ -62,12 +62,14 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     // edge's larger side, and stand for "reached".
     constexpr int kUp = 1;
     constexpr int kRight = kPadSide;
-    const auto reached = [&](int centre) { return ahead_[size_t(centre - kUp) * 2] != FastRunGraph::kNoWay; };
+    const auto reached = [&](int centre) {
+        return ahead_[size_t(centre - kUp) * 2] != FastRunGraph::kNoWay;
+    };
     const auto settle = [&](int centre, uint16_t steps) {
-        ahead_[size_t(centre - kUp) * 2] = steps;          // its bottom edge, it above
-        ahead_[size_t(centre + kUp) * 2 + 1] = steps;      // its top edge, it below
-        ahead_[size_t(centre - kRight) * 2] = steps;       // its left edge, it to the right
-        ahead_[size_t(centre + kRight) * 2 + 1] = steps;   // its right edge, it to the left
+        ahead_[size_t(centre - kUp) * 2] = steps;         // its bottom edge, it above
+        ahead_[size_t(centre + kUp) * 2 + 1] = steps;     // its top edge, it below
+        ahead_[size_t(centre - kRight) * 2] = steps;      // its left edge, it to the right
+        ahead_[size_t(centre + kRight) * 2 + 1] = steps;  // its right edge, it to the left
     };
     int head = 0;
     int tail = 0;
@@ -165,8 +167,10 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
                                    bool fromStart) __attribute__((always_inline)) {
             const HalfPoint step = FastRunGraph::Step(heading);
             const bool diagonal = heading % 2 != 0;
-            const auto& runs = diagonal ? times_.diagRun[size_t(level)] : times_.orthoRun[size_t(level)];
-            const auto& stops = diagonal ? times_.diagStop[size_t(level)] : times_.orthoStop[size_t(level)];
+            const auto& runs =
+                diagonal ? times_.diagRun[size_t(level)] : times_.orthoRun[size_t(level)];
+            const auto& stops =
+                diagonal ? times_.diagStop[size_t(level)] : times_.orthoStop[size_t(level)];
             const HalfPoint d = FastRunGraph::kDir[size_t(heading)];
             const int paddedStep = FastRunGraph::FlatOffset(step);
             const int placeStep = (step.x * kSide + step.y) * 16;
@@ -193,10 +197,10 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
                 if ((goalBeside[padded] & ahead) != 0) {
                     const double stop = fromStart ? times_.startStop[size_t(k)] : stops[size_t(k)];
                     if (stop < FastRunTimes::kNever) {
-                        visit(goal, stop,
-                              FastRunGraph::Tag{uint8_t(FastRunMoveKind::Stop), 0, false,
-                                                uint8_t(k)},
-                              0, 0, 0);
+                        visit(
+                            goal, stop,
+                            FastRunGraph::Tag{uint8_t(FastRunMoveKind::Stop), 0, false, uint8_t(k)},
+                            0, 0, 0);
                     }
                 }
             }
