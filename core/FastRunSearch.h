@@ -1,9 +1,9 @@
 #pragma once
-// The planner's search over a FastRunGraph: A* with real-valued times, kept from one plan to the
-// next so that a plan allocates nothing. It offers the moves in the order FastRunGraph::ForEachMove
-// does and breaks ties the same way, so its plans are exactly those of a plain A* over the graph;
-// it is faster because it works from tables: the turns of each heading, edge kind and speed level
-// with their times, and the goal distance of the cell ahead of each lattice point and direction.
+// The planner's search over a FastRunGraph: A* with real-valued times, in a workspace kept from
+// one plan to the next, so that a plan allocates nothing. It offers the moves in the order
+// FastRunGraph::ForEachMove does, from tables: the turns of each heading, edge kind and speed
+// level with their times, and the goal distance of the cell ahead of each lattice point and
+// direction. On open ground it also works out a turn-aware estimate (FastRunRelaxedEstimate).
 
 #include <array>
 #include <cstdint>
