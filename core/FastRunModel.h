@@ -14,6 +14,7 @@
 
 #include "FastRunGraph.h"
 #include "FastRunPlan.h"
+#include "FastRunSearch.h"
 #include "MouseProfile.h"
 
 namespace varnok {
@@ -40,30 +41,10 @@ public:
     double SearchSeconds(int cellsDriven, int quarterTurns, int turnsBack) const;
 
 private:
-    // Runs the search; returns the goal's time, or nullopt. parent_/tag_ then hold the tree.
-    std::optional<double> Search(const FastRunGraph& graph);
-    // The best time to state found so far in this search.
-    double TimeOf(int state) const {
-        return reached_[size_t(state)] == search_ ? time_[size_t(state)] : kUnreached;
-    }
-
-    static constexpr double kUnreached = 1e308;
-
     MouseProfile profile_;
     std::unique_ptr<FastRunTimes> times_;
-    // Per state: the search that last reached it, so a new search needs no clearing.
-    std::vector<uint32_t> reached_;
-    std::vector<uint32_t> done_;  // the search that took it from the queue, its time final
-    uint32_t search_ = 0;
-    std::array<uint16_t, kCellCount> goalSteps_{};
-    std::vector<double> time_;
-    std::vector<int> parent_;
-    std::vector<FastRunGraph::Tag> tag_;
-    struct Entry {
-        double estimate;  // time so far plus the least time of the rest
-        int state;
-    };
-    std::vector<Entry> heap_;
+    // The search and its workspace, kept from one plan to the next.
+    std::unique_ptr<FastRunSearch> search_;
 };
 
 }  // namespace varnok

@@ -1,7 +1,8 @@
 // The fast-run planner with everything known, half-size mouse: random 32 x 32 contest mazes
 // (default loop share, centre goals; eight seeds in turn) and the open 32 x 32 maze (no inner
-// wall, centre goals), the planner's worst case. One plan of each kind per iteration, both
-// together as the comparison makes them for every run, and the diagonal plan with its moves.
+// wall, centre goals), where the planner first works out its turn-aware estimate. One plan of
+// each kind per iteration, both together as the comparison makes them for every run, and the
+// diagonal plan with its moves.
 // "oneSpeed" runs the same mouse with every turn at the search speed.
 
 #include <benchmark/benchmark.h>

@@ -460,6 +460,39 @@ TEST(FastRunModel, GuidedSearchMatchesPlainDijkstraOnContestMazes) {
     }
 }
 
+// On open ground the planner guides its search by a turn-aware estimate of its own; it must give
+// the same exact minimum there: open mazes and mazes with a few walls, goals in the middle and in
+// a corner.
+TEST(FastRunModel, GuidedSearchMatchesPlainDijkstraOnOpenGround) {
+    std::mt19937_64 random(9);
+    for (const int side : {8, 16}) {
+        for (const bool corner : {false, true}) {
+            for (int walls = 0; walls <= side; walls += side / 2) {
+                TrueMaze maze = scenarios::OpenMaze(side, side);
+                for (int i = 0; i < walls; ++i) {
+                    const int x = int(random() % uint64_t(side - 1));
+                    const int y = int(random() % uint64_t(side - 1));
+                    scenarios::SetWall(maze, x, y, random() % 2 == 0 ? East : North, true);
+                }
+                const int goal = corner ? CellIndex(side - 1, side - 1) : CellIndex(side / 2, side / 2);
+                const FastRunKnowledge k = FullKnowledge(maze, goal);
+                for (const MouseProfile& profile :
+                     {MouseProfile::HalfSize(), EveryTurnItsOwnSpeed()}) {
+                    const FastRunTimes times(profile);
+                    FastRunModel model(profile);
+                    for (const bool diagonals : {false, true}) {
+                        const FastRunGraph graph(k, times, diagonals);
+                        const auto planned = model.Seconds(k, diagonals);
+                        EXPECT_NEAR(planned.value_or(-1), ReferenceSeconds(graph), 1e-9)
+                            << side << " corner " << corner << " walls " << walls << " levels "
+                            << times.levelCount << " diagonals " << diagonals;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The time of a plan's route under the one-speed model: every turn and every junction at the
 // search's turn speed.
 double OneSpeedSeconds(const MouseProfile& p, const FastRunPlan& plan) {
