@@ -40,6 +40,7 @@ public:
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
+    QAction* BenchmarkItem = nullptr;
     QAction* ShowFastRouteItem = nullptr;
     QAction* MouseProfileItem = nullptr;  // in the 設定 menu
     MouseProfileDialog* ProfileDialog = nullptr;
