@@ -8,9 +8,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QSaveFile>
-#include <QScatterSeries>
+#include <QLineSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <cmath>
@@ -36,6 +37,21 @@ void Clear(QChart& chart) {
     }
 }
 
+constexpr int kMarkerSize = 7;
+
+// A round dot, drawn once: copying it to each point is much faster than painting an ellipse
+// per point.
+QImage Marker(const QColor& colour) {
+    QImage dot(kMarkerSize, kMarkerSize, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, kMarkerSize - 1, kMarkerSize - 1));
+    return dot;
+}
+
 QStringList Names(const BenchmarkResults& results) {
     QStringList names;
     for (const std::string& name : results.Contestants()) names.append(QString::fromStdString(name));
@@ -56,9 +72,26 @@ BenchmarkCharts::BenchmarkCharts(QWidget* parent) : QObject(parent) {
 }
 
 void BenchmarkCharts::Show(const BenchmarkResults& results) {
+    for (int chart = 0; chart < ChartCount; ++chart) Show(results, static_cast<Chart>(chart));
+}
+
+void BenchmarkCharts::Show(const BenchmarkResults& results, Chart chart) {
+    switch (chart) {
+        case Steps:
+            ShowSteps(results);
+            break;
+        case Times:
+            ShowTimes(results);
+            break;
+        default:
+            ShowSolved(results);
+            break;
+    }
+}
+
+void BenchmarkCharts::ShowSteps(const BenchmarkResults& results) {
     const QStringList names = Names(results);
     const size_t contestants = results.Contestants().size();
-
     QChart& steps = *steps_->chart();
     Clear(steps);
     auto* boxes = new QBoxPlotSeries;
@@ -86,7 +119,11 @@ void BenchmarkCharts::Show(const BenchmarkResults& results) {
     steps.addAxis(stepAxis, Qt::AlignLeft);
     boxes->attachAxis(stepNames);
     boxes->attachAxis(stepAxis);
+}
 
+void BenchmarkCharts::ShowTimes(const BenchmarkResults& results) {
+    const QStringList names = Names(results);
+    const size_t contestants = results.Contestants().size();
     QChart& times = *times_->chart();
     Clear(times);
     pointMazes_.assign(contestants, {});
@@ -110,17 +147,23 @@ void BenchmarkCharts::Show(const BenchmarkResults& results) {
     times.addAxis(searchAxis, Qt::AlignBottom);
     times.addAxis(fastAxis, Qt::AlignLeft);
     for (size_t c = 0; c < contestants; ++c) {
-        auto* series = new QScatterSeries;
+        // Points without lines: a line series paints all its points in one item, where a
+        // scatter series makes an item per point, far too slow for thousands of mazes.
+        auto* series = new QLineSeries;
         series->setName(names[static_cast<int>(c)]);
-        series->setMarkerSize(7);
-        series->setBorderColor(Qt::transparent);
         // Hues spread round the circle, so that neighbours in the list differ most.
-        series->setColor(QColor::fromHsv(static_cast<int>((c * 137) % 360), 200, 210));
-        series->replace(points[c]);
+        const QColor colour = QColor::fromHsv(static_cast<int>((c * 137) % 360), 200, 210);
+        series->setPen(QPen(colour, 0, Qt::NoPen));
+        series->setColor(colour);
+        series->setPointsVisible(true);
+        series->setMarkerSize(kMarkerSize);
+        series->setLightMarker(Marker(colour));
         times.addSeries(series);
         series->attachAxis(searchAxis);
         series->attachAxis(fastAxis);
-        connect(series, &QScatterSeries::clicked, this, [this, series, c](const QPointF& point) {
+        // The points last: each change of axes before would lay them all out again.
+        series->replace(points[c]);
+        connect(series, &QLineSeries::clicked, this, [this, series, c](const QPointF& point) {
             // The nearest point of the series is the one clicked.
             const QList<QPointF> shown = series->points();
             qsizetype nearest = -1;
@@ -139,6 +182,11 @@ void BenchmarkCharts::Show(const BenchmarkResults& results) {
         });
     }
 
+}
+
+void BenchmarkCharts::ShowSolved(const BenchmarkResults& results) {
+    const QStringList names = Names(results);
+    const size_t contestants = results.Contestants().size();
     QChart& solved = *solved_->chart();
     Clear(solved);
     auto* bars = new QBarSeries;

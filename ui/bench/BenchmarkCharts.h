@@ -20,8 +20,10 @@ class BenchmarkCharts : public QObject {
 public:
     explicit BenchmarkCharts(QWidget* parent);
 
-    // Draws the charts of results anew.
+    enum Chart { Steps, Times, Solved, ChartCount };
+    // Draws the charts of results anew: every chart, or one.
     void Show(const BenchmarkResults& results);
+    void Show(const BenchmarkResults& results, Chart chart);
 
     QChartView* StepsView() const { return steps_; }
     QChartView* TimesView() const { return times_; }
@@ -40,6 +42,10 @@ signals:
     void PointClicked(size_t maze, size_t contestant);
 
 private:
+    void ShowSteps(const BenchmarkResults& results);
+    void ShowTimes(const BenchmarkResults& results);
+    void ShowSolved(const BenchmarkResults& results);
+
     QChartView* steps_ = nullptr;
     QChartView* times_ = nullptr;
     QChartView* solved_ = nullptr;

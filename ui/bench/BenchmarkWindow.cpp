@@ -38,6 +38,9 @@ constexpr int kChartEveryRefreshes = 4;
 // The combination of the application's start-up settings, chosen at first.
 constexpr StrategyCombination kStartUpCombination{2, 1};
 
+// The tabs: summary, runs, the charts in the order of BenchmarkCharts::Chart, head to head.
+constexpr int kFirstChartTab = 2;
+
 constexpr int kBuiltInRole = Qt::UserRole;  // the index into kComparisonOrder, or -1
 constexpr int kProgramRole = Qt::UserRole + 1;
 
@@ -179,8 +182,9 @@ void BenchmarkWindow::BuildWidgets() {
     connect(saveCsv, &QPushButton::clicked, this, &BenchmarkWindow::AskAndSaveCsv);
     connect(saveChart, &QPushButton::clicked, this, &BenchmarkWindow::AskAndSaveChart);
     connect(tabs_, &QTabWidget::currentChanged, this, [this, saveChart, saveCsv](int tab) {
-        saveChart->setEnabled(tab >= 2 && tab <= 4);
-        saveCsv->setEnabled(tab <= 1);
+        saveChart->setEnabled(tab >= kFirstChartTab && tab < kFirstChartTab + BenchmarkCharts::ChartCount);
+        saveCsv->setEnabled(tab < kFirstChartTab);
+        ShowChartInView();
     });
     saveChart->setEnabled(false);
 
@@ -325,7 +329,6 @@ void BenchmarkWindow::StartWith(std::vector<BenchmarkMaze> mazes,
 void BenchmarkWindow::Received(int generation, const BenchmarkRun& run) {
     if (generation != generation_) return;
     results_.Add(run);
-    chartsStale_ = true;
 }
 
 void BenchmarkWindow::Ended(int generation) {
@@ -367,9 +370,22 @@ void BenchmarkWindow::UpdateProgress() {
 }
 
 void BenchmarkWindow::Redraw() {
-    charts_->Show(results_);
+    // Only the chart in view is drawn now; the others when their tab is chosen.
+    staleCharts_.fill(true);
+    ShowChartInView();
     if (!Running()) headToHead_->Refresh();
-    chartsStale_ = false;
+}
+
+void BenchmarkWindow::ShowChartInView() {
+    const int chart = tabs_->currentIndex() - kFirstChartTab;
+    if (chart < 0 || chart >= BenchmarkCharts::ChartCount || !staleCharts_[static_cast<size_t>(chart)]) return;
+    charts_->Show(results_, static_cast<BenchmarkCharts::Chart>(chart));
+    staleCharts_[static_cast<size_t>(chart)] = false;
+}
+
+void BenchmarkWindow::ShowAllCharts() {
+    charts_->Show(results_);
+    staleCharts_.fill(false);
 }
 
 void BenchmarkWindow::ShowResults(BenchmarkResults results) {

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -68,6 +69,8 @@ public:
     void ShowResults(BenchmarkResults results);
     const BenchmarkResults& Results() const { return results_; }
     BenchmarkCharts& Charts() const { return *charts_; }
+    // Draws every chart now, the ones not in view included (they are drawn when shown).
+    void ShowAllCharts();
     BenchmarkRunModel& RunModel() const { return *runModel_; }
     BenchmarkSummaryModel& SummaryModel() const { return *summaryModel_; }
 
@@ -87,6 +90,7 @@ private:
     void Ended(int generation);
     void UpdateProgress();
     void Redraw();
+    void ShowChartInView();
     void RunLive(size_t maze, size_t contestant);
     void AskAndSaveCsv();
     void AskAndSaveChart();
@@ -101,7 +105,7 @@ private:
     size_t total_ = 0;
     QElapsedTimer clock_;
     QTimer* refresh_ = nullptr;
-    bool chartsStale_ = false;
+    std::array<bool, 3> staleCharts_{true, true, true};  // by BenchmarkCharts::Chart
 
     QListWidget* contestantList_ = nullptr;
     QComboBox* source_ = nullptr;

@@ -1,12 +1,14 @@
 // The benchmark window's tables and charts drawn anew for 20,000 runs (29 contestants over
 // about 690 mazes): the models reset, the summary made, the three charts rebuilt, and the window
-// painted once, offscreen.
+// painted once, offscreen, showing the tab of the argument (0 summary, 1 runs, 2 box plot,
+// 3 times, 4 solved, 5 A vs B); and the two halves alone.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTabWidget>
 
 #include "program/MouseCsv.h"
 #include "ui/bench/BenchmarkWindow.h"
@@ -51,6 +53,8 @@ void TableAndChartsRedraw(benchmark::State& state) {
     BenchmarkWindow window(nullptr, {});
     window.resize(1150, 760);
     window.show();
+    window.findChild<QTabWidget*>(QStringLiteral("ResultTabs"))
+        ->setCurrentIndex(static_cast<int>(state.range(0)));
     const BenchmarkResults runs = TwentyThousandRuns();
     QImage canvas(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -60,7 +64,34 @@ void TableAndChartsRedraw(benchmark::State& state) {
     }
     state.counters["runs"] = static_cast<double>(window.Results().Entries().size());
 }
-BENCHMARK(TableAndChartsRedraw)->Name("Benchmark/redraw20000")->Unit(benchmark::kMillisecond);
+BENCHMARK(TableAndChartsRedraw)
+    ->Name("Benchmark/redraw20000")
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond);
+
+void ResultsReplaced(benchmark::State& state) {
+    BenchmarkWindow window(nullptr, {});
+    window.resize(1150, 760);
+    window.show();
+    const BenchmarkResults runs = TwentyThousandRuns();
+    for (auto _ : state) window.ShowResults(runs);
+}
+BENCHMARK(ResultsReplaced)->Name("Benchmark/redraw20000/models")->Unit(benchmark::kMillisecond);
+
+void TabPainted(benchmark::State& state) {
+    BenchmarkWindow window(nullptr, {});
+    window.resize(1150, 760);
+    window.show();
+    window.ShowResults(TwentyThousandRuns());
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("ResultTabs"));
+    tabs->setCurrentIndex(static_cast<int>(state.range(0)));
+    QImage canvas(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        window.render(&painter);
+    }
+}
+BENCHMARK(TabPainted)->Name("Benchmark/redraw20000/paintTab")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnok

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScatterSeries>
+#include <QXYSeries>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -83,6 +83,7 @@ protected:
 
 TEST_F(BenchmarkWindowTest, ChartsShowWhatTheTablesSay) {
     RunToTheEnd(RandomMazes(5, 8), ThreeBuiltIns());
+    window.ShowAllCharts();
     const BenchmarkRunModel& runs = window.RunModel();
     const BenchmarkSummaryModel& summary = window.SummaryModel();
     ASSERT_EQ(runs.rowCount(), 15);
@@ -115,7 +116,7 @@ TEST_F(BenchmarkWindowTest, ChartsShowWhatTheTablesSay) {
     const QList<QAbstractSeries*> scatter = window.Charts().TimesView()->chart()->series();
     ASSERT_EQ(scatter.size(), 3);
     for (QAbstractSeries* abstract : scatter) {
-        auto* series = qobject_cast<QScatterSeries*>(abstract);
+        auto* series = qobject_cast<QXYSeries*>(abstract);
         ASSERT_NE(series, nullptr);
         const QList<QPointF> points = series->points();
         const std::vector<double>& x = search.at(series->name());
@@ -148,6 +149,7 @@ TEST_F(BenchmarkWindowTest, ACancelLeavesATableThatAgreesWithItsSummaryAndCharts
     QTest::qWait(200);
     window.Cancel();
     EXPECT_FALSE(window.Running());
+    window.ShowAllCharts();
 
     const BenchmarkRunModel& runs = window.RunModel();
     const size_t held = window.Results().Entries().size();
@@ -184,7 +186,9 @@ TEST_F(BenchmarkWindowTest, ExportsWriteTheCsvAndBothPictureFormatsOrSayWhyNot) 
     window.resize(900, 600);
     window.show();
     QChartView& chart = *window.Charts().StepsView();
+    // Drawn when its tab is chosen.
     window.findChild<QTabWidget*>(QStringLiteral("ResultTabs"))->setCurrentWidget(&chart);
+    ASSERT_EQ(chart.chart()->series().size(), 1);
     EXPECT_EQ(BenchmarkCharts::Export(chart, dir.filePath("steps.png")), "");
     EXPECT_EQ(BenchmarkCharts::Export(chart, dir.filePath("steps.svg")), "");
     QFile png(dir.filePath("steps.png"));
