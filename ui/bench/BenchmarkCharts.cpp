@@ -115,6 +115,7 @@ void BenchmarkCharts::ShowSteps(const BenchmarkResults& results) {
     auto* stepAxis = new QValueAxis;
     stepAxis->setTitleText(tr("探索歩数"));
     stepAxis->setRange(0, most > 0 ? most * 1.05 : 1);
+    stepAxis->applyNiceNumbers();
     steps.addAxis(stepNames, Qt::AlignBottom);
     steps.addAxis(stepAxis, Qt::AlignLeft);
     boxes->attachAxis(stepNames);
@@ -144,6 +145,8 @@ void BenchmarkCharts::ShowTimes(const BenchmarkResults& results) {
     auto* fastAxis = new QValueAxis;
     fastAxis->setTitleText(tr("最短走行時間 s"));
     fastAxis->setRange(0, longestFastRun > 0 ? longestFastRun * 1.05 : 1);
+    searchAxis->applyNiceNumbers();
+    fastAxis->applyNiceNumbers();
     times.addAxis(searchAxis, Qt::AlignBottom);
     times.addAxis(fastAxis, Qt::AlignLeft);
     for (size_t c = 0; c < contestants; ++c) {

@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "core/TAdachForm.h"
 #include "ui/bench/BenchmarkWindow.h"
@@ -109,6 +111,14 @@ void ShowBenchmarkWindow(TMainForm& mainForm) {
             RunLive(mainForm, maze, contestant);
         };
         window = new BenchmarkWindow(&mainForm, std::move(hooks));
+        // Over the middle of the main window, inside the screen.
+        const QRect screen = mainForm.screen()->availableGeometry();
+        window->resize(window->size().boundedTo(screen.size() - QSize(40, 60)));
+        QRect placed(QPoint(), window->size());
+        placed.moveCenter(mainForm.geometry().center());
+        placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() - placed.width()));
+        placed.moveTop(std::clamp(placed.top(), screen.top() + 30, screen.bottom() - placed.height()));
+        window->move(placed.topLeft());
     } else if (!window->Running()) {
         window->ReloadContestants();
     }

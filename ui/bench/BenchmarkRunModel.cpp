@@ -59,11 +59,15 @@ QVariant BenchmarkRunModel::data(const QModelIndex& index, int role) const {
     if (role == EntryRole) return index.row();
     if (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole) return {};
     const BenchmarkFigures& figures = entry.figures;
-    const QString maze = QString::fromStdString(results_.Mazes()[entry.run.maze]);
     switch (index.column()) {
-        case Maze:
-            if (role == Qt::ToolTipRole) return maze;
-            return role == SortRole ? maze : QFileInfo(maze).fileName();
+        case Maze: {
+            // In the order the mazes were given (the library's order), then the contestants'.
+            if (role == SortRole) {
+                return (static_cast<qulonglong>(entry.run.maze) << 20) + entry.run.contestant;
+            }
+            const QString maze = QString::fromStdString(results_.Mazes()[entry.run.maze]);
+            return role == Qt::ToolTipRole ? maze : QFileInfo(maze).fileName();
+        }
         case Contestant:
             return QString::fromStdString(results_.Contestants()[entry.run.contestant]);
         case Result:

@@ -152,7 +152,12 @@ void BenchmarkWindow::BuildWidgets() {
     summarySorter_->setSortRole(BenchmarkSummaryModel::SortRole);
     summaryTable_ = NewTable(QStringLiteral("SummaryTable"), summarySorter_);
     runTable_ = NewTable(QStringLiteral("RunTable"), runSorter_);
-    runTable_->sortByColumn(-1, Qt::AscendingOrder);
+    // Runs by maze, then contestant; contestants in the order chosen.
+    runTable_->sortByColumn(BenchmarkRunModel::Maze, Qt::AscendingOrder);
+    runTable_->setColumnWidth(BenchmarkRunModel::Maze, 240);
+    runTable_->setColumnWidth(BenchmarkRunModel::Contestant, 140);
+    summaryTable_->sortByColumn(-1, Qt::AscendingOrder);
+    summaryTable_->setColumnWidth(BenchmarkSummaryModel::Contestant, 160);
     runTable_->setToolTip(tr("行をダブルクリックすると、その出場者でその迷路を走行します"));
     connect(runTable_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const int entry = index.data(BenchmarkRunModel::EntryRole).toInt();

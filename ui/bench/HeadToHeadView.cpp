@@ -22,7 +22,10 @@ QTableWidget* NewList(const QString& name, const QStringList& headers) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setWordWrap(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(0, 260);
     return table;
 }
 
@@ -61,10 +64,11 @@ HeadToHeadView::HeadToHeadView(const BenchmarkResults& results, QWidget* parent)
     grid->addWidget(onlySecond_, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
-    layout->addLayout(grid, 1);
+    layout->addLayout(grid, 2);
     layout->addWidget(new QLabel(tr("探索+最短走行の時間の差が大きい迷路 (ダブルクリックで A を走行、"
                                     "B の列なら B を走行)")));
-    layout->addWidget(differences_, 1);
+    layout->addWidget(differences_, 3);
+    for (int column = 1; column <= 3; ++column) differences_->setColumnWidth(column, 150);
 
     connect(first_, &QComboBox::currentIndexChanged, this, &HeadToHeadView::Fill);
     connect(second_, &QComboBox::currentIndexChanged, this, &HeadToHeadView::Fill);
