@@ -345,6 +345,7 @@ void BenchmarkWindow::Ended(int generation) {
     cancel_->setEnabled(false);
     runModel_->ShowNewRuns();
     summaryModel_->Refresh();
+    summaryTable_->resizeColumnsToContents();
     headToHead_->Refresh();
     Redraw();
     UpdateProgress();
@@ -465,8 +466,11 @@ void BenchmarkWindow::AskAndSaveChart() {
     const QString png = tr("PNG画像 (*.png)");
     const QString svg = tr("SVG画像 (*.svg)");
     QString filter = png;
+    static const QStringList names = {QStringLiteral("benchmark-steps.png"),
+                                      QStringLiteral("benchmark-times.png"),
+                                      QStringLiteral("benchmark-solved.png")};
     QString path = QFileDialog::getSaveFileName(this, tr("チャートを保存"),
-                                                view->objectName() + QStringLiteral(".png"),
+                                                names.value(tabs_->currentIndex() - kFirstChartTab),
                                                 png + QStringLiteral(";;") + svg, &filter,
                                                 QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
