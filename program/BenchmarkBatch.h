@@ -36,9 +36,9 @@ struct BenchmarkRun {
 };
 
 struct BenchmarkOptions {
-    unsigned threads = 0;     // 0: one per core
-    RunSetupDefaults files;   // how maze files are read
-    MouseLimits limits;       // of the programs' runs; cancel is the batch's own
+    unsigned threads = 0;    // 0: one per core
+    RunSetupDefaults files;  // how maze files are read
+    MouseLimits limits;      // of the programs' runs; cancel is the batch's own
 };
 
 class BenchmarkBatch {

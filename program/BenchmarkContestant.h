@@ -11,9 +11,9 @@
 namespace varnok {
 
 struct BenchmarkContestant {
-    std::string name;                          // as tables and charts show it
+    std::string name;                            // as tables and charts show it
     std::optional<StrategyCombination> builtIn;  // set: the built-in mouse with this combination
-    MouseProgram program;                      // without builtIn: this program
+    MouseProgram program;                        // without builtIn: this program
 
     static BenchmarkContestant BuiltIn(std::string name, StrategyCombination combination) {
         return {std::move(name), combination, {}};

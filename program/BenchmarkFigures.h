@@ -10,10 +10,10 @@
 namespace varnok {
 
 struct BenchmarkFigures {
-    std::string result;    // the result column: finished, no_route, cycle, goal_reached, ...
-    std::string endedBy;   // a program's ended_by; empty for a built-in run
-    bool solved = false;   // the goal was reached (finished, goal_reached)
-    bool failed = false;   // the run could not be made or did not complete
+    std::string result;   // the result column: finished, no_route, cycle, goal_reached, ...
+    std::string endedBy;  // a program's ended_by; empty for a built-in run
+    bool solved = false;  // the goal was reached (finished, goal_reached)
+    bool failed = false;  // the run could not be made or did not complete
     std::optional<double> searchSteps;     // search_steps: cells driven in the search
     std::optional<double> searchSeconds;   // search_s
     std::optional<double> fastRunSeconds;  // fast_run_diag_s, else fast_run_s

@@ -48,7 +48,7 @@ struct HeadToHead {
     std::vector<size_t> onlySecondSolves;  // and the other way round
     struct Difference {
         size_t maze = 0;
-        double first = 0;   // contest seconds
+        double first = 0;  // contest seconds
         double second = 0;
     };
     // Mazes both ran with a contest time, the largest |first - second| first.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -113,7 +114,8 @@ protected:
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return {};
         char buffer[4096];
-        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, got);
         pclose(pipe);
         std::vector<std::string> lines;
         std::istringstream stream(out);
@@ -202,10 +204,9 @@ TEST_F(Benchmark, AFailingProgramOrAnUnreadableMazeStopsOnlyItsOwnRuns) {
     };
     const std::vector<BenchmarkRun> runs = RunBenchmark(mazes, contestants, TwoThreads());
     ASSERT_EQ(runs.size(), mazes.size() * contestants.size());
-    BenchmarkResults results({}, {});
     std::vector<std::string> names;
     for (const BenchmarkMaze& maze : mazes) names.push_back(maze.name);
-    results = BenchmarkResults(names, {"crash", "2/1"});
+    BenchmarkResults results(names, {"crash", "2/1"});
     for (const BenchmarkRun& run : runs) results.Add(run);
 
     for (const BenchmarkRun& run : runs) {
@@ -238,9 +239,8 @@ TEST_F(Benchmark, ACancelInTheMiddleKeepsOnlyWholeRunsAndFiguresAgreeWithThem) {
         BenchmarkContestant::BuiltIn("3/5", {3, 5}),
     };
     std::atomic<int> seen{0};
-    const std::vector<BenchmarkRun> runs =
-        RunBenchmark(mazes, contestants, TwoThreads(),
-                     [&](const BenchmarkRun&) { return ++seen < 7; });
+    const std::vector<BenchmarkRun> runs = RunBenchmark(
+        mazes, contestants, TwoThreads(), [&](const BenchmarkRun&) { return ++seen < 7; });
     EXPECT_GE(runs.size(), 7u);
     EXPECT_LT(runs.size(), mazes.size() * contestants.size());
 
@@ -277,10 +277,13 @@ std::string Row(const std::map<std::string, std::string>& values) {
 
 TEST(BenchmarkFigures, AreReadByColumnNameAndSayWhatSolvedAndFailedMean) {
     const BenchmarkColumns columns(MixedCsvHeader());
-    const BenchmarkFigures finished = columns.Figures(
-        Row({{"file", "\"a,b.txt\""}, {"result", "finished"}, {"search_steps", "41"},
-             {"search_s", "12.5"}, {"fast_run_s", "3.1"}, {"fast_run_diag_s", "2.9"},
-             {"contest_s", "15.4"}}));
+    const BenchmarkFigures finished = columns.Figures(Row({{"file", "\"a,b.txt\""},
+                                                           {"result", "finished"},
+                                                           {"search_steps", "41"},
+                                                           {"search_s", "12.5"},
+                                                           {"fast_run_s", "3.1"},
+                                                           {"fast_run_diag_s", "2.9"},
+                                                           {"contest_s", "15.4"}}));
     EXPECT_TRUE(finished.solved);
     EXPECT_FALSE(finished.failed);
     EXPECT_EQ(finished.searchSteps, 41.0);
@@ -294,8 +297,8 @@ TEST(BenchmarkFigures, AreReadByColumnNameAndSayWhatSolvedAndFailedMean) {
     EXPECT_EQ(orthogonalOnly.fastRunSeconds, 4.0);
     EXPECT_EQ(orthogonalOnly.contestSeconds, std::nullopt);
 
-    const BenchmarkFigures crashed = columns.Figures(
-        Row({{"result", "never_reached_goal"}, {"ended_by", "program_failed"}}));
+    const BenchmarkFigures crashed =
+        columns.Figures(Row({{"result", "never_reached_goal"}, {"ended_by", "program_failed"}}));
     EXPECT_FALSE(crashed.solved);
     EXPECT_TRUE(crashed.failed);
     const BenchmarkFigures noRoute = columns.Figures(Row({{"result", "no_route"}}));
@@ -329,8 +332,7 @@ TEST_P(BoxOfValues, GivesExtremesMedianAndQuartiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Benchmark, BoxOfValues,
-    ::testing::Values(BoxCase{"One", {7}, {7, 7, 7, 7, 7}},
-                      BoxCase{"Two", {4, 2}, {2, 2, 3, 4, 4}},
+    ::testing::Values(BoxCase{"One", {7}, {7, 7, 7, 7, 7}}, BoxCase{"Two", {4, 2}, {2, 2, 3, 4, 4}},
                       BoxCase{"OddCountUnsorted", {9, 1, 5, 3, 7}, {1, 2, 5, 8, 9}},
                       BoxCase{"EvenCount", {1, 2, 3, 4, 5, 6}, {1, 2, 3.5, 5, 6}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -9,9 +9,9 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineSeries>
 #include <QPainter>
 #include <QSaveFile>
-#include <QLineSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <cmath>
@@ -54,7 +54,8 @@ QImage Marker(const QColor& colour) {
 
 QStringList Names(const BenchmarkResults& results) {
     QStringList names;
-    for (const std::string& name : results.Contestants()) names.append(QString::fromStdString(name));
+    for (const std::string& name : results.Contestants())
+        names.append(QString::fromStdString(name));
     return names;
 }
 
@@ -184,7 +185,6 @@ void BenchmarkCharts::ShowTimes(const BenchmarkResults& results) {
             }
         });
     }
-
 }
 
 void BenchmarkCharts::ShowSolved(const BenchmarkResults& results) {

@@ -20,16 +20,18 @@ namespace varnok {
 namespace {
 
 std::variant<std::vector<BenchmarkMaze>, QString> LibraryMazes(TMainForm& mainForm,
-                                                              bool selectedOnly) {
+                                                               bool selectedOnly) {
     auto* library = mainForm.findChild<MazeLibraryWindow*>();
-    const QStringList paths = library == nullptr    ? QStringList()
-                              : selectedOnly ? library->SelectedPaths()
-                                             : library->ShownPaths();
+    const QStringList paths = library == nullptr ? QStringList()
+                              : selectedOnly     ? library->SelectedPaths()
+                                                 : library->ShownPaths();
     if (paths.isEmpty()) {
-        return selectedOnly ? BenchmarkWindow::tr("迷路ライブラリで迷路が選ばれていません。"
-                                                  "ファイル → 迷路ライブラリで迷路を選んでください。")
-                            : BenchmarkWindow::tr("迷路ライブラリに迷路が表示されていません。"
-                                                  "ファイル → 迷路ライブラリを開いてください。");
+        return selectedOnly ? BenchmarkWindow::tr(
+                                  "迷路ライブラリで迷路が選ばれていません。"
+                                  "ファイル → 迷路ライブラリで迷路を選んでください。")
+                            : BenchmarkWindow::tr(
+                                  "迷路ライブラリに迷路が表示されていません。"
+                                  "ファイル → 迷路ライブラリを開いてください。");
     }
     std::vector<BenchmarkMaze> mazes;
     for (const QString& path : paths) mazes.push_back({path.toStdString(), std::nullopt});
@@ -65,8 +67,9 @@ void RunLive(TMainForm& mainForm, const BenchmarkMaze& maze,
             if (!child->IsInfoWindow() && child->Caption() == maze.name) target = child;
         }
         if (target == nullptr) {
-            QMessageBox::information(&mainForm, BenchmarkWindow::tr("ベンチマーク"),
-                                     BenchmarkWindow::tr("この迷路ウインドはもう閉じられています。"));
+            QMessageBox::information(
+                &mainForm, BenchmarkWindow::tr("ベンチマーク"),
+                BenchmarkWindow::tr("この迷路ウインドはもう閉じられています。"));
             return;
         }
         mainForm.MdiArea->setActiveSubWindow(target);
@@ -90,8 +93,9 @@ void ShowBenchmarkWindow(TMainForm& mainForm) {
     auto* window = mainForm.findChild<BenchmarkWindow*>();
     if (window == nullptr) {
         BenchmarkHooks hooks;
-        hooks.mazes = [&mainForm](BenchmarkMazeSource source)
-            -> std::variant<std::vector<BenchmarkMaze>, QString> {
+        hooks.mazes =
+            [&mainForm](
+                BenchmarkMazeSource source) -> std::variant<std::vector<BenchmarkMaze>, QString> {
             switch (source) {
                 case BenchmarkMazeSource::LibrarySelection:
                     return LibraryMazes(mainForm, true);
@@ -117,7 +121,8 @@ void ShowBenchmarkWindow(TMainForm& mainForm) {
         QRect placed(QPoint(), window->size());
         placed.moveCenter(mainForm.geometry().center());
         placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() - placed.width()));
-        placed.moveTop(std::clamp(placed.top(), screen.top() + 30, screen.bottom() - placed.height()));
+        placed.moveTop(
+            std::clamp(placed.top(), screen.top() + 30, screen.bottom() - placed.height()));
         window->move(placed.topLeft());
     } else if (!window->Running()) {
         window->ReloadContestants();

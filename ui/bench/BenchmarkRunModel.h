@@ -23,7 +23,7 @@ public:
         Problem,
         ColumnCount
     };
-    static constexpr int SortRole = Qt::UserRole;        // numbers as numbers
+    static constexpr int SortRole = Qt::UserRole;       // numbers as numbers
     static constexpr int EntryRole = Qt::UserRole + 1;  // the index into Entries()
 
     BenchmarkRunModel(const BenchmarkResults& results, QObject* parent = nullptr);

@@ -187,7 +187,8 @@ void BenchmarkWindow::BuildWidgets() {
     connect(saveCsv, &QPushButton::clicked, this, &BenchmarkWindow::AskAndSaveCsv);
     connect(saveChart, &QPushButton::clicked, this, &BenchmarkWindow::AskAndSaveChart);
     connect(tabs_, &QTabWidget::currentChanged, this, [this, saveChart, saveCsv](int tab) {
-        saveChart->setEnabled(tab >= kFirstChartTab && tab < kFirstChartTab + BenchmarkCharts::ChartCount);
+        saveChart->setEnabled(tab >= kFirstChartTab &&
+                              tab < kFirstChartTab + BenchmarkCharts::ChartCount);
         saveCsv->setEnabled(tab < kFirstChartTab);
         ShowChartInView();
     });
@@ -248,7 +249,8 @@ void BenchmarkWindow::ReloadContestants() {
     for (size_t i = 0; i < programs_.size(); ++i) {
         const BenchmarkContestant contestant = BenchmarkContestant::Program(programs_[i]);
         auto* item = new QListWidgetItem(QString::fromStdString(contestant.name), contestantList_);
-        item->setToolTip(tr("自作マウス: %1").arg(QString::fromStdString(programs_[i].commandLine)));
+        item->setToolTip(
+            tr("自作マウス: %1").arg(QString::fromStdString(programs_[i].commandLine)));
         item->setData(kBuiltInRole, -1);
         item->setData(kProgramRole, static_cast<int>(i));
         item->setCheckState(first || checked.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
@@ -314,8 +316,7 @@ void BenchmarkWindow::StartWith(std::vector<BenchmarkMaze> mazes,
         mazes_, contestants_, options,
         [this, generation](const BenchmarkRun& run) {
             QMetaObject::invokeMethod(
-                this, [this, generation, run] { Received(generation, run); },
-                Qt::QueuedConnection);
+                this, [this, generation, run] { Received(generation, run); }, Qt::QueuedConnection);
         },
         [this, generation](bool) {
             QMetaObject::invokeMethod(
@@ -370,7 +371,8 @@ void BenchmarkWindow::UpdateProgress() {
         const auto left = static_cast<qlonglong>(perRun * static_cast<double>(total_ - done) + 0.5);
         text += tr("  残り約 %1 秒").arg(left);
     } else if (batch_ == nullptr && total_ > 0) {
-        text += done < total_ ? tr("  (中止)") : tr("  完了 %1 秒").arg(clock_.elapsed() / 1000.0, 0, 'f', 1);
+        text += done < total_ ? tr("  (中止)")
+                              : tr("  完了 %1 秒").arg(clock_.elapsed() / 1000.0, 0, 'f', 1);
     }
     status_->setText(text);
 }
@@ -384,7 +386,9 @@ void BenchmarkWindow::Redraw() {
 
 void BenchmarkWindow::ShowChartInView() {
     const int chart = tabs_->currentIndex() - kFirstChartTab;
-    if (chart < 0 || chart >= BenchmarkCharts::ChartCount || !staleCharts_[static_cast<size_t>(chart)]) return;
+    if (chart < 0 || chart >= BenchmarkCharts::ChartCount ||
+        !staleCharts_[static_cast<size_t>(chart)])
+        return;
     charts_->Show(results_, static_cast<BenchmarkCharts::Chart>(chart));
     staleCharts_[static_cast<size_t>(chart)] = false;
 }
@@ -413,7 +417,8 @@ QString BenchmarkWindow::SaveRunsCsv(const QString& path) const {
     QSaveFile file(path);
     const std::string csv = results_.Csv();
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
         !file.commit()) {
         return tr("「%1」に書き込めません: %2").arg(path, file.errorString());
     }
@@ -432,7 +437,8 @@ QString BenchmarkWindow::SaveSummaryCsv(const QString& path) const {
         std::string name = results_.Contestants()[c];
         if (name.find_first_of(",\"\r\n") != std::string::npos) {
             std::string quoted = "\"";
-            for (const char ch : name) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+            for (const char ch : name)
+                quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
             name = quoted + "\"";
         }
         csv += name + ',' + std::to_string(s.runs) + ',' + std::to_string(s.solved) + ',' +
@@ -442,7 +448,8 @@ QString BenchmarkWindow::SaveSummaryCsv(const QString& path) const {
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
         !file.commit()) {
         return tr("「%1」に書き込めません: %2").arg(path, file.errorString());
     }
@@ -469,10 +476,9 @@ void BenchmarkWindow::AskAndSaveChart() {
     static const QStringList names = {QStringLiteral("benchmark-steps.png"),
                                       QStringLiteral("benchmark-times.png"),
                                       QStringLiteral("benchmark-solved.png")};
-    QString path = QFileDialog::getSaveFileName(this, tr("チャートを保存"),
-                                                names.value(tabs_->currentIndex() - kFirstChartTab),
-                                                png + QStringLiteral(";;") + svg, &filter,
-                                                QFileDialog::DontUseNativeDialog);
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("チャートを保存"), names.value(tabs_->currentIndex() - kFirstChartTab),
+        png + QStringLiteral(";;") + svg, &filter, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
     const QString suffix = filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&

@@ -55,8 +55,9 @@ HeadToHeadView::HeadToHeadView(const BenchmarkResults& results, QWidget* parent)
     onlySecondLabel_ = new QLabel;
     onlyFirst_ = NewList(QStringLiteral("OnlyFirstSolves"), {tr("迷路")});
     onlySecond_ = NewList(QStringLiteral("OnlySecondSolves"), {tr("迷路")});
-    differences_ = NewList(QStringLiteral("ContestDifferences"),
-                           {tr("迷路"), tr("A 探索+最短走行 s"), tr("B 探索+最短走行 s"), tr("差 s")});
+    differences_ =
+        NewList(QStringLiteral("ContestDifferences"),
+                {tr("迷路"), tr("A 探索+最短走行 s"), tr("B 探索+最短走行 s"), tr("差 s")});
     auto* grid = new QGridLayout;
     grid->addWidget(onlyFirstLabel_, 0, 0);
     grid->addWidget(onlySecondLabel_, 0, 1);
@@ -65,25 +66,27 @@ HeadToHeadView::HeadToHeadView(const BenchmarkResults& results, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addLayout(grid, 2);
-    layout->addWidget(new QLabel(tr("探索+最短走行の時間の差が大きい迷路 (ダブルクリックで A を走行、"
-                                    "B の列なら B を走行)")));
+    layout->addWidget(
+        new QLabel(tr("探索+最短走行の時間の差が大きい迷路 (ダブルクリックで A を走行、"
+                      "B の列なら B を走行)")));
     layout->addWidget(differences_, 3);
     for (int column = 1; column <= 3; ++column) differences_->setColumnWidth(column, 150);
 
     connect(first_, &QComboBox::currentIndexChanged, this, &HeadToHeadView::Fill);
     connect(second_, &QComboBox::currentIndexChanged, this, &HeadToHeadView::Fill);
     const auto runFrom = [this](QTableWidget* table, bool second) {
-        connect(table, &QTableWidget::cellDoubleClicked, this, [this, table, second](int row,
-                                                                                  int column) {
-            const QTableWidgetItem* item = table->item(row, 0);
-            if (item == nullptr || first_->currentIndex() < 0 || second_->currentIndex() < 0) {
-                return;
-            }
-            const bool useSecond = second || (table == differences_ && column == 2);
-            emit RunRequested(item->data(kMazeRole).toULongLong(),
-                              static_cast<size_t>(useSecond ? second_->currentIndex()
-                                                            : first_->currentIndex()));
-        });
+        connect(
+            table, &QTableWidget::cellDoubleClicked, this,
+            [this, table, second](int row, int column) {
+                const QTableWidgetItem* item = table->item(row, 0);
+                if (item == nullptr || first_->currentIndex() < 0 || second_->currentIndex() < 0) {
+                    return;
+                }
+                const bool useSecond = second || (table == differences_ && column == 2);
+                emit RunRequested(item->data(kMazeRole).toULongLong(),
+                                  static_cast<size_t>(useSecond ? second_->currentIndex()
+                                                                : first_->currentIndex()));
+            });
     };
     runFrom(onlyFirst_, false);
     runFrom(onlySecond_, true);
@@ -92,7 +95,8 @@ HeadToHeadView::HeadToHeadView(const BenchmarkResults& results, QWidget* parent)
 
 void HeadToHeadView::Refresh() {
     QStringList names;
-    for (const std::string& name : results_.Contestants()) names.append(QString::fromStdString(name));
+    for (const std::string& name : results_.Contestants())
+        names.append(QString::fromStdString(name));
     bool same = first_->count() == names.size();
     for (int i = 0; same && i < names.size(); ++i) same = first_->itemText(i) == names[i];
     if (!same) {

@@ -21,7 +21,8 @@ BenchmarkResults TwentyThousandRuns() {
     constexpr size_t kRuns = 20000;
     const size_t mazeCount = (kRuns + kContestants - 1) / kContestants;
     std::vector<std::string> mazes;
-    for (size_t m = 0; m < mazeCount; ++m) mazes.push_back("mazes/maze" + std::to_string(m) + ".txt");
+    for (size_t m = 0; m < mazeCount; ++m)
+        mazes.push_back("mazes/maze" + std::to_string(m) + ".txt");
     std::vector<std::string> names;
     for (size_t c = 0; c < kContestants; ++c) names.push_back("contestant " + std::to_string(c));
     BenchmarkResults results(mazes, names);
@@ -91,7 +92,10 @@ void TabPainted(benchmark::State& state) {
         window.render(&painter);
     }
 }
-BENCHMARK(TabPainted)->Name("Benchmark/redraw20000/paintTab")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabPainted)
+    ->Name("Benchmark/redraw20000/paintTab")
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnok

@@ -15,11 +15,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QXYSeries>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXYSeries>
 #include <map>
 
 #include "core/RandomMaze.h"
@@ -53,7 +53,8 @@ std::vector<BenchmarkMaze> RandomMazes(int count, int size) {
 }
 
 std::vector<BenchmarkContestant> ThreeBuiltIns() {
-    return {BenchmarkContestant::BuiltIn("2/1", {2, 1}), BenchmarkContestant::BuiltIn("0/-1", {0, -1}),
+    return {BenchmarkContestant::BuiltIn("2/1", {2, 1}),
+            BenchmarkContestant::BuiltIn("0/-1", {0, -1}),
             BenchmarkContestant::BuiltIn("3/5", {3, 5})};
 }
 
@@ -64,7 +65,8 @@ std::map<QString, std::vector<double>> ColumnByContestant(const BenchmarkRunMode
     for (int row = 0; row < model.rowCount(); ++row) {
         const QVariant value = model.index(row, column).data(BenchmarkRunModel::SortRole);
         if (!value.isValid()) continue;
-        const QString contestant = model.index(row, BenchmarkRunModel::Contestant).data().toString();
+        const QString contestant =
+            model.index(row, BenchmarkRunModel::Contestant).data().toString();
         values[contestant].push_back(value.toDouble());
     }
     return values;
@@ -72,7 +74,8 @@ std::map<QString, std::vector<double>> ColumnByContestant(const BenchmarkRunMode
 
 class BenchmarkWindowTest : public ::testing::Test {
 protected:
-    void RunToTheEnd(std::vector<BenchmarkMaze> mazes, std::vector<BenchmarkContestant> contestants) {
+    void RunToTheEnd(std::vector<BenchmarkMaze> mazes,
+                     std::vector<BenchmarkContestant> contestants) {
         QSignalSpy finished(&window, &BenchmarkWindow::Finished);
         window.StartWith(std::move(mazes), std::move(contestants), 2);
         ASSERT_TRUE(finished.wait(120000));
@@ -90,8 +93,8 @@ TEST_F(BenchmarkWindowTest, ChartsShowWhatTheTablesSay) {
     ASSERT_EQ(summary.rowCount(), 3);
 
     const auto steps = ColumnByContestant(runs, BenchmarkRunModel::SearchSteps);
-    auto* boxes = qobject_cast<QBoxPlotSeries*>(
-        window.Charts().StepsView()->chart()->series().value(0));
+    auto* boxes =
+        qobject_cast<QBoxPlotSeries*>(window.Charts().StepsView()->chart()->series().value(0));
     ASSERT_NE(boxes, nullptr);
     ASSERT_EQ(boxes->count(), 3);
     for (QBoxSet* set : boxes->boxSets()) {
@@ -104,7 +107,8 @@ TEST_F(BenchmarkWindowTest, ChartsShowWhatTheTablesSay) {
     }
     // The summary's median is the box's median.
     for (int row = 0; row < 3; ++row) {
-        const QString name = summary.index(row, BenchmarkSummaryModel::Contestant).data().toString();
+        const QString name =
+            summary.index(row, BenchmarkSummaryModel::Contestant).data().toString();
         EXPECT_EQ(summary.index(row, BenchmarkSummaryModel::MedianSearchSteps)
                       .data(BenchmarkSummaryModel::SortRole)
                       .toDouble(),
@@ -128,7 +132,8 @@ TEST_F(BenchmarkWindowTest, ChartsShowWhatTheTablesSay) {
         }
     }
 
-    auto* bars = qobject_cast<QBarSeries*>(window.Charts().SolvedView()->chart()->series().value(0));
+    auto* bars =
+        qobject_cast<QBarSeries*>(window.Charts().SolvedView()->chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(bars->barSets().value(0)->at(row),
@@ -157,18 +162,22 @@ TEST_F(BenchmarkWindowTest, ACancelLeavesATableThatAgreesWithItsSummaryAndCharts
     EXPECT_LT(held, 12u * 4u);
     qulonglong summed = 0;
     for (int row = 0; row < window.SummaryModel().rowCount(); ++row) {
-        summed += window.SummaryModel().index(row, BenchmarkSummaryModel::Runs).data().toULongLong();
+        summed +=
+            window.SummaryModel().index(row, BenchmarkSummaryModel::Runs).data().toULongLong();
     }
     EXPECT_EQ(summed, held);
     for (int row = 0; row < runs.rowCount(); ++row) {
         EXPECT_NE(runs.index(row, BenchmarkRunModel::Contestant).data().toString(), "silent")
             << "a run the cancel cut short is in the table";
     }
-    auto* bars = qobject_cast<QBarSeries*>(window.Charts().SolvedView()->chart()->series().value(0));
+    auto* bars =
+        qobject_cast<QBarSeries*>(window.Charts().SolvedView()->chart()->series().value(0));
     double solvedShown = 0;
-    for (int i = 0; i < bars->barSets().value(0)->count(); ++i) solvedShown += bars->barSets().value(0)->at(i);
+    for (int i = 0; i < bars->barSets().value(0)->count(); ++i)
+        solvedShown += bars->barSets().value(0)->at(i);
     double solvedHeld = 0;
-    for (const BenchmarkEntry& entry : window.Results().Entries()) solvedHeld += entry.figures.solved;
+    for (const BenchmarkEntry& entry : window.Results().Entries())
+        solvedHeld += entry.figures.solved;
     EXPECT_EQ(solvedShown, solvedHeld);
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Status"))->text().contains("中止"));
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("StartButton"))->isEnabled());
@@ -202,7 +211,8 @@ TEST_F(BenchmarkWindowTest, ExportsWriteTheCsvAndBothPictureFormatsOrSayWhyNot) 
     const QString error = BenchmarkCharts::Export(chart, nowhere);
     EXPECT_TRUE(error.contains(nowhere)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
-    EXPECT_TRUE(window.SaveRunsCsv(dir.filePath("missing-folder/runs.csv")).contains("missing-folder"));
+    EXPECT_TRUE(
+        window.SaveRunsCsv(dir.filePath("missing-folder/runs.csv")).contains("missing-folder"));
 }
 
 TEST(BenchmarkMenu, RunsTheOpenMazeWindowsWithTheMazeSettings) {
