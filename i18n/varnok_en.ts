@@ -653,6 +653,318 @@
     </message>
 </context>
 <context>
+    <name>varnok::BenchmarkCharts</name>
+    <message>
+        <source>出場者ごとの探索歩数</source>
+        <translation>Search steps per contestant</translation>
+    </message>
+    <message>
+        <source>探索時間と最短走行時間 (点は迷路、色は出場者)</source>
+        <translation>Search time and fast-run time (a point per maze, a colour per contestant)</translation>
+    </message>
+    <message>
+        <source>完走した迷路の数</source>
+        <translation>Mazes solved</translation>
+    </message>
+    <message>
+        <source>探索歩数</source>
+        <translation>Search steps</translation>
+    </message>
+    <message>
+        <source>探索時間 s</source>
+        <translation>Search time s</translation>
+    </message>
+    <message>
+        <source>最短走行時間 s</source>
+        <translation>Fast-run time s</translation>
+    </message>
+    <message>
+        <source>完走</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>完走した迷路</source>
+        <translation>Mazes solved</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」に PNG 画像を書けませんでした</source>
+        <translation>Could not write a PNG image to &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::BenchmarkRunModel</name>
+    <message>
+        <source>失敗</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>時間切れ</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>移動数の上限</source>
+        <translation>Move limit reached</translation>
+    </message>
+    <message>
+        <source>探索終了</source>
+        <translation>Search finished</translation>
+    </message>
+    <message>
+        <source>探索不能</source>
+        <translation>No route</translation>
+    </message>
+    <message>
+        <source>打ち切り</source>
+        <translation>Cut off</translation>
+    </message>
+    <message>
+        <source>ゴール到達</source>
+        <translation>Goal reached</translation>
+    </message>
+    <message>
+        <source>ゴール未到達</source>
+        <translation>Goal not reached</translation>
+    </message>
+    <message>
+        <source>走行できず</source>
+        <translation>Not run</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>出場者</source>
+        <translation>Contestant</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>探索歩数</source>
+        <translation>Search steps</translation>
+    </message>
+    <message>
+        <source>探索 s</source>
+        <translation>Search s</translation>
+    </message>
+    <message>
+        <source>最短走行 s</source>
+        <translation>Fast run s</translation>
+    </message>
+    <message>
+        <source>探索+最短走行 s</source>
+        <translation>Search + fast run s</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::BenchmarkSummaryModel</name>
+    <message>
+        <source>出場者</source>
+        <translation>Contestant</translation>
+    </message>
+    <message>
+        <source>迷路数</source>
+        <translation>Mazes</translation>
+    </message>
+    <message>
+        <source>完走</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>探索歩数 中央値</source>
+        <translation>Search steps median</translation>
+    </message>
+    <message>
+        <source>探索歩数 平均</source>
+        <translation>Search steps mean</translation>
+    </message>
+    <message>
+        <source>探索 平均 s</source>
+        <translation>Search mean s</translation>
+    </message>
+    <message>
+        <source>最短走行 平均 s</source>
+        <translation>Fast run mean s</translation>
+    </message>
+    <message>
+        <source>探索+最短走行 平均 s</source>
+        <translation>Search + fast run mean s</translation>
+    </message>
+    <message>
+        <source>失敗</source>
+        <translation>Failed</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::BenchmarkWindow</name>
+    <message>
+        <source>迷路ライブラリで迷路が選ばれていません。ファイル → 迷路ライブラリで迷路を選んでください。</source>
+        <translation>No maze is selected in the maze library. Select mazes in File → Maze Library.</translation>
+    </message>
+    <message>
+        <source>迷路ライブラリに迷路が表示されていません。ファイル → 迷路ライブラリを開いてください。</source>
+        <translation>The maze library shows no mazes. Open File → Maze Library.</translation>
+    </message>
+    <message>
+        <source>開いている迷路ウインドがありません。</source>
+        <translation>There is no open maze window.</translation>
+    </message>
+    <message>
+        <source>ベンチマーク</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>この迷路ウインドはもう閉じられています。</source>
+        <translation>This maze window has been closed.</translation>
+    </message>
+    <message>
+        <source>内蔵 %1/%2</source>
+        <translation>Built-in %1/%2</translation>
+    </message>
+    <message>
+        <source>すべて選ぶ</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>選択を外す</source>
+        <translation>Select None</translation>
+    </message>
+    <message>
+        <source>迷路ライブラリで選んだ迷路</source>
+        <translation>Mazes selected in the maze library</translation>
+    </message>
+    <message>
+        <source>迷路ライブラリに表示中の迷路</source>
+        <translation>Mazes shown in the maze library</translation>
+    </message>
+    <message>
+        <source>開いている迷路ウインド</source>
+        <translation>Open maze windows</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>出場者</source>
+        <translation>Contestant</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>スレッド数</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>行をダブルクリックすると、その出場者でその迷路を走行します</source>
+        <translation>Double-click a row to run that contestant on that maze</translation>
+    </message>
+    <message>
+        <source>集計</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>迷路ごと</source>
+        <translation>Per maze</translation>
+    </message>
+    <message>
+        <source>探索歩数</source>
+        <translation>Search steps</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>完走数</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>A 対 B</source>
+        <translation>A vs B</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存...</source>
+        <translation>Save Table as CSV...</translation>
+    </message>
+    <message>
+        <source>チャートを保存...</source>
+        <translation>Save Chart...</translation>
+    </message>
+    <message>
+        <source>内蔵のマウス: アルゴリズム %1、戦略 %2</source>
+        <translation>Built-in mouse: algorithm %1, strategy %2</translation>
+    </message>
+    <message>
+        <source>自作マウス: %1</source>
+        <translation>Mouse program: %1</translation>
+    </message>
+    <message>
+        <source>出場者を1つ以上選んでください。</source>
+        <translation>Choose at least one contestant.</translation>
+    </message>
+    <message>
+        <source>%1 / %2 回</source>
+        <translation>%1 / %2 runs</translation>
+    </message>
+    <message>
+        <source>  残り約 %1 秒</source>
+        <translation>  about %1 s left</translation>
+    </message>
+    <message>
+        <source>  (中止)</source>
+        <translation>  (cancelled)</translation>
+    </message>
+    <message>
+        <source>  完了 %1 秒</source>
+        <translation>  done in %1 s</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>集計をCSVで保存</source>
+        <translation>Save Summary as CSV</translation>
+    </message>
+    <message>
+        <source>走行の表をCSVで保存</source>
+        <translation>Save Runs as CSV</translation>
+    </message>
+    <message>
+        <source>CSVファイル(*.csv) (*.csv)</source>
+        <translation>CSV files (*.csv) (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>チャートを保存</source>
+        <translation>Save Chart</translation>
+    </message>
+</context>
+<context>
     <name>varnok::ContestCheckWindow</name>
     <message>
         <source> … ほか %1</source>
@@ -936,6 +1248,45 @@
     <message>
         <source>手の範囲</source>
         <translation>Step range</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::HeadToHeadView</name>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>A 探索+最短走行 s</source>
+        <translation>A search + fast run s</translation>
+    </message>
+    <message>
+        <source>B 探索+最短走行 s</source>
+        <translation>B search + fast run s</translation>
+    </message>
+    <message>
+        <source>差 s</source>
+        <translation>Difference s</translation>
+    </message>
+    <message>
+        <source>探索+最短走行の時間の差が大きい迷路 (ダブルクリックで A を走行、B の列なら B を走行)</source>
+        <translation>Mazes with the largest difference in search + fast-run time (double-click runs A, or B in B&apos;s column)</translation>
+    </message>
+    <message>
+        <source>A だけが完走した迷路: %1</source>
+        <translation>Mazes only A solved: %1</translation>
+    </message>
+    <message>
+        <source>B だけが完走した迷路: %1</source>
+        <translation>Mazes only B solved: %1</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2757,14 @@ Compared %5 searches in %6 ms.</translation>
     <message>
         <source>最短走行を再生</source>
         <translation>Play the Fast Run</translation>
+    </message>
+    <message>
+        <source>ベンチマーク(&amp;B)...</source>
+        <translation>&amp;Benchmark...</translation>
+    </message>
+    <message>
+        <source>選んだマウスを多くの迷路で走らせて、表とチャートで比べる</source>
+        <translation>Run chosen mice over many mazes and compare them in tables and charts</translation>
     </message>
 </context>
 </TS>

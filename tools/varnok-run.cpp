@@ -19,6 +19,7 @@
 #include "core/RandomMaze.h"
 #include "files/AtomicWrite.h"
 #include "files/MazeFile.h"
+#include "program/MazeRunSetup.h"
 #include "run/HeadlessRun.h"
 
 namespace {
@@ -42,38 +43,14 @@ std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& optio
             GoalCellsToJudge(maze.goalArea, setup.goals, setup.maze, setup.width, setup.height);
         return setup;
     }
-    auto read = ReadMazeFile(input.path);
-    if (auto* error = std::get_if<MazeFileError>(&read)) return std::move(error->message);
-    const MazeFileData& file = std::get<MazeFileData>(read);
-    setup.maze = file.maze;
-    setup.fileKind = file.fileKind;
-    // An archive drawing or a classic binary knows its size and goals: they stand in for the
-    // defaults, never for what the command line gives. A drawing without goal marks gets the
-    // goals the application would choose for it.
-    if (file.isImported()) {
-        if (!options.sizeGiven && file.width > 0) {
-            setup.width = file.width;
-            setup.height = file.height;
-        }
-        if (!options.goalsGiven) {
-            const GoalSelection own =
-                SelectGoalCells(file.goals, file.maze, setup.width, setup.height);
-            setup.goals = own.cells.empty()
-                              ? GoalsForUnmarkedMaze(setup.goals, setup.width, setup.height)
-                              : own.AsFour();
-            setup.goalArea =
-                GoalCellsToJudge(file.goals, setup.goals, setup.maze, setup.width, setup.height);
-        }
-        for (const int32_t goal : setup.goals) {
-            if (CellX(goal) >= setup.width || CellY(goal) >= setup.height) {
-                return input.path + ": goal " + std::to_string(CellX(goal)) + "," +
-                       std::to_string(CellY(goal)) + " lies outside its " +
-                       std::to_string(setup.width) + "x" + std::to_string(setup.height) +
-                       " maze; give --goal";
-            }
-        }
-    }
-    return setup;
+    RunSetupDefaults defaults;
+    defaults.width = options.width;
+    defaults.height = options.height;
+    defaults.goals = options.goals;
+    defaults.sizeGiven = options.sizeGiven;
+    defaults.goalsGiven = options.goalsGiven;
+    defaults.showStepMap = options.stepMap;
+    return LoadMazeRunSetup(input.path, defaults);
 }
 
 }  // namespace

@@ -58,6 +58,24 @@ QString MazeLibraryWindow::CloneCommand() {
     return QStringLiteral("git clone https://github.com/micromouseonline/mazefiles.git");
 }
 
+QStringList MazeLibraryWindow::SelectedPaths() const {
+    auto* table = findChild<QTableView*>(QStringLiteral("MazeTable"));
+    QModelIndexList rows = table->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList paths;
+    for (const QModelIndex& row : rows) paths.append(row.data(LibraryModel::PathRole).toString());
+    return paths;
+}
+
+QStringList MazeLibraryWindow::ShownPaths() const {
+    QStringList paths;
+    for (int row = 0; row < filter_->rowCount(); ++row) {
+        paths.append(filter_->index(row, 0).data(LibraryModel::PathRole).toString());
+    }
+    return paths;
+}
+
 void MazeLibraryWindow::BuildWidgets() {
     auto* folderList = new QListWidget;
     folderList->setObjectName(QStringLiteral("FolderList"));

@@ -37,6 +37,10 @@ public:
     LibraryModel& Model() { return *model_; }
     LibraryFilter& Filter() { return *filter_; }
 
+    // The paths of the selected rows, in the order shown; of every row the filter shows.
+    QStringList SelectedPaths() const;
+    QStringList ShownPaths() const;
+
     // The command that fetches the public maze archive, as the empty window shows it.
     static QString CloneCommand();
 

@@ -15,6 +15,7 @@
 #include "run/FastRunFigures.h"
 #include "ui/fastrun/FastRunPlayer.h"
 #include "ui/fastrun/LastRunFastRoute.h"
+#include "ui/bench/BenchmarkLauncher.h"
 #include "ui/maze/MazePicture.h"
 #include "ui/maze/MazeSettingsOffer.h"
 #include "ui/maze/RandomMazeDialog.h"
@@ -59,6 +60,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
                              tr("シードから迷路を作って新しい迷路ウインドに開く"));
     MouseProgramsItem = AddItem(Menu, "MouseProgramsItem", tr("自作マウス(&M)..."),
                                 tr("標準入出力で命令するマウスのプログラムをこの迷路で走らせる"));
+    BenchmarkItem = AddItem(Menu, "BenchmarkItem", tr("ベンチマーク(&B)..."),
+                            tr("選んだマウスを多くの迷路で走らせて、表とチャートで比べる"));
+    connect(BenchmarkItem, &QAction::triggered, this, [this] { ShowBenchmarkWindow(mainForm_); });
     ShowFastRouteItem =
         AddItem(Menu, "ShowFastRouteItem", tr("最速経路を表示(&F)"),
                 tr("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));

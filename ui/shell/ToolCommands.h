@@ -41,6 +41,7 @@ public:
     QAction* RandomMazeItem = nullptr;
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
+    QAction* BenchmarkItem = nullptr;
     QAction* ShowFastRouteItem = nullptr;
     QAction* PlayFastRunItem = nullptr;
     QAction* MouseProfileItem = nullptr;  // in the 設定 menu

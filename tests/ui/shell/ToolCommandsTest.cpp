@@ -105,8 +105,9 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     }
     EXPECT_EQ(items,
               QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
-                           "自作マウス(&M)...", "最速経路を表示(&F)", "最短走行を再生(&A)...",
-                           "走行の再生(&L)...", "画像として保存(&P)..."}));
+                           "自作マウス(&M)...", "ベンチマーク(&B)...", "最速経路を表示(&F)",
+                           "最短走行を再生(&A)...", "走行の再生(&L)...",
+                           "画像として保存(&P)..."}));
 }
 
 TEST_F(ToolCommandsTest, TimelineHasAToolBarButton) {

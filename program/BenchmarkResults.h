@@ -1,0 +1,90 @@
+#pragma once
+// The runs of a benchmark as they arrive, with their figures, and what the tables and charts
+// make of them: a summary per contestant, the spread of search steps, two contestants head to
+// head. Every figure is derived from the runs held, so a partial benchmark (cancelled) gives
+// figures consistent with its table.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BenchmarkBatch.h"
+#include "BenchmarkFigures.h"
+#include "MouseCsv.h"
+
+namespace varnok {
+
+struct BenchmarkEntry {
+    BenchmarkRun run;
+    BenchmarkFigures figures;
+};
+
+struct BenchmarkSummary {
+    size_t runs = 0;
+    size_t solved = 0;
+    size_t failures = 0;
+    // Over the runs that have the figure; nullopt when none has.
+    std::optional<double> medianSearchSteps;
+    std::optional<double> meanSearchSteps;
+    std::optional<double> meanSearchSeconds;
+    std::optional<double> meanFastRunSeconds;
+    std::optional<double> meanContestSeconds;
+};
+
+// The five figures of a box plot: least, lower quartile, median, upper quartile, greatest
+// (quartiles as medians of the lower and upper halves).
+struct BoxFigures {
+    double least = 0;
+    double lowerQuartile = 0;
+    double median = 0;
+    double upperQuartile = 0;
+    double greatest = 0;
+};
+std::optional<BoxFigures> BoxOf(std::vector<double> values);
+
+struct HeadToHead {
+    std::vector<size_t> onlyFirstSolves;   // mazes (indices) the first solves, the second not
+    std::vector<size_t> onlySecondSolves;  // and the other way round
+    struct Difference {
+        size_t maze = 0;
+        double first = 0;  // contest seconds
+        double second = 0;
+    };
+    // Mazes both ran with a contest time, the largest |first - second| first.
+    std::vector<Difference> contestDifferences;
+};
+
+class BenchmarkResults {
+public:
+    BenchmarkResults() = default;
+    BenchmarkResults(std::vector<std::string> mazes, std::vector<std::string> contestants);
+
+    void Add(const BenchmarkRun& run);
+    void Reserve(size_t runs) { entries_.reserve(runs); }
+
+    const std::vector<std::string>& Mazes() const { return mazes_; }
+    const std::vector<std::string>& Contestants() const { return contestants_; }
+    const std::vector<BenchmarkEntry>& Entries() const { return entries_; }
+
+    BenchmarkSummary Summary(size_t contestant) const;
+    // The search steps of each run of contestant that has them, in the order of the runs.
+    std::vector<double> SearchSteps(size_t contestant) const;
+    HeadToHead Compare(size_t first, size_t second) const;
+    // The runs' rows under MixedCsvHeader, by maze, then contestant, each line ending in LF, as
+    // varnok-run --csv --all --mouse prints them; runs without a row (a maze that could not be
+    // read) are left out, as varnok-run leaves them.
+    std::string Csv() const;
+    // The entry of contestant on maze, or null.
+    const BenchmarkEntry* Find(size_t maze, size_t contestant) const;
+
+private:
+    std::vector<std::string> mazes_;
+    std::vector<std::string> contestants_;
+    std::vector<BenchmarkEntry> entries_;
+    std::vector<std::vector<size_t>> byContestant_;  // entry indices per contestant
+    std::vector<std::vector<long>> entryOf_;         // [contestant][maze]: entry index or -1
+    BenchmarkColumns columns_{MixedCsvHeader()};
+};
+
+}  // namespace varnok
