@@ -74,6 +74,7 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
             {std::to_string(MouseLineSplitter::kDefaultCap), std::to_string(line.text.size()),
              Printable(line.text, 40)}));
     }
+    if (history_ != nullptr && !errorsEnded_) ReadErrors();
     const int64_t commandsBefore = protocol_.Stats().commands;
     const int64_t visitedBefore = protocol_.Stats().cellsVisited;
     MouseReply reply = protocol_.Execute(line.text, trueMaze);
@@ -81,6 +82,9 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
         traced_->push_back(TraceCommand(line.text, reply, protocol_, visitedBefore));
     }
     for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
+    if (history_ != nullptr && protocol_.Stats().commands != commandsBefore) {
+        history_->Add(line.text, reply, protocol_, output_.Total());
+    }
     if (reply.answer && !process_.InputClosed()) {
         answers_ += *reply.answer;
         answers_ += '\n';
@@ -88,6 +92,11 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
         WriteAnswers();
     }
     return reply;
+}
+
+void MouseSession::RecordHistory(MouseRunHistory* history, const WallMap& trueMaze) {
+    history_ = history;
+    if (history_ != nullptr) history_->Begin(trueMaze, protocol_);
 }
 
 void MouseSession::WriteAnswers() {
