@@ -10,17 +10,26 @@
 #include "files/GifEncoder.h"
 #include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"
-#include "ui/replay/ReplayDrawing.h"
+#include "ui/replay/RunReplay.h"
 
 namespace varnok {
 
 namespace {
 
 // The maze view draws in these colours only (no antialiasing anywhere); the rest of the palette
-// is a colour cube, so anything else still finds a near colour.
+// is a colour cube, so anything else (a program's texts) still finds a near colour.
 std::vector<GifEncoder::Colour> Palette() {
     std::vector<GifEncoder::Colour> palette{{0, 0, 0},   {255, 255, 255}, {255, 0, 0},
                                             {0, 128, 0}, {0, 0, 255},     {255, 255, 0}};
+    // The cell colours a mouse program can set that the cube below lacks (MouseCellColor.h).
+    palette.insert(palette.end(), {{128, 128, 128},
+                                   {255, 165, 0},
+                                   {0, 0, 139},
+                                   {0, 139, 139},
+                                   {64, 64, 64},
+                                   {0, 100, 0},
+                                   {139, 0, 0},
+                                   {139, 139, 0}});
     for (int r = 0; r < 6; ++r) {
         for (int g = 0; g < 6; ++g) {
             for (int b = 0; b < 6; ++b) {
@@ -76,14 +85,28 @@ void CopyIndices(const QImage& image, int left, int frameWidth, Indexer& indexer
     }
 }
 
+// The history is the caller's for the whole call: borrowed, not owned.
+RunReplay Borrowed(const RunHistory& history) {
+    return RunReplay(std::shared_ptr<const RunHistory>(std::shared_ptr<void>(), &history));
+}
+
 }  // namespace
 
 QImage RunGifFrame(const RunHistory& history, int step, bool withTrueMaze) {
+    return RunGifFrame(Borrowed(history), step, withTrueMaze);
+}
+
+std::optional<QString> WriteRunGif(const RunHistory& history, const QString& path,
+                                   const RunGifOptions& options) {
+    return WriteRunGif(Borrowed(history), path, options);
+}
+
+QImage RunGifFrame(const ReplaySource& run, int step, bool withTrueMaze) {
     Canvas info(kSurfaceSize, kSurfaceSize);
-    DrawInfoAt(info, history, step);
+    run.DrawInfoAt(info, step);
     if (!withTrueMaze) return info.Image().convertToFormat(QImage::Format_RGB32);
     Canvas maze(kSurfaceSize, kSurfaceSize);
-    DrawTrueAt(maze, history, step);
+    run.DrawTrueAt(maze, step);
     QImage frame(2 * kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (int y = 0; y < kSurfaceSize; ++y) {
         const QImage& left = maze.Image();
@@ -97,9 +120,9 @@ QImage RunGifFrame(const RunHistory& history, int step, bool withTrueMaze) {
     return frame;
 }
 
-std::optional<QString> WriteRunGif(const RunHistory& history, const QString& path,
+std::optional<QString> WriteRunGif(const ReplaySource& run, const QString& path,
                                    const RunGifOptions& options) {
-    const int last = history.StepCount();
+    const int last = run.StepCount();
     const int from = std::clamp(options.fromStep, 0, last);
     const int to = options.toStep < 0 ? last : std::clamp(options.toStep, from, last);
     const int width = options.withTrueMaze ? 2 * kSurfaceSize : kSurfaceSize;
@@ -112,11 +135,11 @@ std::optional<QString> WriteRunGif(const RunHistory& history, const QString& pat
     for (int step = from; step <= to && !gif.Error(); ++step) {
         int left = 0;
         if (options.withTrueMaze) {
-            DrawTrueAt(maze, history, step);
+            run.DrawTrueAt(maze, step, step != from);
             CopyIndices(maze.Image(), 0, width, indexer, indices);
             left = kSurfaceSize;
         }
-        DrawInfoAt(info, history, step);
+        run.DrawInfoAt(info, step, step != from);
         CopyIndices(info.Image(), left, width, indexer, indices);
         gif.AddFrame(indices, options.delayCentiseconds);
     }
