@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace varnok {
@@ -19,6 +20,40 @@ size_t AddChanges(const std::array<T, N>& now, std::array<T, N>& last,
         ++added;
     }
     return added;
+}
+
+// Bytes eight at a time: most of a map is unchanged, and a word compare skips it.
+template <size_t N>
+size_t AddChanges(const std::array<uint8_t, N>& now, std::array<uint8_t, N>& last,
+                  std::vector<MouseRunHistory::Change<uint8_t>>& changes) {
+    static_assert(N % 8 == 0);
+    size_t added = 0;
+    for (size_t word = 0; word < N; word += 8) {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        std::memcpy(&a, now.data() + word, 8);
+        std::memcpy(&b, last.data() + word, 8);
+        if (a == b) continue;
+        for (size_t c = word; c < word + 8; ++c) {
+            if (now[c] == last[c]) continue;
+            changes.push_back({static_cast<uint16_t>(c), now[c]});
+            last[c] = now[c];
+            ++added;
+        }
+    }
+    return added;
+}
+
+// The line as Printable gives it, appended to pool without a string of its own when it is plain.
+void AppendPrintable(std::string& pool, std::string_view line) {
+    const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '\\';
+    });
+    if (plain) {
+        pool.append(line);
+    } else {
+        pool += Printable(line, std::numeric_limits<size_t>::max());
+    }
 }
 
 template <typename T, size_t N>
@@ -88,7 +123,7 @@ void MouseRunHistory::Add(std::string_view line, const MouseReply& reply,
     step.enteredCell = (reply.change == MouseChange::Moved || reply.change == MouseChange::Reset) &&
                        step.cell != cellBefore;
     const std::string_view trimmed = TrimmedLine(line);
-    pool_ += Printable(trimmed, std::numeric_limits<size_t>::max());
+    AppendPrintable(pool_, trimmed);
     step.commandEnd = static_cast<uint32_t>(pool_.size());
     if (reply.answer) {
         step.hasAnswer = true;
@@ -144,6 +179,17 @@ void MouseRunHistory::Add(std::string_view line, const MouseReply& reply,
     last_.heading = step.heading;
     changesSinceCheckpoint_ += changes;
     if (changesSinceCheckpoint_ >= kCheckpointChanges) Checkpoint();
+}
+
+void MouseRunHistory::End() {
+    ended_ = true;
+    steps_.shrink_to_fit();
+    pool_.shrink_to_fit();
+    walls_.shrink_to_fit();
+    colors_.shrink_to_fit();
+    texts_.shrink_to_fit();
+    visited_.shrink_to_fit();
+    diagonals_.shrink_to_fit();
 }
 
 void MouseRunHistory::Checkpoint() {

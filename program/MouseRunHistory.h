@@ -66,8 +66,8 @@ public:
     // output so far (its notes on the command included).
     void Add(std::string_view line, const MouseReply& reply, const MouseProtocol& protocol,
              uint64_t outputLines);
-    // The run is over: no more steps come.
-    void End() { ended_ = true; }
+    // The run is over: no more steps come (and the lists give back their spare room).
+    void End();
 
     const WallMap& TrueMaze() const { return trueMaze_; }
     const MouseMaze& Maze() const { return maze_; }

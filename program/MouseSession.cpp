@@ -46,6 +46,7 @@ bool MouseSession::WantsCommands() const {
 
 void MouseSession::QueueLine(MouseLine&& line) {
     waiting_.push_back(std::move(line));
+    errorsDue_ = true;
 }
 
 bool MouseSession::ReadCommands() {
@@ -74,7 +75,10 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
             {std::to_string(MouseLineSplitter::kDefaultCap), std::to_string(line.text.size()),
              Printable(line.text, 40)}));
     }
-    if (history_ != nullptr && !errorsEnded_) ReadErrors();
+    // What the program printed before it wrote this batch of lines comes first (once a batch:
+    // lines it wrote without waiting for an answer cannot be told apart any closer).
+    if (history_ != nullptr && errorsDue_ && !errorsEnded_) ReadErrors();
+    errorsDue_ = false;
     const int64_t commandsBefore = protocol_.Stats().commands;
     const int64_t visitedBefore = protocol_.Stats().cellsVisited;
     MouseReply reply = protocol_.Execute(line.text, trueMaze);

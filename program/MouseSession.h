@@ -54,7 +54,7 @@ public:
     // From now on, ExecuteNext records every command it executes in *history (begun here on the
     // protocol as it stands), which must outlive the session; nullptr stops it. Before each
     // command the program's standard error is read, so that what it printed before the command
-    // is tied to it.
+    // is tied to it (to the first of the lines read together).
     void RecordHistory(MouseRunHistory* history, const WallMap& trueMaze);
 
     // Whether to watch Process().InputFd() for writing: answers wait.
@@ -110,6 +110,7 @@ private:
     BoundedLines output_;
     std::vector<MouseTracedCommand>* traced_ = nullptr;
     MouseRunHistory* history_ = nullptr;
+    bool errorsDue_ = false;  // lines came since the standard error was last read for a history
 };
 
 }  // namespace varnok

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/maze/Canvas.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/TMainForm.h"
 
@@ -209,8 +210,20 @@ void ReplayTimeline::keyPressEvent(QKeyEvent* event) {
 
 void ReplayTimeline::Redraw(int step) {
     step_ = step;
-    if (info_) info_->DrawWith([&](Canvas& canvas) { source_->DrawInfoAt(canvas, step); });
-    if (trueMaze_) trueMaze_->DrawWith([&](Canvas& canvas) { source_->DrawTrueAt(canvas, step); });
+    // A window nobody else has drawn on since holds the timeline's last picture: the source may
+    // then draw only what differs (the comparison is a pointer's unless the window was drawn on).
+    if (info_) {
+        info_->DrawWith([&](Canvas& canvas) {
+            source_->DrawInfoAt(canvas, step, !infoShown_.isNull() && canvas.Image() == infoShown_);
+            infoShown_ = canvas.Image();
+        });
+    }
+    if (trueMaze_) {
+        trueMaze_->DrawWith([&](Canvas& canvas) {
+            source_->DrawTrueAt(canvas, step, !trueShown_.isNull() && canvas.Image() == trueShown_);
+            trueShown_ = canvas.Image();
+        });
+    }
     const QString text = StatusText(step);
     StepLabel->setText(text);
     mainForm_.SetStatusText(text);

@@ -7,6 +7,7 @@
 // the run goes on the timeline grows with it. Closing either window of the run closes the
 // timeline.
 
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -80,6 +81,8 @@ private:
     std::shared_ptr<const ReplaySource> source_;
     int step_ = 0;
     std::vector<int> cellSteps_;  // by cell: the slider's positions
+    QImage infoShown_;            // the pictures last drawn (shared, not copied)
+    QImage trueShown_;
     QPointer<TMDIChild> trueMaze_;
     QPointer<TMDIChild> info_;
     QTimer playTimer_;

@@ -5,7 +5,8 @@
 // The goal is one frame of a 60 Hz display, 16 ms.
 // MouseReplayRedraw: the same for a mouse program's run (the example flood-fill mouse, which
 // declares walls, colours and a distance text in every cell) on the 32 x 32 maze: both windows
-// drawn whole at one command, positions spread over the run. Goal: 16 ms.
+// at one command, drawn whole at positions spread over the run (/0) or by parts one command after
+// the other (/1). Goal: 16 ms.
 // RunGif/N: a whole run on a random perfect N x N maze (centre goals) written as an animated GIF,
 // both windows side by side, one frame per step; gives the file's size. Goal: under 5 s and 5 MB.
 
@@ -81,17 +82,21 @@ void MouseReplayRedraw(benchmark::State& state) {
     const int steps = replay.StepCount();
     Canvas info(kSurfaceSize, kSurfaceSize);
     Canvas maze(kSurfaceSize, kSurfaceSize);
+    // 0: whole pictures at steps all over the run, as a dragged slider jumps; 1: by parts, on
+    // from the step before, as the timeline plays (and as it draws when the windows still hold
+    // its picture).
+    const bool byParts = state.range(0) != 0;
     int step = 0;
     for (auto _ : state) {
-        replay.DrawInfoAt(info, step);
-        replay.DrawTrueAt(maze, step);
+        replay.DrawInfoAt(info, step, byParts && step != 0);
+        replay.DrawTrueAt(maze, step, byParts && step != 0);
         benchmark::DoNotOptimize(info.Image().constBits());
-        step = (step + 9973) % (steps + 1);  // jumps about, as a dragged slider does
+        step = byParts ? (step + 1) % (steps + 1) : (step + 9973) % (steps + 1);
     }
     state.counters["steps"] = steps;
     state.counters["history-bytes"] = static_cast<double>(history->Bytes());
 }
-BENCHMARK(MouseReplayRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(MouseReplayRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void RunGif(benchmark::State& state) {
     const std::shared_ptr<RunHistory> history = RecordedRun(1, static_cast<int>(state.range(0)));
