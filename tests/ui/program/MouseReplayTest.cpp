@@ -17,6 +17,7 @@
 #include "program/MouseCommandLine.h"
 #include "tests/ui/GuiHelpers.h"
 #include "testsupport/Scenarios.h"
+#include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/program/MouseLiveRun.h"
@@ -109,11 +110,21 @@ TEST_F(MouseReplayTest, EveryStepTheLiveRunDrewIsRedrawnToTheSamePixels) {
     EXPECT_EQ(timeline->Source().StepCount(), steps);
     EXPECT_EQ(timeline->Slider->maximum(), steps);
     EXPECT_TRUE(timeline->UnitBox->isVisibleTo(timeline));
-    // Backwards, so that no step is drawn by parts from the one before.
+    // Backwards: each drawn by parts from a later step.
     for (auto at = live.rbegin(); at != live.rend(); ++at) {
         timeline->ShowStep(at->first);
         ASSERT_EQ(Digest(Info()->Image1->image()), at->second.first) << "info at " << at->first;
         ASSERT_EQ(Digest(maze->Image1->image()), at->second.second) << "maze at " << at->first;
+    }
+    // Forwards through every step, by parts, against the step drawn whole.
+    const MouseReplay whole(run.History());
+    Canvas expected(kSurfaceSize, kSurfaceSize);
+    for (int step = 0; step <= steps; ++step) {
+        timeline->ShowStep(step);
+        whole.DrawInfoAt(expected, step);
+        ASSERT_EQ(Info()->Image1->image(), expected.Image()) << "info at " << step;
+        whole.DrawTrueAt(expected, step);
+        ASSERT_EQ(maze->Image1->image(), expected.Image()) << "maze at " << step;
     }
 }
 
