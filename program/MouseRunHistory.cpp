@@ -46,9 +46,8 @@ size_t AddChanges(const std::array<uint8_t, N>& now, std::array<uint8_t, N>& las
 
 // The line as Printable gives it, appended to pool without a string of its own when it is plain.
 void AppendPrintable(std::string& pool, std::string_view line) {
-    const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
-        return c >= 0x20 && c < 0x7F && c != '\\';
-    });
+    const bool plain = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; });
     if (plain) {
         pool.append(line);
     } else {
@@ -114,8 +113,7 @@ void MouseRunHistory::Begin(const WallMap& trueMaze, const MouseProtocol& protoc
 
 void MouseRunHistory::Add(std::string_view line, const MouseReply& reply,
                           const MouseProtocol& protocol, uint64_t outputLines) {
-    const uint16_t cellBefore =
-        steps_.empty() ? uint16_t{0} : steps_.back().cell;
+    const uint16_t cellBefore = steps_.empty() ? uint16_t{0} : steps_.back().cell;
     Step step;
     step.position = protocol.Position();
     step.heading = protocol.Heading();
@@ -200,8 +198,8 @@ void MouseRunHistory::Checkpoint() {
 std::string_view MouseRunHistory::Command(int step) const {
     if (step < 1 || step > StepCount()) return {};
     const uint32_t begin = step == 1 ? 0 : steps_[static_cast<size_t>(step - 2)].answerEnd;
-    return std::string_view(pool_).substr(begin, steps_[static_cast<size_t>(step - 1)].commandEnd -
-                                                     begin);
+    return std::string_view(pool_).substr(begin,
+                                          steps_[static_cast<size_t>(step - 1)].commandEnd - begin);
 }
 
 std::optional<std::string_view> MouseRunHistory::Answer(int step) const {
@@ -213,7 +211,8 @@ std::optional<std::string_view> MouseRunHistory::Answer(int step) const {
 
 LatticePoint MouseRunHistory::PositionAt(int step) const {
     step = std::clamp(step, 0, StepCount());
-    return step == 0 ? checkpoints_.front().position : steps_[static_cast<size_t>(step - 1)].position;
+    return step == 0 ? checkpoints_.front().position
+                     : steps_[static_cast<size_t>(step - 1)].position;
 }
 
 MouseHeading MouseRunHistory::HeadingAt(int step) const {
@@ -248,7 +247,8 @@ std::pair<uint64_t, uint64_t> MouseRunHistory::OutputLinesOf(int step) const {
     if (StepCount() == 0) return {0, kAll};
     if (step == 0) return {0, 0};
     const uint64_t first = step == 1 ? 0 : steps_[static_cast<size_t>(step - 2)].outputEnd;
-    const uint64_t end = step == StepCount() ? kAll : steps_[static_cast<size_t>(step - 1)].outputEnd;
+    const uint64_t end =
+        step == StepCount() ? kAll : steps_[static_cast<size_t>(step - 1)].outputEnd;
     return {first, std::max(first, end)};
 }
 

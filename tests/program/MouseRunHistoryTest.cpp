@@ -74,25 +74,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"WallInsideMarksBothCells", {}, "setWall 1 1 n", {2, 0, 0, 0, 0}, false},
         ChangeCase{"WallOnTheFrameMarksOne", {}, "setWall 0 0 w", {1, 0, 0, 0, 0}, false},
-        ChangeCase{"SameWallAgainIsNoChange", {"setWall 1 1 n"}, "setWall 1 2 s", {0, 0, 0, 0, 0},
-                   false},
+        ChangeCase{
+            "SameWallAgainIsNoChange", {"setWall 1 1 n"}, "setWall 1 2 s", {0, 0, 0, 0, 0}, false},
         ChangeCase{"ClearedWall", {"setWall 1 1 n"}, "clearWall 1 1 n", {2, 0, 0, 0, 0}, false},
         ChangeCase{"Colour", {}, "setColor 2 1 G", {0, 1, 0, 0, 0}, false},
-        ChangeCase{"SameColourAgain", {"setColor 2 1 G"}, "setColor 2 1 G", {0, 0, 0, 0, 0},
+        ChangeCase{"SameColourAgain", {"setColor 2 1 G"}, "setColor 2 1 G", {0, 0, 0, 0, 0}, false},
+        ChangeCase{"ClearAllColours",
+                   {"setColor 2 1 G", "setColor 0 2 r"},
+                   "clearAllColor",
+                   {0, 2, 0, 0, 0},
                    false},
-        ChangeCase{"ClearAllColours", {"setColor 2 1 G", "setColor 0 2 r"}, "clearAllColor",
-                   {0, 2, 0, 0, 0}, false},
         ChangeCase{"Text", {}, "setText 1 2 abc", {0, 0, 1, 0, 0}, false},
-        ChangeCase{"SameTextAgain", {"setText 1 2 abc"}, "setText  1  2  abc", {0, 0, 0, 0, 0},
+        ChangeCase{
+            "SameTextAgain", {"setText 1 2 abc"}, "setText  1  2  abc", {0, 0, 0, 0, 0}, false},
+        ChangeCase{"ClearAllTexts",
+                   {"setText 1 2 abc", "setText 0 0 x"},
+                   "clearAllText",
+                   {0, 0, 2, 0, 0},
                    false},
-        ChangeCase{"ClearAllTexts", {"setText 1 2 abc", "setText 0 0 x"}, "clearAllText",
-                   {0, 0, 2, 0, 0}, false},
         ChangeCase{"BadTextNothing", {}, "setText 7 1 x", {0, 0, 0, 0, 0}, false},
         ChangeCase{"MoveTwoCells", {}, "moveForward 2", {0, 0, 0, 2, 0}, true},
-        ChangeCase{"MoveBackOverVisited", {"moveForward 2", "turnLeft", "turnLeft"},
-                   "moveForward 2", {0, 0, 0, 0, 0}, false},
-        ChangeCase{"DiagonalCutsCorners", {"moveForwardHalf", "turnRight45"}, "moveForwardHalf 2",
-                   {0, 0, 0, 2, 2}, true},
+        ChangeCase{"MoveBackOverVisited",
+                   {"moveForward 2", "turnLeft", "turnLeft"},
+                   "moveForward 2",
+                   {0, 0, 0, 0, 0},
+                   false},
+        ChangeCase{"DiagonalCutsCorners",
+                   {"moveForwardHalf", "turnRight45"},
+                   "moveForwardHalf 2",
+                   {0, 0, 0, 2, 2},
+                   true},
         ChangeCase{"QueriesAndTurnsNothing", {}, "wallFront", {0, 0, 0, 0, 0}, false},
         ChangeCase{"CrashNothing", {"turnLeft"}, "moveForward", {0, 0, 0, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -100,12 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Any step, reached forwards, backwards or across checkpoints, is the protocol as it stood.
 TEST(MouseRunHistory, EveryStepIsTheProtocolAsItStoodAfterThatCommand) {
     const WallMap maze = OpenMaze(3, 3).walls;
-    std::vector<std::string> lines{"setWall 0 0 e", "moveForward", "setColor 0 1 r",
-                                   "turnRight45", "moveForwardHalf", "bogus", "ackReset"};
+    std::vector<std::string> lines{"setWall 0 0 e", "moveForward",     "setColor 0 1 r",
+                                   "turnRight45",   "moveForwardHalf", "bogus",
+                                   "ackReset"};
     // Enough texts for several checkpoints.
     for (int i = 0; i < 3 * static_cast<int>(MouseRunHistory::kCheckpointChanges); ++i) {
-        lines.push_back("setText " + std::to_string(i % 3) + " " + std::to_string(i / 3 % 3) +
-                        " " + std::to_string(i));
+        lines.push_back("setText " + std::to_string(i % 3) + " " + std::to_string(i / 3 % 3) + " " +
+                        std::to_string(i));
         if (i % 1000 == 0) lines.push_back(i % 2000 == 0 ? "turnRight" : "moveForward");
     }
     lines.push_back("clearAllText");
@@ -173,10 +185,10 @@ TEST(MouseRunHistory, OutputLinesBelongToTheCommandTheyCameBefore) {
     program.commandLine = JoinCommandLine(
         {SCRIPTED_MOUSE, "?mazeWidth", "bogus", "?wallFront", "?moveForward", "setWall 0 0 e"});
     MouseRunHistory history;
-    const MouseRunReport report =
-        RunMouseHeadless(SetupFor(OpenMaze(3, 3), {CellIndex(2, 2), CellIndex(2, 2),
-                                                   CellIndex(2, 2), CellIndex(2, 2)}),
-                         program, MouseLimits{}, nullptr, &history);
+    const MouseRunReport report = RunMouseHeadless(
+        SetupFor(OpenMaze(3, 3),
+                 {CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2)}),
+        program, MouseLimits{}, nullptr, &history);
     ASSERT_EQ(report.endedBy, MouseRunEnd::Exit) << report.ending;
     ASSERT_EQ(history.StepCount(), 5);
     EXPECT_TRUE(history.Ended());

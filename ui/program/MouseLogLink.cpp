@@ -58,9 +58,8 @@ int MouseLogLink::HighlightStep(int step) {
     QPlainTextEdit& text = *output_->Text;
     const auto [first, end] = history_->OutputLinesOf(step);
     QList<QTextEdit::ExtraSelection> selections;
-    const uint64_t shown = output_->LinesAppended() > outputStart_
-                               ? output_->LinesAppended() - outputStart_
-                               : 0;
+    const uint64_t shown =
+        output_->LinesAppended() > outputStart_ ? output_->LinesAppended() - outputStart_ : 0;
     int firstBlock = -1;
     for (uint64_t line = first; line < std::min(end, shown); ++line) {
         const int block = BlockOf(line);
@@ -83,10 +82,11 @@ int MouseLogLink::HighlightStep(int step) {
 }
 
 bool MouseLogLink::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && output_ != nullptr && timeline_ != nullptr &&
-        watched == output_->Text->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick && output_ != nullptr &&
+        timeline_ != nullptr && watched == output_->Text->viewport()) {
         const auto* click = static_cast<QMouseEvent*>(event);
-        const int block = output_->Text->cursorForPosition(click->position().toPoint()).blockNumber();
+        const int block =
+            output_->Text->cursorForPosition(click->position().toPoint()).blockNumber();
         if (const auto step = StepOfBlock(block)) {
             timeline_->ShowStep(*step);
             return true;

@@ -20,8 +20,7 @@ QString HeadingName(MouseHeading heading) {
         QT_TRANSLATE_NOOP("varnok::MouseReplay", "南西"),
         QT_TRANSLATE_NOOP("varnok::MouseReplay", "西"),
         QT_TRANSLATE_NOOP("varnok::MouseReplay", "北西")};
-    return QCoreApplication::translate("varnok::MouseReplay",
-                                       kNames[static_cast<size_t>(heading)]);
+    return QCoreApplication::translate("varnok::MouseReplay", kNames[static_cast<size_t>(heading)]);
 }
 
 }  // namespace

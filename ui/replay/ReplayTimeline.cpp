@@ -64,7 +64,8 @@ ReplayTimeline::ReplayTimeline(TMainForm& mainForm, std::shared_ptr<const Replay
     UnitBox->setObjectName(QStringLiteral("UnitBox"));
     UnitBox->setFocusPolicy(Qt::NoFocus);
     UnitBox->addItems({tr("1命令ずつ"), tr("1マスずつ")});
-    UnitBox->setToolTip(tr("スライダーと ← → で、命令ごとに進むか、マウスが次のマスに入るまで進むか"));
+    UnitBox->setToolTip(
+        tr("スライダーと ← → で、命令ごとに進むか、マウスが次のマスに入るまで進むか"));
     UnitBox->setVisible(!source_->CellSteps().empty());
     StepLabel = new QLabel(this);
     StepLabel->setObjectName(QStringLiteral("StepLabel"));
@@ -232,8 +233,8 @@ void ReplayTimeline::Redraw(int step) {
 
 void ReplayTimeline::FollowRun() {
     // The newest step as the slider last knew it.
-    const bool atEnd = ByCell() ? !cellSteps_.empty() && Step() == cellSteps_.back()
-                                : Step() == Slider->maximum();
+    const bool atEnd =
+        ByCell() ? !cellSteps_.empty() && Step() == cellSteps_.back() : Step() == Slider->maximum();
     if (source_->Ended()) growTimer_.stop();
     // Following the run while at its newest step; otherwise the shown step stays.
     if (atEnd && !Playing()) step_ = LastStep();

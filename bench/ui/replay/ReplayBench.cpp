@@ -72,8 +72,8 @@ void MouseReplayRedraw(benchmark::State& state) {
     MouseProgram program;
     program.commandLine = JoinCommandLine({FLOODFILL_EXAMPLE});
     auto history = std::make_shared<MouseRunHistory>();
-    const MouseRunReport report = RunMouseHeadless(setup, program, MouseLimits{}, nullptr,
-                                                   history.get());
+    const MouseRunReport report =
+        RunMouseHeadless(setup, program, MouseLimits{}, nullptr, history.get());
     if (report.endedBy != MouseRunEnd::Exit) {
         state.SkipWithError(("the mouse did not finish: " + report.ending).c_str());
         return;

@@ -193,7 +193,8 @@ TEST_F(MouseReplayTest, TheOutputWindowsLinesAreTiedToTheSteps) {
     QTest::mouseDClick(text.viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(timeline->Step(), 5);
     ASSERT_EQ(text.extraSelections().size(), 2);  // with the line that says the program ended
-    EXPECT_EQ(text.extraSelections()[0].cursor.block().text(), QStringLiteral("moveForward => ack"));
+    EXPECT_EQ(text.extraSelections()[0].cursor.block().text(),
+              QStringLiteral("moveForward => ack"));
 }
 
 // A program's run as an animated GIF: one frame per command, each read back as the timeline
