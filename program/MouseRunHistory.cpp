@@ -91,6 +91,7 @@ void MouseRunHistory::Begin(const WallMap& trueMaze, const MouseProtocol& protoc
     trueMaze_ = trueMaze;
     maze_ = protocol.Maze();
     ended_ = false;
+    full_ = false;
     steps_.clear();
     pool_.clear();
     walls_.clear();
@@ -113,6 +114,10 @@ void MouseRunHistory::Begin(const WallMap& trueMaze, const MouseProtocol& protoc
 
 void MouseRunHistory::Add(std::string_view line, const MouseReply& reply,
                           const MouseProtocol& protocol, uint64_t outputLines) {
+    if (steps_.size() >= maxSteps_) {
+        full_ = true;
+        return;
+    }
     const uint16_t cellBefore = steps_.empty() ? uint16_t{0} : steps_.back().cell;
     Step step;
     step.position = protocol.Position();

@@ -58,17 +58,24 @@ public:
 
     // Changes between two checkpoints.
     static constexpr size_t kCheckpointChanges = 4096;
+    // Commands kept at most (about 130 bytes each): a program that runs for ever keeps its
+    // first ones.
+    static constexpr size_t kDefaultMaxSteps = 1'000'000;
+
+    explicit MouseRunHistory(size_t maxSteps = kDefaultMaxSteps) : maxSteps_(maxSteps) {}
 
     // A new run on trueMaze, with protocol as it stands before its first command; whatever was
     // recorded before is dropped.
     void Begin(const WallMap& trueMaze, const MouseProtocol& protocol);
     // The command line just executed by protocol with reply. outputLines: the lines of the run's
-    // output so far (its notes on the command included).
+    // output so far (its notes on the command included). Ignored once the history is full.
     void Add(std::string_view line, const MouseReply& reply, const MouseProtocol& protocol,
              uint64_t outputLines);
     // The run is over: no more steps come (and the lists give back their spare room).
     void End();
 
+    // Commands came after the history was full; they are not kept.
+    bool Full() const { return full_; }
     const WallMap& TrueMaze() const { return trueMaze_; }
     const MouseMaze& Maze() const { return maze_; }
     bool Ended() const { return ended_; }
@@ -103,9 +110,11 @@ private:
     void Checkpoint();
     void ApplyStep(MouseRunState& state, int step) const;
 
+    size_t maxSteps_;
     WallMap trueMaze_{};
     MouseMaze maze_;
     bool ended_ = false;
+    bool full_ = false;
     std::vector<Step> steps_;
     std::string pool_;
     std::vector<Change<uint8_t>> walls_;

@@ -178,6 +178,24 @@ TEST(MouseRunHistory, EveryStepIsTheProtocolAsItStoodAfterThatCommand) {
     EXPECT_EQ(cellSteps.back(), history.StepCount());
 }
 
+// A program that runs for ever keeps its first commands; the state at the last one kept is whole.
+TEST(MouseRunHistory, AFullHistoryKeepsItsFirstCommands) {
+    const WallMap maze = OpenMaze(3, 3).walls;
+    MouseProtocol protocol(Maze3());
+    MouseRunHistory history(3);
+    history.Begin(maze, protocol);
+    Record(protocol, history, maze, {"setWall 0 0 e", "moveForward", "setColor 0 1 r"});
+    EXPECT_FALSE(history.Full());
+    Record(protocol, history, maze, {"moveForward", "setWall 1 1 n"});
+    EXPECT_TRUE(history.Full());
+    ASSERT_EQ(history.StepCount(), 3);
+    MouseRunState state;
+    history.Seek(state, 3);
+    EXPECT_EQ(state.position, (LatticePoint{1, 3}));
+    EXPECT_EQ(state.colors[static_cast<size_t>(CellIndex(0, 1))], 'r');
+    EXPECT_EQ(state.walls[static_cast<size_t>(CellIndex(1, 1))], 0);
+}
+
 // A scripted program run headless: what it printed before a command, and Varnok's notes on a
 // command, belong to that command.
 TEST(MouseRunHistory, OutputLinesBelongToTheCommandTheyCameBefore) {
