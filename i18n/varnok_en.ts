@@ -1824,6 +1824,45 @@ Crashes: %2</translation>
     </message>
 </context>
 <context>
+    <name>varnok::MouseReplay</name>
+    <message>
+        <source>北</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>北東</source>
+        <translation>North-East</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南東</source>
+        <translation>South-East</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>南西</source>
+        <translation>South-West</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北西</source>
+        <translation>North-West</translation>
+    </message>
+    <message>
+        <source>命令 %1 / %2  %3  (%4, %5) 方位 %6</source>
+        <translation>Command %1 / %2  %3  (%4, %5) facing %6</translation>
+    </message>
+</context>
+<context>
     <name>varnok::MouseStepBar</name>
     <message>
         <source>x,y</source>
@@ -2049,6 +2088,18 @@ Crashes: %2</translation>
     <message>
         <source>手 %1 / %2  (%3, %4) 方位 %5</source>
         <translation>Step %1 / %2  (%3, %4) facing %5</translation>
+    </message>
+    <message>
+        <source>1命令ずつ</source>
+        <translation>By command</translation>
+    </message>
+    <message>
+        <source>1マスずつ</source>
+        <translation>By cell</translation>
+    </message>
+    <message>
+        <source>スライダーと ← → で、命令ごとに進むか、マウスが次のマスに入るまで進むか</source>
+        <translation>Whether the slider and ← → move one command at a time or until the mouse enters the next cell</translation>
     </message>
 </context>
 <context>

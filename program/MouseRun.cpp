@@ -85,6 +85,7 @@ public:
 
     MouseRunReport Run(const MouseProgram& program);
     void RecordCommands(std::vector<MouseTracedCommand>* into) { session_.RecordCommands(into); }
+    void RecordHistory(MouseRunHistory* history) { session_.RecordHistory(history, setup_.maze); }
 
 private:
     std::optional<MouseRunEnd> ExecuteWaiting();
@@ -244,10 +245,14 @@ MouseMaze MouseMazeOf(const HeadlessRunSetup& setup) {
 }
 
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
-                                const MouseLimits& limits, std::vector<MouseTracedCommand>* trace) {
+                                const MouseLimits& limits, std::vector<MouseTracedCommand>* trace,
+                                MouseRunHistory* history) {
     HeadlessMouseRun run(setup, limits);
     run.RecordCommands(trace);
-    return run.Run(program);
+    if (history != nullptr) run.RecordHistory(history);
+    MouseRunReport report = run.Run(program);
+    if (history != nullptr) history->End();
+    return report;
 }
 
 }  // namespace varnok

@@ -16,6 +16,7 @@
 #include "MouseProcess.h"
 #include "MouseProgram.h"
 #include "MouseProtocol.h"
+#include "MouseRunHistory.h"
 #include "MouseStats.h"
 #include "MouseTracedCommand.h"
 #include "run/HeadlessRunSetup.h"
@@ -64,10 +65,12 @@ const char* MouseRunEndName(MouseRunEnd end);
 MouseMaze MouseMazeOf(const HeadlessRunSetup& setup);
 
 // Runs program (its build command is not run here) on the setup's maze. With trace, appends a
-// record of every command the run executes to it, as many as the report's commands figure.
+// record of every command the run executes to it, as many as the report's commands figure; with
+// history, records the run there (see MouseSession::RecordHistory).
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
                                 const MouseLimits& limits,
-                                std::vector<MouseTracedCommand>* trace = nullptr);
+                                std::vector<MouseTracedCommand>* trace = nullptr,
+                                MouseRunHistory* history = nullptr);
 
 struct MouseBuildReport {
     bool ok = false;      // no build command, or it exited with status 0

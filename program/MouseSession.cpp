@@ -46,6 +46,7 @@ bool MouseSession::WantsCommands() const {
 
 void MouseSession::QueueLine(MouseLine&& line) {
     waiting_.push_back(std::move(line));
+    errorsDue_ = true;
 }
 
 bool MouseSession::ReadCommands() {
@@ -82,6 +83,10 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
             {std::to_string(MouseLineSplitter::kDefaultCap), std::to_string(line.text.size()),
              Printable(line.text, 40)}));
     }
+    // What the program printed before it wrote this batch of lines comes first (once a batch:
+    // lines it wrote without waiting for an answer cannot be told apart any closer).
+    if (history_ != nullptr && errorsDue_ && !errorsEnded_) ReadErrors();
+    errorsDue_ = false;
     const int64_t commandsBefore = protocol_.Stats().commands;
     const int64_t visitedBefore = protocol_.Stats().cellsVisited;
     MouseReply reply = protocol_.Execute(line.text, trueMaze);
@@ -89,6 +94,9 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
         traced_->push_back(TraceCommand(line.text, reply, protocol_, visitedBefore));
     }
     for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
+    if (history_ != nullptr && protocol_.Stats().commands != commandsBefore) {
+        history_->Add(line.text, reply, protocol_, output_.Total());
+    }
     if (reply.answer && !process_.InputClosed()) {
         answers_ += *reply.answer;
         answers_ += '\n';
@@ -96,6 +104,11 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
         WriteAnswers();
     }
     return reply;
+}
+
+void MouseSession::RecordHistory(MouseRunHistory* history, const WallMap& trueMaze) {
+    history_ = history;
+    if (history_ != nullptr) history_->Begin(trueMaze, protocol_);
 }
 
 void MouseSession::WriteAnswers() {

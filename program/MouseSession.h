@@ -18,6 +18,7 @@
 #include "MouseProcess.h"
 #include "MouseProgram.h"
 #include "MouseProtocol.h"
+#include "MouseRunHistory.h"
 #include "MouseTracedCommand.h"
 
 namespace varnok {
@@ -52,6 +53,11 @@ public:
     // From now on, ExecuteNext appends a record of every command it executes (blank lines are
     // none) to *into, which must outlive the session; nullptr stops it.
     void RecordCommands(std::vector<MouseTracedCommand>* into) { traced_ = into; }
+    // From now on, ExecuteNext records every command it executes in *history (begun here on the
+    // protocol as it stands), which must outlive the session; nullptr stops it. Before each
+    // command the program's standard error is read, so that what it printed before the command
+    // is tied to it (to the first of the lines read together).
+    void RecordHistory(MouseRunHistory* history, const WallMap& trueMaze);
 
     // Whether to watch Process().InputFd() for writing: answers wait.
     bool WantsToWrite() const {
@@ -105,6 +111,8 @@ private:
     BoundedLines errors_;
     BoundedLines output_;
     std::vector<MouseTracedCommand>* traced_ = nullptr;
+    MouseRunHistory* history_ = nullptr;
+    bool errorsDue_ = false;  // lines came since the standard error was last read for a history
 };
 
 }  // namespace varnok

@@ -197,6 +197,9 @@ void MouseLiveRun::StartProgram() {
     settings.height = search.MazeHeight;
     settings.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
     session_ = std::make_unique<MouseSession>(settings);
+    history_ = std::make_shared<MouseRunHistory>();
+    session_->RecordHistory(history_.get(), maze->Maze);
+    outputStart_ = output_ != nullptr ? output_->LinesAppended() : 0;
 
     TMDIChild* info = mainForm_.CreateMazeWindow();
     PlaceInfoBesideMaze(*maze, *info);
@@ -406,6 +409,7 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
         build_->Kill();
         build_.reset();
     }
+    if (history_) history_->End();
     if (session_) {
         if (ending != Ending::Exit) session_->NoteExit();
         session_->Stop();
@@ -468,6 +472,7 @@ void MouseLiveRun::Redraw() {
         maze->DrawWith([&](Canvas& canvas) { truePainter_.Paint(canvas, view); });
     }
     ShowFigures();
+    emit Drawn();
 }
 
 void MouseLiveRun::ShowFigures() {

@@ -55,9 +55,22 @@ public:
     const MouseSession* Session() const { return session_.get(); }
     // The caption of the result box.
     static QString ResultCaption() { return tr("自作マウス走行終了"); }
+    // The history of the current or last run and its windows (closed ones are null); the line of
+    // the output window (counted from its BeginRun) where the run's own output begins.
+    std::shared_ptr<const MouseRunHistory> History() const { return history_; }
+    const MazeDocumentRef& RunMaze() const { return maze_; }
+    const MazeDocumentRef& RunInfo() const { return info_; }
+    uint64_t OutputStart() const { return outputStart_; }
+    // Something else (the timeline) drew on the run's windows: the next picture is drawn whole.
+    void ForgetPictures() {
+        infoPainter_.Forget();
+        truePainter_.Forget();
+    }
 
 signals:
     void Finished();
+    // Both windows now show the run as it stands (History()'s newest step).
+    void Drawn();
 
 private:
     enum class Phase { Idle, Building, Running };
@@ -94,6 +107,8 @@ private:
     QMetaObject::Connection infoGone_;
     std::unique_ptr<MouseProcess> build_;
     std::unique_ptr<MouseSession> session_;
+    std::shared_ptr<MouseRunHistory> history_;
+    uint64_t outputStart_ = 0;
     uint64_t outputSeen_ = 0;
     std::unique_ptr<QSocketNotifier> outputNotifier_;
     std::unique_ptr<QSocketNotifier> errorNotifier_;

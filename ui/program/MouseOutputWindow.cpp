@@ -71,6 +71,7 @@ void MouseOutputWindow::ShowFigures(const QString& figures) {
 void MouseOutputWindow::BeginRun(const QString& program) {
     setWindowTitle(tr("マウス出力 - %1").arg(program));
     Text->clear();
+    appended_ = 0;
     Figures->clear();
     StopButton->setEnabled(true);
     ResetButton->setEnabled(true);
@@ -78,6 +79,7 @@ void MouseOutputWindow::BeginRun(const QString& program) {
 
 void MouseOutputWindow::AppendLines(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
+    appended_ += lines.size();
     QScrollBar* bar = Text->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     // One block of text for the lot: appending line by line would lay out each one.

@@ -4,6 +4,7 @@
 // 停止 and リセット, and the step bar that pauses and steps it.
 
 #include <QDialog>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,15 @@ public:
     // A new run of program: the text is cleared, the buttons are enabled.
     void BeginRun(const QString& program);
     void AppendLines(const std::vector<std::string>& lines);
+    // Lines given to AppendLines since BeginRun (the oldest of them may have been dropped).
+    uint64_t LinesAppended() const { return appended_; }
     // The figures line; the window widens (within its screen) so that the line shows whole.
     void ShowFigures(const QString& figures);
     // The run is over: 停止 and リセット no longer apply.
     void EndRun();
+
+private:
+    uint64_t appended_ = 0;
 };
 
 }  // namespace varnok

@@ -5,6 +5,15 @@ namespace varnok {
 GifFrameIndexer::GifFrameIndexer() {
     // The maze view draws in these colours only (no antialiasing anywhere).
     palette_ = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 128, 0}, {0, 0, 255}, {255, 255, 0}};
+    // The cell colours a mouse program can set that the cube below lacks (MouseCellColor.h).
+    palette_.insert(palette_.end(), {{128, 128, 128},
+                                     {255, 165, 0},
+                                     {0, 0, 139},
+                                     {0, 139, 139},
+                                     {64, 64, 64},
+                                     {0, 100, 0},
+                                     {139, 0, 0},
+                                     {139, 139, 0}});
     for (int r = 0; r < 6; ++r) {
         for (int g = 0; g < 6; ++g) {
             for (int b = 0; b < 6; ++b) {

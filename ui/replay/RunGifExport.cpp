@@ -9,16 +9,34 @@
 #include "ui/maze/Canvas.h"
 #include "ui/maze/MazeDrawing.h"
 #include "ui/replay/GifFrameIndexer.h"
-#include "ui/replay/ReplayDrawing.h"
+#include "ui/replay/RunReplay.h"
 
 namespace varnok {
 
+namespace {
+
+// The history is the caller's for the whole call: borrowed, not owned.
+RunReplay Borrowed(const RunHistory& history) {
+    return RunReplay(std::shared_ptr<const RunHistory>(std::shared_ptr<void>(), &history));
+}
+
+}  // namespace
+
 QImage RunGifFrame(const RunHistory& history, int step, bool withTrueMaze) {
+    return RunGifFrame(Borrowed(history), step, withTrueMaze);
+}
+
+std::optional<QString> WriteRunGif(const RunHistory& history, const QString& path,
+                                   const RunGifOptions& options) {
+    return WriteRunGif(Borrowed(history), path, options);
+}
+
+QImage RunGifFrame(const ReplaySource& run, int step, bool withTrueMaze) {
     Canvas info(kSurfaceSize, kSurfaceSize);
-    DrawInfoAt(info, history, step);
+    run.DrawInfoAt(info, step);
     if (!withTrueMaze) return info.Image().convertToFormat(QImage::Format_RGB32);
     Canvas maze(kSurfaceSize, kSurfaceSize);
-    DrawTrueAt(maze, history, step);
+    run.DrawTrueAt(maze, step);
     QImage frame(2 * kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (int y = 0; y < kSurfaceSize; ++y) {
         const QImage& left = maze.Image();
@@ -32,9 +50,9 @@ QImage RunGifFrame(const RunHistory& history, int step, bool withTrueMaze) {
     return frame;
 }
 
-std::optional<QString> WriteRunGif(const RunHistory& history, const QString& path,
+std::optional<QString> WriteRunGif(const ReplaySource& run, const QString& path,
                                    const RunGifOptions& options) {
-    const int last = history.StepCount();
+    const int last = run.StepCount();
     const int from = std::clamp(options.fromStep, 0, last);
     const int to = options.toStep < 0 ? last : std::clamp(options.toStep, from, last);
     const int width = options.withTrueMaze ? 2 * kSurfaceSize : kSurfaceSize;
@@ -46,11 +64,11 @@ std::optional<QString> WriteRunGif(const RunHistory& history, const QString& pat
     for (int step = from; step <= to && !gif.Error(); ++step) {
         int left = 0;
         if (options.withTrueMaze) {
-            DrawTrueAt(maze, history, step);
+            run.DrawTrueAt(maze, step, step != from);
             indexer.Copy(maze.Image(), 0, width, indices);
             left = kSurfaceSize;
         }
-        DrawInfoAt(info, history, step);
+        run.DrawInfoAt(info, step, step != from);
         indexer.Copy(info.Image(), left, width, indices);
         gif.AddFrame(indices, options.delayCentiseconds);
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "run/RunHistory.h"
+#include "ui/replay/ReplaySource.h"
 
 namespace varnok {
 
@@ -19,10 +20,13 @@ struct RunGifOptions {
 };
 
 // The picture of one frame.
+QImage RunGifFrame(const ReplaySource& run, int step, bool withTrueMaze);
 QImage RunGifFrame(const RunHistory& history, int step, bool withTrueMaze);
 
 // Writes the animation to path through the atomic write; the reason on failure, in the user
 // interface's language.
+std::optional<QString> WriteRunGif(const ReplaySource& run, const QString& path,
+                                   const RunGifOptions& options);
 std::optional<QString> WriteRunGif(const RunHistory& history, const QString& path,
                                    const RunGifOptions& options);
 

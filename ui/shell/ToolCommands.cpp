@@ -21,10 +21,13 @@
 #include "ui/maze/RandomMazeDialog.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/program/MouseLiveRun.h"
+#include "ui/program/MouseLogLink.h"
 #include "ui/program/MouseProgramsDialog.h"
+#include "ui/program/MouseReplay.h"
 #include "ui/replay/GifExportDialog.h"
 #include "ui/replay/ReplayTimeline.h"
 #include "ui/replay/RunGifExport.h"
+#include "ui/replay/RunReplay.h"
 #include "ui/run/ContestCheckWindow.h"
 #include "ui/run/FastRouteDrawing.h"
 #include "ui/run/MouseProfileDialog.h"
@@ -229,17 +232,23 @@ ReplayTimeline* ToolCommands::Timeline() const {
 }
 
 std::optional<ToolCommands::ActiveRun> ToolCommands::RunOfActiveWindow() const {
-    QtRunHost& host = mainForm_.Host();
-    ActiveRun run{host.LastHistory(), static_cast<TMDIChild*>(host.LastRunMaze().Get()),
-                  static_cast<TMDIChild*>(host.LastRunInfo().Get())};
     TMDIChild* active = mainForm_.ActiveMazeWindow();
     if (active != nullptr && active->IsInfoWindow()) {
         active = static_cast<TMDIChild*>(active->RunMaze());
     }
-    if (!run.history || run.maze == nullptr || run.info == nullptr || active != run.maze) {
-        return std::nullopt;
+    // A new run of either kind closes the other's info window: at most one has both open.
+    QtRunHost& host = mainForm_.Host();
+    auto* maze = static_cast<TMDIChild*>(host.LastRunMaze().Get());
+    auto* info = static_cast<TMDIChild*>(host.LastRunInfo().Get());
+    if (host.LastHistory() && maze != nullptr && info != nullptr && active == maze) {
+        return ActiveRun{std::make_shared<RunReplay>(host.LastHistory()), maze, info};
     }
-    return run;
+    maze = static_cast<TMDIChild*>(MouseRun->RunMaze().Get());
+    info = static_cast<TMDIChild*>(MouseRun->RunInfo().Get());
+    if (MouseRun->History() && maze != nullptr && info != nullptr && active == maze) {
+        return ActiveRun{std::make_shared<MouseReplay>(MouseRun->History()), maze, info, true};
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -261,11 +270,11 @@ void ToolCommands::SaveGif(const QString& path) {
         SayNoRun(mainForm_, tr("アニメーションGIF"));
         return;
     }
-    GifDialog->Prepare(run->history->StepCount());
+    GifDialog->Prepare(run->source->StepCount());
     if (GifDialog->exec() != QDialog::Accepted) return;
     // The history stays ours even if the dialog's loop closed the run's windows.
     if (const std::optional<QString> reason =
-            WriteRunGif(*run->history, path, GifDialog->Options())) {
+            WriteRunGif(*run->source, path, GifDialog->Options())) {
         mainForm_.ShowFileError(tr("画像ファイル「%1」を保存できません: %2。").arg(path, *reason));
     }
 }
@@ -276,13 +285,13 @@ void ToolCommands::ReplayExecute() {
         SayNoRun(mainForm_, tr("走行の再生"));
         return;
     }
-    const std::shared_ptr<const RunHistory>& history = run->history;
-    if (timeline_ != nullptr && &timeline_->History() != history.get()) {
+    if (timeline_ != nullptr && timeline_->Source().Recording() != run->source->Recording()) {
         timeline_->close();  // deleted later: forget it now
         timeline_ = nullptr;
     }
     if (timeline_ == nullptr) {
-        timeline_ = new ReplayTimeline(mainForm_, history, *run->maze, *run->info);
+        timeline_ = new ReplayTimeline(mainForm_, run->source, *run->maze, *run->info);
+        if (run->program) TieTimelineToMouseRun(*timeline_, *MouseRun);
         // Its own size before it is placed: placed at a guessed size, it would outgrow the room.
         timeline_->adjustSize();
     }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "run/RunHistory.h"
+#include "ui/replay/ReplaySource.h"
 
 class QAction;
 class QFileDialog;
@@ -103,11 +104,13 @@ public:
     TMDIChild* MazeOfActiveWindow(const QString& caption, const QString& noWindow) const;
 
 private:
-    // The last run when the active maze window is its maze or info window, with those windows.
+    // The last run when the active maze window is its maze or info window, with those windows:
+    // the built-in mouse's or a mouse program's.
     struct ActiveRun {
-        std::shared_ptr<const RunHistory> history;
+        std::shared_ptr<const ReplaySource> source;
         TMDIChild* maze = nullptr;
         TMDIChild* info = nullptr;
+        bool program = false;
     };
     std::optional<ActiveRun> RunOfActiveWindow() const;
     void SaveGif(const QString& path);

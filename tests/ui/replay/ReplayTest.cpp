@@ -114,10 +114,10 @@ TEST_P(LiveAgainstReplayTest, EveryStepRedrawsExactlyThePixelsOfTheLiveRun) {
 
     ReplayTimeline* timeline = OpenTimeline();
     ASSERT_NE(timeline, nullptr);
-    const int steps = timeline->History().StepCount();
+    const int steps = timeline->Source().StepCount();
     ASSERT_GT(steps, 100);
     EXPECT_EQ(timeline->Slider->maximum(), steps);
-    EXPECT_GT(timeline->History().Rounds().size(), 2u);
+    EXPECT_GT(main.Host().LastHistory()->Rounds().size(), 2u);
     for (int k = 1; k < steps; ++k) {
         timeline->ShowStep(k);
         ASSERT_EQ(Digest(Info()->Image1->image()), live[k]) << "step " << k;
@@ -139,7 +139,7 @@ TEST_F(ReplayTest, KeysMoveThroughTheStepsAndTheStatusBarSaysWhere) {
     main.Run->trigger();
     ReplayTimeline* timeline = OpenTimeline();
     ASSERT_NE(timeline, nullptr);
-    const int steps = timeline->History().StepCount();
+    const int steps = timeline->Source().StepCount();
     const QString total = QString::number(steps);
 
     QTest::keyClick(timeline->Slider, Qt::Key_Home);
@@ -232,8 +232,8 @@ TEST_F(ReplayTest, DuringARunTheTimelineFollowsIt) {
     EXPECT_EQ(maximumAtOpen, 2);
     EXPECT_EQ(maximumLater, 7);
     timeline->FollowRun();
-    EXPECT_EQ(timeline->Slider->maximum(), timeline->History().StepCount());
-    ASSERT_TRUE(timeline->History().Ended().has_value());
+    EXPECT_EQ(timeline->Slider->maximum(), timeline->Source().StepCount());
+    ASSERT_TRUE(timeline->Source().Ended());
 }
 
 struct CloseCase {
@@ -269,7 +269,7 @@ TEST_P(TimelineCloseTest, ClosesWithTheRunsWindows) {
     if (GetParam().which == CloseCase::NewRun) {
         ReplayTimeline* again = OpenTimeline();
         ASSERT_NE(again, nullptr);
-        EXPECT_EQ(&again->History(), main.Host().LastHistory().get());
+        EXPECT_EQ(again->Source().Recording(), main.Host().LastHistory().get());
     }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// A mouse program's run as a ReplaySource: one step per command. The info window shows what the
+// program had declared after that command, the true maze window the cells visited and the mouse,
+// both drawn as the live run draws them (MouseViewPainter), so a step gives the live pixels.
+
+#include <memory>
+
+#include "program/MouseRunHistory.h"
+#include "ui/program/MouseViewPainter.h"
+#include "ui/replay/ReplaySource.h"
+
+namespace varnok {
+
+class MouseReplay : public ReplaySource {
+public:
+    explicit MouseReplay(std::shared_ptr<const MouseRunHistory> history);
+
+    const MouseRunHistory& History() const { return *history_; }
+
+    int StepCount() const override { return history_->StepCount(); }
+    bool Ended() const override { return history_->Ended(); }
+    void DrawInfoAt(Canvas& canvas, int step, bool continuing = false) const override;
+    void DrawTrueAt(Canvas& canvas, int step, bool continuing = false) const override;
+    // "命令 n / N  moveForward 3 → ack  (x, y) 方位 北東".
+    QString StatusText(int step) const override;
+    std::vector<int> CellSteps() const override { return history_->CellSteps(); }
+    const void* Recording() const override { return history_.get(); }
+
+    // The two windows' views at step.
+    MouseViewState DeclaredViewAt(int step) const;
+    MouseViewState TrueViewAt(int step) const;
+
+private:
+    std::shared_ptr<const MouseRunHistory> history_;
+    // The state last sought, so that moving on by a few steps applies only their changes.
+    mutable MouseRunState state_;
+    mutable MouseViewPainter infoPainter_{4};
+    mutable MouseViewPainter truePainter_{8};
+};
+
+}  // namespace varnok
