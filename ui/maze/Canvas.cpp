@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace varnok {
@@ -24,6 +25,35 @@ Canvas::Canvas(int width, int height)
 
 QRect Canvas::TakeDirtyRect() {
     return std::exchange(dirty_, QRect());
+}
+
+void Canvas::ShowPicture(const QImage& picture) {
+    Q_ASSERT(picture.size() == image_.size() && picture.format() == image_.format());
+    if (picture.constBits() == image_.constBits()) return;  // the very same pixels
+    const uchar* const from = picture.constBits();
+    const uchar* const to = image_.constBits();
+    const qsizetype fromStride = picture.bytesPerLine();
+    const qsizetype toStride = image_.bytesPerLine();
+    const size_t rowBytes = static_cast<size_t>(width_) * sizeof(QRgb);
+    int left = width_;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height_; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(from + y * fromStride);
+        const auto* b = reinterpret_cast<const QRgb*>(to + y * toStride);
+        if (std::memcmp(a, b, rowBytes) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int first = 0;
+        while (a[first] == b[first]) ++first;
+        int last = width_ - 1;
+        while (a[last] == b[last]) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    image_ = picture;
+    if (top >= 0) dirty_ |= QRect(left, top, right - left + 1, bottom - top + 1);
 }
 
 // One detach check and one look-up of the rows per fill: walls and tips are thousands of small

@@ -183,9 +183,14 @@ void ReplayTimeline::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReplayTimeline::Redraw(int step) {
-    if (info_) info_->DrawWith([&](Canvas& canvas) { DrawInfoAt(canvas, *history_, step); });
-    if (trueMaze_)
-        trueMaze_->DrawWith([&](Canvas& canvas) { DrawTrueAt(canvas, *history_, step); });
+    if (info_) {
+        info_->DrawWith(
+            [&](Canvas& canvas) { DrawInfoAt(canvas, *history_, step, infoBackdrop_); });
+    }
+    if (trueMaze_) {
+        trueMaze_->DrawWith(
+            [&](Canvas& canvas) { DrawTrueAt(canvas, *history_, step, trueBackdrop_); });
+    }
     const QString text = StatusText(step);
     StepLabel->setText(text);
     mainForm_.SetStatusText(text);

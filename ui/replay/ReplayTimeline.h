@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "run/RunHistory.h"
+#include "ui/maze/MazeBackdrop.h"
 
 class QComboBox;
 class QLabel;
@@ -62,6 +63,9 @@ private:
     std::shared_ptr<const RunHistory> history_;
     QPointer<TMDIChild> trueMaze_;
     QPointer<TMDIChild> info_;
+    // The maze drawings beneath each window's picture, kept from one shown step to the next.
+    MazeBackdrop trueBackdrop_;
+    MazeBackdrop infoBackdrop_;
     QTimer playTimer_;
     QTimer growTimer_;  // while the run goes on
 };

@@ -9,6 +9,7 @@
 #include "files/AtomicWrite.h"
 #include "files/GifEncoder.h"
 #include "ui/maze/Canvas.h"
+#include "ui/maze/MazeBackdrop.h"
 #include "ui/maze/MazeDrawing.h"
 #include "ui/replay/ReplayDrawing.h"
 
@@ -67,12 +68,14 @@ private:
     uint8_t lastIndex_ = 0;
 };
 
-void CopyIndices(const QImage& image, int left, int frameWidth, Indexer& indexer,
-                 std::vector<uint8_t>& indices) {
-    for (int y = 0; y < image.height(); ++y) {
+// The palette indices of the part of image that changed, into its place in the frame.
+void CopyIndices(const QImage& image, const QRect& part, int left, int frameWidth,
+                 Indexer& indexer, std::vector<uint8_t>& indices) {
+    const QRect rect = part.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* out = indices.data() + static_cast<size_t>(y) * frameWidth + left;
-        for (int x = 0; x < image.width(); ++x) out[x] = indexer(line[x] | 0xFF000000u);
+        for (int x = rect.left(); x <= rect.right(); ++x) out[x] = indexer(line[x] | 0xFF000000u);
     }
 }
 
@@ -107,17 +110,24 @@ std::optional<QString> WriteRunGif(const RunHistory& history, const QString& pat
     GifEncoder gif(width, kSurfaceSize, palette);
     Indexer indexer(palette);
     std::vector<uint8_t> indices(static_cast<size_t>(width) * kSurfaceSize);
+    // Each canvas keeps the last frame's picture and its backdrop, so that only what changed
+    // from one step to the next is drawn and looked up in the palette.
     Canvas info(kSurfaceSize, kSurfaceSize);
     Canvas maze(kSurfaceSize, kSurfaceSize);
+    MazeBackdrop infoBackdrop;
+    MazeBackdrop mazeBackdrop;
+    const QRect whole(0, 0, kSurfaceSize, kSurfaceSize);
     for (int step = from; step <= to && !gif.Error(); ++step) {
         int left = 0;
         if (options.withTrueMaze) {
-            DrawTrueAt(maze, history, step);
-            CopyIndices(maze.Image(), 0, width, indexer, indices);
+            DrawTrueAt(maze, history, step, mazeBackdrop);
+            const QRect changed = maze.TakeDirtyRect();
+            CopyIndices(maze.Image(), step == from ? whole : changed, 0, width, indexer, indices);
             left = kSurfaceSize;
         }
-        DrawInfoAt(info, history, step);
-        CopyIndices(info.Image(), left, width, indexer, indices);
+        DrawInfoAt(info, history, step, infoBackdrop);
+        const QRect changed = info.TakeDirtyRect();
+        CopyIndices(info.Image(), step == from ? whole : changed, left, width, indexer, indices);
         gif.AddFrame(indices, options.delayCentiseconds);
     }
     std::vector<uint8_t> bytes;
