@@ -30,9 +30,11 @@ QRect Canvas::TakeDirtyRect() {
 void Canvas::ShowPicture(const QImage& picture) {
     Q_ASSERT(picture.size() == image_.size() && picture.format() == image_.format());
     if (picture.constBits() == image_.constBits()) return;  // the very same pixels
+    // Row by row, only the span that differs is copied: a new leg of a run changes a few
+    // walls and takes the last leg's lines away, far less than the whole picture.
     const uchar* const from = picture.constBits();
-    const uchar* const to = image_.constBits();
     const qsizetype fromStride = picture.bytesPerLine();
+    uchar* const to = image_.bits();
     const qsizetype toStride = image_.bytesPerLine();
     const size_t rowBytes = static_cast<size_t>(width_) * sizeof(QRgb);
     int left = width_;
@@ -41,7 +43,7 @@ void Canvas::ShowPicture(const QImage& picture) {
     int bottom = -1;
     for (int y = 0; y < height_; ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(from + y * fromStride);
-        const auto* b = reinterpret_cast<const QRgb*>(to + y * toStride);
+        auto* b = reinterpret_cast<QRgb*>(to + y * toStride);
         if (std::memcmp(a, b, rowBytes) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
@@ -49,10 +51,10 @@ void Canvas::ShowPicture(const QImage& picture) {
         while (a[first] == b[first]) ++first;
         int last = width_ - 1;
         while (a[last] == b[last]) --last;
+        std::copy(a + first, a + last + 1, b + first);
         left = std::min(left, first);
         right = std::max(right, last);
     }
-    image_ = picture;
     if (top >= 0) dirty_ |= QRect(left, top, right - left + 1, bottom - top + 1);
 }
 

@@ -43,9 +43,9 @@ public:
     // y1..y2-1) and centred in it; what does not fit is cut.
     void TextInRect(int x1, int y1, int x2, int y2, const QString& text, int pixelSize);
 
-    // Makes the image picture (of the same size), leaving the drawing tools as they are. The
-    // pixels are shared until either side draws again; only the part that differs counts as
-    // drawn on, so a window repaints just that.
+    // Makes the image picture (of the same size), leaving the drawing tools as they are. Only
+    // the pixels that differ are copied, and only their part counts as drawn on, so a window
+    // repaints just that.
     void ShowPicture(const QImage& picture);
 
     // The part of the image drawn on since the last call (empty when nothing was).
