@@ -105,7 +105,9 @@ std::vector<QRect> LabelReach(const GoalCells& goals) {
     // margin all round covers any glyph that overhangs its box.
     const auto around = [](int x, int y) { return QRect(x - 15, y - 15, 45, 45); };
     std::vector<QRect> reach{around(7, 472)};
-    for (const int32_t g : goals) reach.push_back(around(15 * (g / kGridSize) + 7, 472 - 15 * (g % kGridSize)));
+    for (const int32_t g : goals) {
+        reach.push_back(around(15 * (g / kGridSize) + 7, 472 - 15 * (g % kGridSize)));
+    }
     return reach;
 }
 

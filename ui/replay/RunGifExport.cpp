@@ -69,8 +69,8 @@ private:
 };
 
 // The palette indices of the part of image that changed, into its place in the frame.
-void CopyIndices(const QImage& image, const QRect& part, int left, int frameWidth,
-                 Indexer& indexer, std::vector<uint8_t>& indices) {
+void CopyIndices(const QImage& image, const QRect& part, int left, int frameWidth, Indexer& indexer,
+                 std::vector<uint8_t>& indices) {
     const QRect rect = part.intersected(image.rect());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

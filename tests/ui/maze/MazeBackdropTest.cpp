@@ -128,7 +128,8 @@ TEST(MazeBackdropTest, EachPictureIsTheOneDrawMazeGives) {
     for (int round = 0; round < 40; ++round) {
         // A patch of cells learnt; now and then near the labels of the start and the goals.
         const int cx = round % 3 == 0 ? 0 : static_cast<int>(random() % 32);
-        const int cy = round % 3 == 0 ? static_cast<int>(random() % 3) : static_cast<int>(random() % 32);
+        const int cy =
+            round % 3 == 0 ? static_cast<int>(random() % 3) : static_cast<int>(random() % 32);
         for (int x = std::max(cx - 2, 0); x <= std::min(cx + 2, 31); ++x) {
             for (int y = std::max(cy - 2, 0); y <= std::min(cy + 2, 31); ++y) {
                 walls[CellIndex(x, y)] |= truth[CellIndex(x, y)] & 0x0F;
@@ -137,8 +138,10 @@ TEST(MazeBackdropTest, EachPictureIsTheOneDrawMazeGives) {
         }
         if (round == 20) walls[CellIndex(cx, cy)] = 0;
         if (round == 25) marks = {};
-        if (round == 30) goals = {CellIndex(3, 4), CellIndex(3, 4), CellIndex(3, 4), CellIndex(3, 4)};
-        if (round == 33) walls[CellIndex(5, 5)] = (walls[CellIndex(5, 5)] & 0x0F) << 4;  // same walls
+        if (round == 30)
+            goals = {CellIndex(3, 4), CellIndex(3, 4), CellIndex(3, 4), CellIndex(3, 4)};
+        if (round == 33)
+            walls[CellIndex(5, 5)] = (walls[CellIndex(5, 5)] & 0x0F) << 4;  // same walls
 
         const QImage before = window.Image().copy();
         window.TakeDirtyRect();
@@ -195,7 +198,8 @@ TEST(MazeBackdropTest, ReplayByPartsGivesTheFreshPictureAtEveryStep) {
         MazeBackdrop infoBackdrop;
         MazeBackdrop mazeBackdrop;
         for (const int step : order) {
-            const std::string where = "goal " + std::to_string(goal) + " step " + std::to_string(step);
+            const std::string where =
+                "goal " + std::to_string(goal) + " step " + std::to_string(step);
             for (const bool trueMaze : {false, true}) {
                 Canvas& canvas = trueMaze ? maze : info;
                 const QImage before = canvas.Image().copy();
