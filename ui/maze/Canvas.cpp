@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace varnok {
@@ -14,7 +15,8 @@ namespace {
 constexpr int kDotsPerMeter = 3780;
 }  // namespace
 
-Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+Canvas::Canvas(int width, int height)
+    : image_(width, height, QImage::Format_RGB32), width_(width), height_(height) {
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
     image_.fill(Qt::white);
@@ -25,14 +27,49 @@ QRect Canvas::TakeDirtyRect() {
     return std::exchange(dirty_, QRect());
 }
 
+void Canvas::ShowPicture(const QImage& picture) {
+    Q_ASSERT(picture.size() == image_.size() && picture.format() == image_.format());
+    if (picture.constBits() == image_.constBits()) return;  // the very same pixels
+    // Row by row, only the span that differs is copied: a new leg of a run changes a few
+    // walls and takes the last leg's lines away, far less than the whole picture.
+    const uchar* const from = picture.constBits();
+    const qsizetype fromStride = picture.bytesPerLine();
+    uchar* const to = image_.bits();
+    const qsizetype toStride = image_.bytesPerLine();
+    const size_t rowBytes = static_cast<size_t>(width_) * sizeof(QRgb);
+    int left = width_;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height_; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(from + y * fromStride);
+        auto* b = reinterpret_cast<QRgb*>(to + y * toStride);
+        if (std::memcmp(a, b, rowBytes) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int first = 0;
+        while (a[first] == b[first]) ++first;
+        int last = width_ - 1;
+        while (a[last] == b[last]) --last;
+        std::copy(a + first, a + last + 1, b + first);
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top >= 0) dirty_ |= QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// One detach check and one look-up of the rows per fill: walls and tips are thousands of small
+// fills, so nothing here may cost per pixel or per row beyond the stores themselves.
 void Canvas::Fill(int x1, int y1, int x2, int y2, QRgb rgb) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
-    x2 = std::min(x2, image_.width());
-    y2 = std::min(y2, image_.height());
+    x2 = std::min(x2, width_);
+    y2 = std::min(y2, height_);
     if (x1 >= x2 || y1 >= y2) return;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = y1; y < y2; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + x1, row + x2, rgb);
     }
     dirty_ |= QRect(x1, y1, x2 - x1, y2 - y1);
@@ -44,8 +81,8 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
 
 // The pen's round tip: a disc `width` pixels across. Odd widths centre on the point; even
 // widths reach one pixel further right and down, as a GDI pen does.
-std::vector<Canvas::Span> Canvas::TipOfWidth(int width) {
-    std::vector<Span> tip;
+Canvas::Tip Canvas::TipOfWidth(int width) {
+    Tip tip;
     const int lo = -((width - 1) / 2);
     const int hi = width / 2;
     const double centre = (lo + hi) / 2.0;
@@ -61,14 +98,18 @@ std::vector<Canvas::Span> Canvas::TipOfWidth(int width) {
                 to = std::max(to, dx);
             }
         }
-        if (from <= to) tip.push_back({dy, from, to});
+        if (from <= to) tip.spans.push_back({dy, from, to});
     }
+    tip.square = std::ssize(tip.spans) == width &&
+                 std::all_of(tip.spans.begin(), tip.spans.end(),
+                             [&](const Span& span) { return span.from == lo && span.to == hi; });
     return tip;
 }
 
 // The maze drawing switches between a few widths for every marked cell, so each tip is made once.
 void Canvas::SetPen(QColor color, int width) {
     penColor_ = color;
+    penRgb_ = color.rgb();
     penWidth_ = std::max(width, 1);
     auto found = tips_.find(penWidth_);
     if (found == tips_.end()) found = tips_.emplace(penWidth_, TipOfWidth(penWidth_)).first;
@@ -76,9 +117,26 @@ void Canvas::SetPen(QColor color, int width) {
 }
 
 void Canvas::Stamp(int x, int y) {
-    const QRgb rgb = penColor_.rgb();
-    for (const Span& span : *tip_)
-        Fill(x + span.from, y + span.dy, x + span.to + 1, y + span.dy + 1, rgb);
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    int left = width_;
+    int right = -1;
+    int top = height_;
+    int bottom = -1;
+    for (const Span& span : tip_->spans) {
+        const int row = y + span.dy;
+        if (row < 0 || row >= height_) continue;
+        const int from = std::max(x + span.from, 0);
+        const int to = std::min(x + span.to + 1, width_);
+        if (from >= to) continue;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(line + from, line + to, penRgb_);
+        left = std::min(left, from);
+        right = std::max(right, to);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
+    if (right >= 0) dirty_ |= QRect(left, top, right - left, bottom - top + 1);
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -88,14 +146,17 @@ void Canvas::LineTo(int x, int y) {
     if (x0 == x || y0 == y) {
         // Straight along an axis: the tip at both ends and the full width of the tip between
         // them, which is exactly what stamping every point would cover.
+        // A square tip adds its own rows and columns at the ends: one rectangle in all.
         const int lo = -((penWidth_ - 1) / 2);
         const int hi = penWidth_ / 2;
-        const QRgb rgb = penColor_.rgb();
+        const int end = tip_->square ? hi : 0;
+        const int start = tip_->square ? lo : 0;
         if (x0 == x) {
-            Fill(x + lo, std::min(y0, y), x + hi + 1, std::max(y0, y) + 1, rgb);
+            Fill(x + lo, std::min(y0, y) + start, x + hi + 1, std::max(y0, y) + end + 1, penRgb_);
         } else {
-            Fill(std::min(x0, x), y + lo, std::max(x0, x) + 1, y + hi + 1, rgb);
+            Fill(std::min(x0, x) + start, y + lo, std::max(x0, x) + end + 1, y + hi + 1, penRgb_);
         }
+        if (tip_->square) return;
         Stamp(x0, y0);
         Stamp(x, y);
         return;

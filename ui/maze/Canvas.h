@@ -43,6 +43,11 @@ public:
     // y1..y2-1) and centred in it; what does not fit is cut.
     void TextInRect(int x1, int y1, int x2, int y2, const QString& text, int pixelSize);
 
+    // Makes the image picture (of the same size), leaving the drawing tools as they are. Only
+    // the pixels that differ are copied, and only their part counts as drawn on, so a window
+    // repaints just that.
+    void ShowPicture(const QImage& picture);
+
     // The part of the image drawn on since the last call (empty when nothing was).
     QRect TakeDirtyRect();
 
@@ -53,17 +58,25 @@ private:
         int from;
         int to;
     };
+    struct Tip {
+        std::vector<Span> spans;
+        // Every row spans the whole width: a line along an axis is then one rectangle.
+        bool square = false;
+    };
 
-    static std::vector<Span> TipOfWidth(int width);
+    static Tip TipOfWidth(int width);
     void Stamp(int x, int y);
     void Fill(int x1, int y1, int x2, int y2, QRgb rgb);  // x2, y2 excluded; clipped
 
     QImage image_;
+    const int width_;
+    const int height_;
     QColor brush_ = Qt::white;
     QColor penColor_ = Qt::black;
+    QRgb penRgb_ = 0xFF000000u;
     int penWidth_ = 1;
-    std::map<int, std::vector<Span>> tips_;  // by pen width; map nodes keep tip_ valid
-    const std::vector<Span>* tip_ = nullptr;
+    std::map<int, Tip> tips_;  // by pen width; map nodes keep tip_ valid
+    const Tip* tip_ = nullptr;
     QRect dirty_;
     QPoint current_;
     QColor fontColor_ = Qt::black;

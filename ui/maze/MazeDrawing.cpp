@@ -1,5 +1,6 @@
 #include "ui/maze/MazeDrawing.h"
 
+#include <QPoint>
 #include <QString>
 
 #include "ui/maze/Canvas.h"
@@ -46,12 +47,49 @@ void DrawWalls(Canvas& canvas, const WallMap& maze) {
 void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals) {
     DrawWalls(canvas, maze);
     // The marks lie inside the cells, clear of every wall line.
-    canvas.SetPen(MazeColors::Green, 8);
     for (int c = 0; c < kCellCount; ++c) {
-        if (marks[c] == 0) continue;
-        canvas.MoveTo(CentreX(CellX(c)), CentreY(CellY(c)));
-        canvas.LineTo(CentreX(CellX(c)), CentreY(CellY(c)));
+        if (marks[c] != 0) DrawMark(canvas, c);
     }
+    DrawLabels(canvas, goals);
+    LeaveToolsAsDrawMaze(canvas, marks);
+}
+
+void DrawWallSide(Canvas& canvas, int cell, uint8_t side) {
+    const int left = 15 * CellX(cell) + 1;
+    const int right = left + 15;
+    const int bottom = 481 - 15 * CellY(cell);
+    const int top = bottom - 15;
+    canvas.SetPen(MazeColors::Red, 3);
+    switch (side) {
+        case West:
+            canvas.MoveTo(left, bottom);
+            canvas.LineTo(left, top);
+            break;
+        case North:
+            canvas.MoveTo(left, top);
+            canvas.LineTo(right, top);
+            break;
+        case East:
+            canvas.MoveTo(right, top);
+            canvas.LineTo(right, bottom);
+            break;
+        case South:
+            canvas.MoveTo(right, bottom);
+            canvas.LineTo(left, bottom);
+            break;
+        default:
+            break;
+    }
+}
+
+void DrawMark(Canvas& canvas, int cell) {
+    canvas.SetPen(MazeColors::Green, 8);
+    canvas.MoveTo(CentreX(CellX(cell)), CentreY(CellY(cell)));
+    canvas.LineTo(CentreX(CellX(cell)), CentreY(CellY(cell)));
+}
+
+void DrawLabels(Canvas& canvas, const GoalCells& goals) {
+    canvas.SetBrushColor(MazeColors::Black);
     canvas.SetFont(MazeColors::White, 8);
     canvas.TextOut(7, 472, QStringLiteral("S"));
     for (const int32_t g : goals) {
@@ -60,6 +98,32 @@ void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const
         const int gy = g % kGridSize;
         canvas.TextOut(15 * gx + 7, 472 - 15 * gy, QStringLiteral("G"));
     }
+}
+
+std::vector<QRect> LabelReach(const GoalCells& goals) {
+    // A letter of 8 points stands on a box of about 8 x 15 pixels from its point; a cell of
+    // margin all round covers any glyph that overhangs its box.
+    const auto around = [](int x, int y) { return QRect(x - 15, y - 15, 45, 45); };
+    std::vector<QRect> reach{around(7, 472)};
+    for (const int32_t g : goals) {
+        reach.push_back(around(15 * (g / kGridSize) + 7, 472 - 15 * (g % kGridSize)));
+    }
+    return reach;
+}
+
+void LeaveToolsAsDrawMaze(Canvas& canvas, const CellBytes& marks) {
+    canvas.SetBrushColor(MazeColors::Black);
+    canvas.SetFont(MazeColors::White, 8);
+    canvas.SetPen(MazeColors::Green, 8);
+    // The last line DrawMaze draws: the last marked cell's mark, else the last cell's South side.
+    QPoint last(15 * (kGridSize - 1) + 1, 481 - 15 * (kGridSize - 1));
+    for (int c = kCellCount - 1; c >= 0; --c) {
+        if (marks[c] != 0) {
+            last = QPoint(CentreX(CellX(c)), CentreY(CellY(c)));
+            break;
+        }
+    }
+    canvas.MoveTo(last.x(), last.y());
 }
 
 void DrawStepNumbers(Canvas& canvas, const CellWords& stepNumbers) {

@@ -5,8 +5,10 @@
 // they never change the arrays they read.
 
 #include <QColor>
+#include <QRect>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/MazeModel.h"
 #include "core/TAdachForm.h"
@@ -34,6 +36,21 @@ void DrawWalls(Canvas& canvas, const WallMap& maze);
 // Black background, red walls and posts, green marks, "S" and the four "G" labels (goals
 // outside the grid are labelled where the formula puts them).
 void DrawMaze(Canvas& canvas, const WallMap& maze, const CellBytes& marks, const GoalCells& goals);
+// The parts of DrawMaze, for a drawing brought up to date by parts (MazeBackdrop). Walls and
+// marks never overlap, so they may come in any order; the labels come last, on black boxes.
+// One side of a cell's wall line, in the walls' pen.
+void DrawWallSide(Canvas& canvas, int cell, uint8_t side);
+// The green mark of a visited cell.
+void DrawMark(Canvas& canvas, int cell);
+// "S" and the four "G" labels.
+void DrawLabels(Canvas& canvas, const GoalCells& goals);
+// Rectangles that hold every pixel the labels may touch: a drawing outside them leaves the
+// labels as they were.
+std::vector<QRect> LabelReach(const GoalCells& goals);
+// The brush, pen, font and current point as DrawMaze leaves them, which later drawings (the
+// step numbers' boxes) go on with.
+void LeaveToolsAsDrawMaze(Canvas& canvas, const CellBytes& marks);
+
 // One decimal number per cell below 4095, on boxes of the current brush colour.
 void DrawStepNumbers(Canvas& canvas, const CellWords& stepNumbers);
 // The codes from route[index] downwards to the first 0 byte, from the centre of cell facing

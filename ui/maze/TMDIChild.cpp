@@ -86,8 +86,8 @@ void TMDIChild::SetPosition(int left, int top) {
 
 void TMDIChild::DrawMaze() {
     const TAdachForm& state = mainForm_.AdachForm();
-    varnok::DrawMaze(Image1->canvas(), Maze, Marks,
-                     {state.Goal1, state.Goal2, state.Goal3, state.Goal4});
+    backdrop_.Draw(Image1->canvas(), Maze, Marks,
+                   {state.Goal1, state.Goal2, state.Goal3, state.Goal4});
     ShowDrawn();
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/TAdachForm.h"
 #include "run/MazeDocument.h"
+#include "ui/maze/MazeBackdrop.h"
 #include "ui/maze/MazeSurface.h"
 
 class QUndoStack;
@@ -74,6 +75,7 @@ private:
     void ShowDrawn();
 
     TMainForm& mainForm_;
+    MazeBackdrop backdrop_;  // what DrawMaze drew last, brought up to date by parts
     QString caption_;
     bool closing_ = false;
     bool skipQuestion_ = false;

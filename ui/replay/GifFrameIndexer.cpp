@@ -40,12 +40,13 @@ uint8_t GifFrameIndexer::Nearest(QRgb rgb) const {
     return static_cast<uint8_t>(best);
 }
 
-void GifFrameIndexer::Copy(const QImage& image, int left, int frameWidth,
+void GifFrameIndexer::Copy(const QImage& image, const QRect& part, int left, int frameWidth,
                            std::vector<uint8_t>& indices) {
-    for (int y = 0; y < image.height(); ++y) {
+    const QRect rect = part.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* out = indices.data() + static_cast<size_t>(y) * frameWidth + left;
-        for (int x = 0; x < image.width(); ++x) out[x] = (*this)(line[x] | 0xFF000000u);
+        for (int x = rect.left(); x <= rect.right(); ++x) out[x] = (*this)(line[x] | 0xFF000000u);
     }
 }
 

@@ -28,7 +28,12 @@ public:
     }
 
     // Writes image's indices into a frame frameWidth wide, from column left on.
-    void Copy(const QImage& image, int left, int frameWidth, std::vector<uint8_t>& indices);
+    void Copy(const QImage& image, int left, int frameWidth, std::vector<uint8_t>& indices) {
+        Copy(image, image.rect(), left, frameWidth, indices);
+    }
+    // The same for the part of image that changed only; the rest of indices stays as it was.
+    void Copy(const QImage& image, const QRect& part, int left, int frameWidth,
+              std::vector<uint8_t>& indices);
 
 private:
     uint8_t Nearest(QRgb rgb) const;

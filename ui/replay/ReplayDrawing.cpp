@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/maze/MazeBackdrop.h"
 #include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
@@ -28,7 +29,12 @@ MousePlace PlaceAt(const RunHistory& history, int step) {
     return {cell.cell, cell.heading};
 }
 
-void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step) {
+namespace {
+
+// drawMaze(canvas, walls, marks, goals) draws the maze beneath the rest: DrawMaze itself, or a
+// backdrop that gives the same pixels.
+template <typename MazeDrawer>
+void DrawInfo(Canvas& canvas, const RunHistory& history, int step, MazeDrawer&& drawMaze) {
     step = std::clamp(step, 0, history.StepCount());
     const int roundIndex = history.RoundAt(step);
     if (roundIndex < 0) return;
@@ -36,7 +42,7 @@ void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step) {
     WallMap walls;
     CellBytes marks;
     history.InfoContentsAt(roundIndex, walls, marks);
-    DrawMaze(canvas, walls, marks, history.Goals());
+    drawMaze(canvas, walls, marks, history.Goals());
     for (const auto& course : round.courses) DrawCodes(canvas, course, 0, North, true);
     if (!round.hasLeg) return;
     DrawCodes(canvas, round.leg, round.legCell, round.legHeading, false);
@@ -46,8 +52,9 @@ void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step) {
     }
 }
 
-void DrawTrueAt(Canvas& canvas, const RunHistory& history, int step) {
-    DrawMaze(canvas, history.TrueMaze(), history.TrueMarks(), history.Goals());
+template <typename MazeDrawer>
+void DrawTrue(Canvas& canvas, const RunHistory& history, int step, MazeDrawer&& drawMaze) {
+    drawMaze(canvas, history.TrueMaze(), history.TrueMarks(), history.Goals());
     if (IsFinalPicture(history, step)) {
         const RunHistory::Ending& ending = *history.Ended();
         if (ending.hasRoute) DrawCodes(canvas, ending.route, 0, North, true);
@@ -56,6 +63,29 @@ void DrawTrueAt(Canvas& canvas, const RunHistory& history, int step) {
     }
     const MousePlace place = PlaceAt(history, step);
     DrawMouse(canvas, place.cell, place.heading);
+}
+
+auto Through(MazeBackdrop& backdrop) {
+    return [&backdrop](Canvas& canvas, const WallMap& walls, const CellBytes& marks,
+                       const GoalCells& goals) { backdrop.Draw(canvas, walls, marks, goals); };
+}
+
+}  // namespace
+
+void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step) {
+    DrawInfo(canvas, history, step, DrawMaze);
+}
+
+void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step, MazeBackdrop& backdrop) {
+    DrawInfo(canvas, history, step, Through(backdrop));
+}
+
+void DrawTrueAt(Canvas& canvas, const RunHistory& history, int step) {
+    DrawTrue(canvas, history, step, DrawMaze);
+}
+
+void DrawTrueAt(Canvas& canvas, const RunHistory& history, int step, MazeBackdrop& backdrop) {
+    DrawTrue(canvas, history, step, Through(backdrop));
 }
 
 }  // namespace varnok

@@ -8,6 +8,7 @@
 namespace varnok {
 
 class Canvas;
+class MazeBackdrop;
 
 // The info window at step (0..StepCount()): the mouse's knowledge as redrawn at the top of the
 // round, the courses and the leg drawn then, and the mouse in every cell driven on the leg so
@@ -17,6 +18,10 @@ void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step);
 // the first step); the last step of an ended run is its final picture (the final route in blue
 // and the step numbers when the run drew them, no mouse).
 void DrawTrueAt(Canvas& canvas, const RunHistory& history, int step);
+// The same over a backdrop kept for that canvas from one step to the next: the maze is then
+// drawn only where it changed, and the canvas marks as drawn on only what differs.
+void DrawInfoAt(Canvas& canvas, const RunHistory& history, int step, MazeBackdrop& backdrop);
+void DrawTrueAt(Canvas& canvas, const RunHistory& history, int step, MazeBackdrop& backdrop);
 
 // Where the mouse stands at step: its cell and heading (cell 0 heading North at step 0).
 struct MousePlace {

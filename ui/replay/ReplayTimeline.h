@@ -85,6 +85,7 @@ private:
     QImage trueShown_;
     QPointer<TMDIChild> trueMaze_;
     QPointer<TMDIChild> info_;
+    // The maze drawings beneath each window's picture, kept from one shown step to the next.
     QTimer playTimer_;
     QTimer growTimer_;  // while the run goes on
 };

@@ -59,17 +59,22 @@ std::optional<QString> WriteRunGif(const ReplaySource& run, const QString& path,
     GifFrameIndexer indexer;
     GifEncoder gif(width, kSurfaceSize, indexer.Palette());
     std::vector<uint8_t> indices(static_cast<size_t>(width) * kSurfaceSize);
+    // Each canvas keeps the last frame's picture and its backdrop, so that only what changed
+    // from one step to the next is drawn and looked up in the palette.
     Canvas info(kSurfaceSize, kSurfaceSize);
     Canvas maze(kSurfaceSize, kSurfaceSize);
+    const QRect whole(0, 0, kSurfaceSize, kSurfaceSize);
     for (int step = from; step <= to && !gif.Error(); ++step) {
         int left = 0;
         if (options.withTrueMaze) {
             run.DrawTrueAt(maze, step, step != from);
-            indexer.Copy(maze.Image(), 0, width, indices);
+            const QRect changed = maze.TakeDirtyRect();
+            indexer.Copy(maze.Image(), step == from ? whole : changed, 0, width, indices);
             left = kSurfaceSize;
         }
         run.DrawInfoAt(info, step, step != from);
-        indexer.Copy(info.Image(), left, width, indices);
+        const QRect changed = info.TakeDirtyRect();
+        indexer.Copy(info.Image(), step == from ? whole : changed, left, width, indices);
         gif.AddFrame(indices, options.delayCentiseconds);
     }
     std::vector<uint8_t> bytes;

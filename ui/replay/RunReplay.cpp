@@ -26,11 +26,11 @@ QString HeadingName(uint8_t heading) {
 }  // namespace
 
 void RunReplay::DrawInfoAt(Canvas& canvas, int step, bool /*continuing*/) const {
-    varnok::DrawInfoAt(canvas, *history_, step);
+    varnok::DrawInfoAt(canvas, *history_, step, infoBackdrop_);
 }
 
 void RunReplay::DrawTrueAt(Canvas& canvas, int step, bool /*continuing*/) const {
-    varnok::DrawTrueAt(canvas, *history_, step);
+    varnok::DrawTrueAt(canvas, *history_, step, trueBackdrop_);
 }
 
 QString RunReplay::StatusText(int step) const {

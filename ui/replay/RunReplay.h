@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "run/RunHistory.h"
+#include "ui/maze/MazeBackdrop.h"
 #include "ui/replay/ReplaySource.h"
 
 namespace varnok {
@@ -24,6 +25,10 @@ public:
 
 private:
     std::shared_ptr<const RunHistory> history_;
+    // The maze drawing of each window kept from one step to the next, so a step draws only the
+    // walls and marks it added; they show the same pixels on any canvas, so they need no reset.
+    mutable MazeBackdrop infoBackdrop_;
+    mutable MazeBackdrop trueBackdrop_;
 };
 
 }  // namespace varnok

@@ -3,8 +3,8 @@
 // left out).
 //
 // GuiRunSpeed10: time per driven cell at speed 10 on random perfect 32 x 32 mazes. Each cell
-// costs one mouse outline, one status text, one sensing and one pump; each leg one full repaint
-// of the info window and one plan.
+// costs one mouse outline, one status text, one sensing and one pump; each leg one repaint
+// of what changed on the info window and one plan.
 // GuiMouseSpeed10 / GuiMouseSpeed1Cpu: the same for the flood-fill example mouse run live.
 // GuiCompare32: the strategy comparison window on random perfect 32 x 32 mazes.
 // GuiRunSpeed1Cpu: CPU time used per wall-clock second while a speed 1 run waits on the 50 ms
