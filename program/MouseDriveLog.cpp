@@ -4,6 +4,13 @@ namespace varnok {
 
 void MouseDriveLog::StartRun() {
     current_ = DrivenPath{};
+    runStart_ = tally_;
+}
+
+void MouseDriveLog::KeepRunAsBest(bool first) {
+    best_ = current_;
+    search_ = first ? tally_ : runStart_;
+    hasBest_ = true;
 }
 
 void MouseDriveLog::HalfStep(MouseHeading heading, bool inRun) {

@@ -16,18 +16,21 @@ public:
     // One half step along heading, from where the last one ended; inRun: a run is under way
     // (the step counts for its path).
     void HalfStep(MouseHeading heading, bool inRun);
-    // The run under way became the best run.
-    void KeepRunAsBest() { best_ = current_; }
+    // The run under way became the best run; first: no run had reached a goal before.
+    void KeepRunAsBest(bool first);
     // ackReset put the mouse back on the start cell: the next half step follows no turn.
     void Teleported() { hasLast_ = false; }
 
     const DrivenPath& BestRun() const { return best_; }
-    const DrivenTally& Tally() const { return tally_; }
+    const DrivenTally& SearchTally() const { return hasBest_ ? search_ : tally_; }
 
 private:
     DrivenPath current_;
     DrivenPath best_;
-    DrivenTally tally_;
+    DrivenTally tally_;      // all the program drove
+    DrivenTally runStart_;   // tally_ when the run under way started
+    DrivenTally search_;
+    bool hasBest_ = false;
     bool hasLast_ = false;
     MouseHeading last_ = MouseHeading::N;
 };

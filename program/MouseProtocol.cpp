@@ -385,11 +385,11 @@ void MouseProtocol::Visit(int32_t cell, MouseReply& reply) {
             const int64_t current = stats_.currentEffectiveQuarters + 2 * stats_.currentTurns45;
             const int64_t best = stats_.bestEffectiveQuarters + 2 * stats_.bestTurns45;
             if (!stats_.hasBestRun || current < best) {
+                drive_.KeepRunAsBest(!stats_.hasBestRun);
                 stats_.hasBestRun = true;
                 stats_.bestHalfSteps = stats_.currentHalfSteps;
                 stats_.bestTurns45 = stats_.currentTurns45;
                 stats_.bestEffectiveQuarters = stats_.currentEffectiveQuarters;
-                drive_.KeepRunAsBest();
             }
         }
         if (!goalEverEntered_) {

@@ -25,7 +25,7 @@ MouseTimeFigures EstimateMouseTimes(const MouseProtocol& mouse, const WallMap& t
     // One model per thread, as for the built-in runs: its work space is reused run after run.
     thread_local std::unique_ptr<FastRunModel> model;
     if (!model || !(model->Profile() == profile)) model = std::make_unique<FastRunModel>(profile);
-    figures.fastRun.search = DrivenSearchSeconds(profile, mouse.Drive().Tally());
+    figures.fastRun.search = DrivenSearchSeconds(profile, mouse.Drive().SearchTally());
     if (mouse.Stats().hasBestRun) {
         figures.bestRunDrive = DrivenPathSeconds(profile, mouse.Drive().BestRun());
     }

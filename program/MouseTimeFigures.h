@@ -14,7 +14,7 @@
 namespace varnok {
 
 struct MouseTimeFigures {
-    FastRunFigures fastRun;             // search: the program's whole drive
+    FastRunFigures fastRun;  // search: its drive before its best run (MouseDriveLog.h)
     std::optional<double> bestRunDrive; // seconds; nullopt while no run has reached a goal
 };
 

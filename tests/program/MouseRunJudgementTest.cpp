@@ -84,13 +84,13 @@ TEST(MouseMapErrors, AProgramThatDeclaresNoWallHasNoMapToJudge) {
 TEST(MouseTimeFigures, AProgramsRunGetsTheFiguresOfTheBuiltInMouse) {
     // Two cells North into the goal, then back: the classic mouse of a 3 x 3 maze. Its best run
     // and the fast run over the corridor it verified are the same 0.36 m from rest to rest
-    // (a triangle up to sqrt(8 x 0.36) m/s); the search drove 4 cells and turned back once at
-    // 0.7 m/s (the turn back: two small 90s of pi/2 x 0.09 m).
+    // (a triangle up to sqrt(8 x 0.36) m/s). The best run is its first to the goal, so that run
+    // was the search: 2 cells at 0.7 m/s; the way back counts for no figure.
     const MouseRunReport report =
         RunScript({"?moveForward 2", "?turnRight", "?turnRight", "?moveForward 2"});
     ASSERT_TRUE(report.stats.hasBestRun);
     const double run = 2 * std::sqrt(8 * 0.36) / 8;
-    const double search = (4 * 0.18 + 2 * std::acos(-1.0) / 2 * 0.09) / 0.7;
+    const double search = 2 * 0.18 / 0.7;
     ASSERT_TRUE(report.bestRunDriveSeconds);
     EXPECT_NEAR(*report.bestRunDriveSeconds, run, 1e-9);
     ASSERT_TRUE(report.fastRun.orthogonal && report.fastRun.diagonal && report.fastRun.search);
@@ -99,15 +99,16 @@ TEST(MouseTimeFigures, AProgramsRunGetsTheFiguresOfTheBuiltInMouse) {
     EXPECT_NEAR(*report.fastRun.search, search, 1e-9);
     EXPECT_EQ(Figure(report, "best_run_drive_s"), "0.424");
     EXPECT_EQ(Figure(report, "fast_run_diag_s"), "0.424");
-    EXPECT_EQ(Figure(report, "search_s"), "1.432");
-    EXPECT_EQ(Figure(report, "contest_s"), "1.857");
+    EXPECT_EQ(Figure(report, "search_s"), "0.514");
+    EXPECT_EQ(Figure(report, "contest_s"), "0.939");
 }
 
-TEST(MouseTimeFigures, NoGoalNoRunTimes) {
-    const MouseRunReport report = RunScript({"?moveForward"});
+TEST(MouseTimeFigures, WithoutAGoalAllItDroveIsTheSearch) {
+    // A cell North and back: a turn back between (two small 90s of pi/2 x 0.09 m on top).
+    const MouseRunReport report = RunScript({"?moveForward", "?turnLeft", "?turnLeft", "?moveForward"});
     EXPECT_FALSE(report.bestRunDriveSeconds);
     EXPECT_FALSE(report.fastRun.diagonal);
-    EXPECT_EQ(Figure(report, "search_s"), "0.257");
+    EXPECT_NEAR(*report.fastRun.search, (2 * 0.18 + std::acos(-1.0) * 0.09) / 0.7, 1e-9);
     EXPECT_EQ(Figure(report, "contest_s"), "");
     EXPECT_EQ(Figure(report, "fast_run_s"), "");
 }
