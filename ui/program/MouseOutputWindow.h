@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +26,8 @@ public:
     QPushButton* StopButton = nullptr;
     QPushButton* ResetButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // Shows in the info window where the program's map disagrees with the true maze.
+    QCheckBox* MapErrorsBox = nullptr;
 
     // A new run of program: the text is cleared, the buttons are enabled.
     void BeginRun(const QString& program);

@@ -60,6 +60,10 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     ShowFastRouteItem =
         AddItem(Menu, "ShowFastRouteItem", tr("最速経路を表示(&F)"),
                 tr("探索で確かめた通路だけを通る最短時間の走行 (斜めあり) を迷路に描く"));
+    ShowMapErrorsItem =
+        AddItem(Menu, "ShowMapErrorsItem", tr("地図の誤りを表示(&E)"),
+                tr("自作マウスが宣言した壁と本当の迷路との食い違いをマウス内部情報に描く"));
+    ShowMapErrorsItem->setCheckable(true);
     ReplayItem = AddItem(Menu, "ReplayItem", tr("走行の再生(&L)..."),
                          tr("最後の走行を1手ずつ、または好きな速さで見直す"));
     ReplayItem->setIcon(mainForm.style()->standardIcon(QStyle::SP_MediaPlay));
@@ -87,6 +91,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     RandomDialog = new RandomMazeDialog(&mainForm);
     MouseDialog = new MouseProgramsDialog(&mainForm);
     MouseRun = new MouseLiveRun(mainForm);
+    connect(ShowMapErrorsItem, &QAction::toggled, MouseRun, &MouseLiveRun::ShowMapErrors);
+    connect(MouseRun, &MouseLiveRun::MapErrorsShownChanged, ShowMapErrorsItem,
+            &QAction::setChecked);
 
     PictureDialog = new QFileDialog(&mainForm, QString(), QStringLiteral("."));
     PictureDialog->setObjectName(QStringLiteral("PictureDialog"));
@@ -151,6 +158,19 @@ void ToolCommands::CompareStrategiesExecute() {
 
 void ToolCommands::ShowFastRouteExecute() {
     const QString title = tr("最速経路を表示");
+    // A program's run, while its info window is open, is the latest run of its maze.
+    if (TMDIChild* explored = MouseRun->ExploredMaze()) {
+        const TMDIChild* active = mainForm_.ActiveMazeWindow();
+        if (active != nullptr && (active == explored || active->RunMaze() == explored)) {
+            if (MouseRun->IsRunning()) {
+                QMessageBox::information(&mainForm_, title,
+                                         tr("走行中です。走行が終わってから選んでください。"));
+                return;
+            }
+            ShowFastRoute(title, *explored, MouseRun->PlanFastRoute());
+            return;
+        }
+    }
     // The route comes from what the latest run of the built-in mouse verified: only that
     // run's maze can show it.
     auto* child = static_cast<TMDIChild*>(mainForm_.Host().LastRunMaze().Get());
@@ -176,13 +196,17 @@ void ToolCommands::ShowFastRouteExecute() {
     }
     const TAdachForm& search = mainForm_.AdachForm();
     FastRunModel model(MouseProfileForMaze(search.MazeWidth, search.MazeHeight));
-    const std::optional<FastRunPlan> plan = model.Plan(FastRunKnowledge::FromSearch(search), true);
+    ShowFastRoute(title, *child, model.Plan(FastRunKnowledge::FromSearch(search), true));
+}
+
+void ToolCommands::ShowFastRoute(const QString& title, TMDIChild& child,
+                                 const std::optional<FastRunPlan>& plan) {
     if (!plan) {
         QMessageBox::information(&mainForm_, title,
                                  tr("探索で確かめた通路だけではゴールに着けません。"));
         return;
     }
-    child->DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, *plan); });
+    child.DrawWith([&](Canvas& canvas) { DrawFastRoute(canvas, *plan); });
     mainForm_.SetStatusText(tr("最速経路 推定 %1 秒 (斜めあり)")
                                 .arg(QString::fromStdString(SecondsText(plan->seconds, ""))));
 }

@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace varnok {
 
+struct FastRunPlan;
 class MouseLiveRun;
 class MouseProfileDialog;
 class MouseProgramsDialog;
@@ -41,6 +42,7 @@ public:
     QAction* SavePictureItem = nullptr;
     QAction* MouseProgramsItem = nullptr;
     QAction* ShowFastRouteItem = nullptr;
+    QAction* ShowMapErrorsItem = nullptr;  // checkable: the program run's map errors shown
     QAction* MouseProfileItem = nullptr;  // in the 設定 menu
     MouseProfileDialog* ProfileDialog = nullptr;
     QAction* ReplayItem = nullptr;  // also on the toolbar
@@ -102,6 +104,8 @@ private:
         TMDIChild* info = nullptr;
     };
     std::optional<ActiveRun> RunOfActiveWindow() const;
+    void ShowFastRoute(const QString& title, TMDIChild& child,
+                       const std::optional<FastRunPlan>& plan);
     void SaveGif(const QString& path);
 
     TMainForm& mainForm_;
