@@ -10,7 +10,8 @@ namespace varnok {
 namespace {
 
 QString Seconds(const std::optional<double>& seconds) {
-    return seconds ? QString::number(*seconds, 'f', 2)
+    return seconds ? QCoreApplication::translate("MouseRunSummary", "%1 秒")
+                         .arg(QString::number(*seconds, 'f', 2))
                    : QCoreApplication::translate("MouseRunSummary", "なし");
 }
 
@@ -20,7 +21,7 @@ QString MouseRunSummary(const MouseProtocol& mouse, const WallMap& trueMaze,
                         const MouseProfile& profile) {
     const MouseTimeFigures times = EstimateMouseTimes(mouse, trueMaze, profile);
     QString text = QCoreApplication::translate("MouseRunSummary",
-                                               "最良走行 %1 秒 / 探索済みの最速経路 %2 秒")
+                                               "最良走行 %1 / 探索済みの最速経路 %2")
                        .arg(Seconds(times.bestRunDrive), Seconds(times.fastRun.diagonal));
     const std::optional<MouseMapErrors> errors = JudgeMapErrors(mouse, trueMaze);
     text += QLatin1Char('\n');

@@ -149,7 +149,8 @@ TEST_F(MouseLiveRunTest, MapErrorsShowOnDemandAndTheBoxCountsThem) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("地図の誤り 2 か所 (最初の誤った壁は 1 コマンド目)")))
         << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 なし / 探索済みの最速経路 なし")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 なし / 探索済みの最速経路 なし")))
+        << boxes[0].toStdString();
     const auto pixel = [&](int x, int y) { return Info()->Image1->image().pixelColor(x, y); };
     const QColor falseWall(255, 90, 90);
     const QColor missedWall(255, 140, 0);
@@ -443,7 +444,8 @@ TEST_F(MouseLiveRunTest, ProgramThatCannotStartIsReported) {
 }
 
 // The configured programs join the comparison as rows of their own, filled in when their
-// headless run ends; the figures of the built-in search alone stay empty.
+// headless run ends, with the time model's figures; those of the built-in search alone stay
+// empty.
 TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
     SaveMousePrograms(
         {Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight", "?moveForward 2", "!exit 0"})});
@@ -469,6 +471,15 @@ TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
     EXPECT_EQ(table.item(row, Window::RouteTurnsColumn)->text(), QStringLiteral("1"));
     EXPECT_EQ(table.item(row, Window::PlansColumn)->text(), QString());
     EXPECT_EQ(table.item(row, Window::ProvenColumn)->text(), QString());
+    // The time model's figures of the program's run, as its report (and varnok-run) has them.
+    const FastRunFigures& times = window.MouseRows().Rows()[0].report->fastRun;
+    ASSERT_TRUE(times.diagonal && times.Contest());
+    EXPECT_EQ(table.item(row, Window::FastRunColumn)->text().toStdString(),
+              SecondsText(times.orthogonal, ""));
+    EXPECT_EQ(table.item(row, Window::FastRunDiagColumn)->text().toStdString(),
+              SecondsText(times.diagonal, ""));
+    EXPECT_EQ(table.item(row, Window::ContestColumn)->text().toStdString(),
+              SecondsText(times.Contest(), ""));
     window.close();
     SaveMousePrograms({});
 }
