@@ -73,9 +73,9 @@ public:
             int eighths = ((legs_[i + 1].heading - legs_[i].heading) % 8 + 8) % 8;
             if (eighths > 4) eighths -= 8;
             const bool atCentre = at.x % 2 != 0 && at.y % 2 != 0;
-            corners_.push_back({eighths, ModelTurn(eighths, atCentre,
-                                                   IsDiagonalHeading(legs_[i].heading),
-                                                   IsDiagonalHeading(legs_[i + 1].heading))});
+            corners_.push_back(
+                {eighths, ModelTurn(eighths, atCentre, IsDiagonalHeading(legs_[i].heading),
+                                    IsDiagonalHeading(legs_[i + 1].heading))});
         }
     }
 
@@ -146,21 +146,21 @@ private:
         }
         const double a = p_.accel;
         for (size_t j = 0; j < length_.size(); ++j) {
-            speed_[j + 1] = std::min(speed_[j + 1],
-                                     std::sqrt(speed_[j] * speed_[j] + 2 * a * length_[j]));
+            speed_[j + 1] =
+                std::min(speed_[j + 1], std::sqrt(speed_[j] * speed_[j] + 2 * a * length_[j]));
         }
         for (size_t j = length_.size(); j-- > 0;) {
-            speed_[j] = std::min(speed_[j],
-                                 std::sqrt(speed_[j + 1] * speed_[j + 1] + 2 * a * length_[j]));
+            speed_[j] =
+                std::min(speed_[j], std::sqrt(speed_[j + 1] * speed_[j + 1] + 2 * a * length_[j]));
         }
     }
 
     const MouseProfile& p_;
     std::vector<DrivenLeg> legs_;
-    std::vector<Corner> corners_;   // between leg i and leg i + 1
-    std::vector<double> length_;    // of the straight of leg i, metres
-    std::vector<bool> diagonal_;    // of leg i
-    std::vector<double> speed_;     // at the start of the straight of leg i; the last: the end
+    std::vector<Corner> corners_;  // between leg i and leg i + 1
+    std::vector<double> length_;   // of the straight of leg i, metres
+    std::vector<bool> diagonal_;   // of leg i
+    std::vector<double> speed_;    // at the start of the straight of leg i; the last: the end
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ public:
 private:
     DrivenPath current_;
     DrivenPath best_;
-    DrivenTally tally_;      // all the program drove
-    DrivenTally runStart_;   // tally_ when the run under way started
+    DrivenTally tally_;     // all the program drove
+    DrivenTally runStart_;  // tally_ when the run under way started
     DrivenTally search_;
     bool hasBest_ = false;
     bool hasLast_ = false;

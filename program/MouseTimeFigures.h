@@ -14,8 +14,8 @@
 namespace varnok {
 
 struct MouseTimeFigures {
-    FastRunFigures fastRun;  // search: its drive before its best run (MouseDriveLog.h)
-    std::optional<double> bestRunDrive; // seconds; nullopt while no run has reached a goal
+    FastRunFigures fastRun;              // search: its drive before its best run (MouseDriveLog.h)
+    std::optional<double> bestRunDrive;  // seconds; nullopt while no run has reached a goal
 };
 
 // What the planner may use of a program's run: the cells it visited and the true walls.

@@ -10,8 +10,8 @@ std::optional<MouseEdge> InnerEdge(const MouseMaze& maze, int32_t x, int32_t y, 
     return MouseEdge{CellIndex(nx, ny), Reversed(side)};
 }
 
-void MouseWallLedger::WallSet(const MouseMaze& maze, const WallMap& trueMaze, int32_t x,
-                              int32_t y, uint8_t side, int64_t step) {
+void MouseWallLedger::WallSet(const MouseMaze& maze, const WallMap& trueMaze, int32_t x, int32_t y,
+                              uint8_t side, int64_t step) {
     anyWallSet_ = true;
     const std::optional<MouseEdge> edge = InnerEdge(maze, x, y, side);
     if (!edge || EdgeWalled(trueMaze, maze, x, y, side)) return;

@@ -26,8 +26,8 @@ class MouseWallLedger {
 public:
     // A setWall of the side of cell (x, y) by the command numbered step, while the true maze is
     // trueMaze.
-    void WallSet(const MouseMaze& maze, const WallMap& trueMaze, int32_t x, int32_t y,
-                 uint8_t side, int64_t step);
+    void WallSet(const MouseMaze& maze, const WallMap& trueMaze, int32_t x, int32_t y, uint8_t side,
+                 int64_t step);
 
     bool AnyWallSet() const { return anyWallSet_; }
     // The first command after which the edge held a declared wall the true maze lacks.

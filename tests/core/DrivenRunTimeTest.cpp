@@ -67,10 +67,9 @@ TEST(DrivenPathSeconds, DiagonalLegsUseThePlannersFortyFiveTurns) {
     const DrivenPath path{{1, 1}, {{0, 3}, {1, 2}, {0, 3}}};
     const double v = std::min({profile.Speed(TurnKind::In45), profile.Speed(TurnKind::Out45),
                                std::sqrt(2 * profile.accel * 0.09)});
-    const double expected = *StraightTime(profile, 0.09, 0, v) +
-                            TurnPathLength(profile, TurnKind::In45) / v +
-                            TurnPathLength(profile, TurnKind::Out45) / v +
-                            *StraightTime(profile, 0.09, v, 0);
+    const double expected =
+        *StraightTime(profile, 0.09, 0, v) + TurnPathLength(profile, TurnKind::In45) / v +
+        TurnPathLength(profile, TurnKind::Out45) / v + *StraightTime(profile, 0.09, v, 0);
     const std::optional<double> seconds = DrivenPathSeconds(profile, path);
     ASSERT_TRUE(seconds);
     EXPECT_NEAR(*seconds, expected, 1e-9);

@@ -38,8 +38,7 @@ MouseRunReport RunScript(std::vector<std::string> script) {
     program.commandLine = JoinCommandLine(script);
     MouseLimits limits;
     limits.timeoutSeconds = 10;
-    return RunMouseHeadless(SetupFor(scenarios::ParseAscii(kCorridor), kGoalTop), program,
-                            limits);
+    return RunMouseHeadless(SetupFor(scenarios::ParseAscii(kCorridor), kGoalTop), program, limits);
 }
 
 std::string Figure(const MouseRunReport& report, const std::string& name) {
@@ -56,8 +55,7 @@ TEST(MouseMapErrors, AWallOnTheWrongSideAndAForgottenOneAreFoundEdgeByEdge) {
         RunScript({"setWall 0 0 w", "setWall 0 0 n", "?moveForward", "setWall 0 1 w"});
     ASSERT_EQ(report.endedBy, MouseRunEnd::Exit);
     ASSERT_TRUE(report.mapErrors);
-    EXPECT_EQ(report.mapErrors->falseWalls,
-              (std::vector<MouseEdge>{{CellIndex(0, 0), North}}));
+    EXPECT_EQ(report.mapErrors->falseWalls, (std::vector<MouseEdge>{{CellIndex(0, 0), North}}));
     EXPECT_EQ(report.mapErrors->missedWalls,
               (std::vector<MouseEdge>{{CellIndex(0, 0), East}, {CellIndex(0, 1), East}}));
     EXPECT_EQ(report.mapErrors->firstStep, 2);
@@ -105,7 +103,8 @@ TEST(MouseTimeFigures, AProgramsRunGetsTheFiguresOfTheBuiltInMouse) {
 
 TEST(MouseTimeFigures, WithoutAGoalAllItDroveIsTheSearch) {
     // A cell North and back: a turn back between (two small 90s of pi/2 x 0.09 m on top).
-    const MouseRunReport report = RunScript({"?moveForward", "?turnLeft", "?turnLeft", "?moveForward"});
+    const MouseRunReport report =
+        RunScript({"?moveForward", "?turnLeft", "?turnLeft", "?moveForward"});
     EXPECT_FALSE(report.bestRunDriveSeconds);
     EXPECT_FALSE(report.fastRun.diagonal);
     EXPECT_NEAR(*report.fastRun.search, (2 * 0.18 + std::acos(-1.0) * 0.09) / 0.7, 1e-9);

@@ -38,7 +38,8 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     MapErrorsBox = new QCheckBox(tr("地図の誤りを表示"), this);
     MapErrorsBox->setObjectName(QStringLiteral("MapErrorsBox"));
     MapErrorsBox->setToolTip(
-        tr("宣言した壁のうち本当はない壁を赤の破線、宣言しなかった本当の壁を橙でマウス内部情報に描く"));
+        tr("宣言した壁のうち本当はない壁を赤の破線、宣言しなかった本当の壁を橙でマウス内部情報に描"
+           "く"));
     for (QPushButton* button : {StopButton, ResetButton, CloseButton})
         button->setAutoDefault(false);
 

@@ -9,7 +9,8 @@
 
 namespace varnok {
 
-// "最良走行 7.91 秒 / 探索済みの最速経路 6.20 秒" and "地図の誤り 3 か所 (最初の誤った壁は 12 コマンド目)".
+// "最良走行 7.91 秒 / 探索済みの最速経路 6.20 秒" and "地図の誤り 3 か所 (最初の誤った壁は 12
+// コマンド目)".
 QString MouseRunSummary(const MouseProtocol& mouse, const WallMap& trueMaze,
                         const MouseProfile& profile);
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QCheckBox>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,10 +144,10 @@ TEST_F(MouseLiveRunTest, HalfStepsAndDiagonalsRunLive) {
 // (the false North wall and the missing East wall) and names the command of the first; the box
 // of the output window and the menu item both draw them over the info window, and take them away.
 TEST_F(MouseLiveRunTest, MapErrorsShowOnDemandAndTheBoxCountsThem) {
-    ASSERT_TRUE(
-        RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 n", "?moveForward", "!exit 0"})));
+    ASSERT_TRUE(RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 n", "?moveForward", "!exit 0"})));
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("地図の誤り 2 か所 (最初の誤った壁は 1 コマンド目)")))
+    EXPECT_TRUE(
+        boxes[0].contains(QStringLiteral("地図の誤り 2 か所 (最初の誤った壁は 1 コマンド目)")))
         << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 なし / 探索済みの最速経路 なし")))
         << boxes[0].toStdString();
@@ -173,8 +173,8 @@ TEST_F(MouseLiveRunTest, MapErrorsShowOnDemandAndTheBoxCountsThem) {
 // After a program's run, the fast route over what it verified is drawn on its maze, from its
 // info window too; the box says how its own best run compares.
 TEST_F(MouseLiveRunTest, FastRouteAndBestRunOfAProgram) {
-    ASSERT_TRUE(RunToEnd(Program(
-        {SCRIPTED_MOUSE, "?moveForward 2", "?turnRight", "?moveForward 2", "!exit 0"})));
+    ASSERT_TRUE(RunToEnd(
+        Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight", "?moveForward 2", "!exit 0"})));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 0.80 秒 / 探索済みの最速経路 ")))
         << boxes[0].toStdString();

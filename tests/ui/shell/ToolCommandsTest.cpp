@@ -103,10 +103,9 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     for (QAction* item : main.Tools->Menu->actions()) {
         if (!item->isSeparator()) items.append(item->text());
     }
-    EXPECT_EQ(items,
-              QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
-                           "自作マウス(&M)...", "最速経路を表示(&F)", "走行の再生(&L)...",
-                           "画像として保存(&P)..."}));
+    EXPECT_EQ(items, QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
+                                  "自作マウス(&M)...", "最速経路を表示(&F)", "地図の誤りを表示(&E)",
+                                  "走行の再生(&L)...", "画像として保存(&P)..."}));
 }
 
 TEST_F(ToolCommandsTest, TimelineHasAToolBarButton) {
