@@ -40,10 +40,13 @@ int HalfStepsAfter(TurnKind kind) {
     return kind == TurnKind::Out45 || kind == TurnKind::Out135 ? 2 : 1;
 }
 
-// A corner of the path: a turn of the planner, or a stop and a spin (kind empty).
+// A corner of the path: a turn of the planner, or a stop and a spin (kind empty). A cut corner
+// is a 45, one diagonal half step and a 45 the same way: from edge to edge of one cell, the small
+// 90's own path, taking nothing of the straights on either side.
 struct Corner {
     int eighths = 0;
     std::optional<TurnKind> kind;
+    bool cut = false;
 };
 
 // The path's legs with empty ones dropped and legs of one heading in a row joined.
@@ -77,6 +80,14 @@ public:
                 {eighths, ModelTurn(eighths, atCentre, IsDiagonalHeading(legs_[i].heading),
                                     IsDiagonalHeading(legs_[i + 1].heading))});
         }
+        for (size_t i = 0; i + 1 < corners_.size(); ++i) {
+            if (corners_[i].kind == TurnKind::In45 && corners_[i + 1].kind == TurnKind::Out45 &&
+                corners_[i].eighths == corners_[i + 1].eighths && legs_[i + 1].halfSteps == 1) {
+                corners_[i] = {2 * corners_[i].eighths, TurnKind::Small90, true};
+                corners_.erase(corners_.begin() + std::ptrdiff_t(i) + 1);
+                legs_.erase(legs_.begin() + std::ptrdiff_t(i) + 1);
+            }
+        }
     }
 
     double Seconds() {
@@ -102,10 +113,16 @@ public:
         const double small90 = TurnPathLength(p_, TurnKind::Small90);
         for (size_t i = 0; i < corners_.size(); ++i) {
             const Corner& corner = corners_[i];
-            if (corner.kind)
+            if (corner.kind) {
                 seconds += TurnPathLength(p_, *corner.kind) / speed_[i + 1];
-            else
+            } else {
                 seconds += std::abs(corner.eighths) / 2.0 * small90 / p_.turnSpeed;
+                // A cut corner stopped at: its diagonal half step from rest to rest between.
+                if (corner.cut) {
+                    seconds += StraightTime(p_, p_.pitch * std::numbers::sqrt2 / 2, 0, 0, true)
+                                   .value_or(0);
+                }
+            }
         }
         return seconds;
     }
@@ -122,10 +139,11 @@ private:
             takenAtStart = 0;
             if (i < corners_.size() && corners_[i].kind) {
                 const TurnKind kind = *corners_[i].kind;
-                if (left >= HalfStepsBefore(kind) &&
-                    legs_[i + 1].halfSteps >= HalfStepsAfter(kind)) {
-                    left -= HalfStepsBefore(kind);
-                    takenAtStart = HalfStepsAfter(kind);
+                const int before = corners_[i].cut ? 0 : HalfStepsBefore(kind);
+                const int after = corners_[i].cut ? 0 : HalfStepsAfter(kind);
+                if (left >= before && legs_[i + 1].halfSteps >= after) {
+                    left -= before;
+                    takenAtStart = after;
                 } else {
                     corners_[i].kind.reset();
                 }

@@ -11,6 +11,8 @@
 //   45 at an edge midpoint, straight to diagonal / back      45 in / 45 out
 //   135 at an edge midpoint, straight to diagonal / back     135 in / 135 out
 //   a quarter turn at an edge midpoint, diagonal in and out  V90
+//   45, one diagonal half step, 45 the same way (a corner    small 90 (its own path, edge to
+//   cut from edge to edge of a cell)                          edge, nothing of the straights)
 // Any other corner (a turn back, a 45 at a centre, a turn with no straight left before or after
 // it) is a stop and a spin: the mouse brakes to rest there, turns on the spot taking a small
 // 90's time at the search speed per quarter turn, and starts again from rest.

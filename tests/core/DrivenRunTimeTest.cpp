@@ -56,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrivenCase{"TurnsBackToBack",
                    {{0, 4}, {2, 2}, {4, 4}},
                    FromRestTo(0.27, 0.7) + 2 * kSmall90Seconds + FromRestTo(0.27, 0.7)},
+        // The corner of the quarter turn cut by a diagonal half step from edge to edge: the
+        // small 90's own path, the straights whole (3 cells less half, 2 cells less half).
+        DrivenCase{"CornerCutByOneDiagonalHalfStep",
+                   {{0, 5}, {1, 1}, {2, 3}},
+                   FromRestTo(0.45, 0.7) + kSmall90Seconds + FromRestTo(0.27, 0.7)},
         DrivenCase{"NothingDriven", {}, 0.0}),
     [](const testing::TestParamInfo<DrivenCase>& info) { return std::string(info.param.name); });
 
