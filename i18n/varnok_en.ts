@@ -569,6 +569,33 @@
     </message>
 </context>
 <context>
+    <name>MouseRunSummary</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>最良走行 %1 / 探索済みの最速経路 %2</source>
+        <translation>Best run %1 / fastest explored route %2</translation>
+    </message>
+    <message>
+        <source>地図の誤り 判定なし (壁の宣言がありません)</source>
+        <translation>Map errors: not judged (no wall declared)</translation>
+    </message>
+    <message>
+        <source>地図の誤り %1 か所 (誤った壁はありませんでした)</source>
+        <translation>Map errors: %1 (no false wall was ever declared)</translation>
+    </message>
+    <message>
+        <source>地図の誤り %1 か所 (最初の誤った壁は %2 コマンド目)</source>
+        <translation>Map errors: %1 (the first false wall at command %2)</translation>
+    </message>
+</context>
+<context>
     <name>MouseSession</name>
     <message>
         <source>コマンドラインを分けられません: %1</source>
@@ -1564,6 +1591,14 @@ Crashes: %2</translation>
     <message>
         <source>マウス出力 - %1</source>
         <translation>Mouse Output - %1</translation>
+    </message>
+    <message>
+        <source>地図の誤りを表示</source>
+        <translation>Show map errors</translation>
+    </message>
+    <message>
+        <source>宣言した壁のうち本当はない壁を赤の破線、宣言しなかった本当の壁を橙でマウス内部情報に描く</source>
+        <translation>Draws in the mouse information window each declared wall that is not there as a red dashed line, and each true wall never declared in orange</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +2851,14 @@ Compared %5 searches in %6 ms.</translation>
     <message>
         <source>選んだマウスを多くの迷路で走らせて、表とチャートで比べる</source>
         <translation>Run chosen mice over many mazes and compare them in tables and charts</translation>
+    </message>
+    <message>
+        <source>地図の誤りを表示(&amp;E)</source>
+        <translation>Show Map &amp;Errors</translation>
+    </message>
+    <message>
+        <source>自作マウスが宣言した壁と本当の迷路との食い違いをマウス内部情報に描く</source>
+        <translation>Draws in the mouse information window where your mouse's declared walls disagree with the true maze</translation>
     </message>
 </context>
 </TS>

@@ -6,10 +6,12 @@ namespace varnok {
 
 namespace {
 
-// The mouse's columns after file and mouse.
-std::string MouseFields(const MouseRunReport& report) {
+// The mouse's columns after file and mouse; beside the comparison, without those that fill the
+// comparison's own columns.
+std::string MouseFields(const MouseRunReport& report, bool besideComparison) {
     std::string fields;
     for (const MouseFigure& figure : MouseFigures(report)) {
+        if (besideComparison && figure.comparisonColumn) continue;
         if (!fields.empty()) fields += ',';
         fields += figure.value;
     }
@@ -19,7 +21,12 @@ std::string MouseFields(const MouseRunReport& report) {
 std::string MouseColumns() {
     return "result,ended_by,total_distance,total_turns,best_run_distance,best_run_turns,"
            "total_effective_distance,best_run_effective_distance,score,crashes,cells_visited,"
-           "commands";
+           "commands,fast_run_s,fast_run_diag_s,search_s,contest_s,best_run_drive_s,map_errors,"
+           "map_errors_first_step";
+}
+
+std::string OptionalNumber(const std::optional<int64_t>& value) {
+    return value ? std::to_string(*value) : std::string();
 }
 
 }  // namespace
@@ -27,6 +34,7 @@ std::string MouseColumns() {
 std::vector<MouseFigure> MouseFigures(const MouseRunReport& report) {
     const MouseStats& s = report.stats;
     const auto best = [&](std::string value) { return s.hasBestRun ? value : std::string(); };
+    const std::optional<MouseMapErrors>& errors = report.mapErrors;
     return {
         {"result", report.ResultName(), true},
         {"ended_by", MouseRunEndName(report.endedBy), true},
@@ -40,6 +48,13 @@ std::vector<MouseFigure> MouseFigures(const MouseRunReport& report) {
         {"crashes", std::to_string(s.crashes)},
         {"cells_visited", std::to_string(s.cellsVisited)},
         {"commands", std::to_string(s.commands)},
+        {"fast_run_s", SecondsText(report.fastRun.orthogonal, ""), false, true},
+        {"fast_run_diag_s", SecondsText(report.fastRun.diagonal, ""), false, true},
+        {"search_s", SecondsText(report.fastRun.search, ""), false, true},
+        {"contest_s", SecondsText(report.fastRun.Contest(), ""), false, true},
+        {"best_run_drive_s", SecondsText(report.bestRunDriveSeconds, "")},
+        {"map_errors", errors ? std::to_string(errors->Count()) : std::string()},
+        {"map_errors_first_step", errors ? OptionalNumber(errors->firstStep) : std::string()},
     };
 }
 
@@ -49,7 +64,7 @@ std::string MouseCsvHeader() {
 
 std::string MouseCsvRow(std::string_view file, std::string_view mouse,
                         const MouseRunReport& report) {
-    return CsvField(file) + ',' + CsvField(mouse) + ',' + MouseFields(report);
+    return CsvField(file) + ',' + CsvField(mouse) + ',' + MouseFields(report, false);
 }
 
 std::string MixedCsvHeader() {
@@ -57,14 +72,14 @@ std::string MixedCsvHeader() {
            "proven,fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns,ended_by,"
            "total_distance,total_turns,best_run_distance,best_run_turns,"
            "total_effective_distance,best_run_effective_distance,score,crashes,cells_visited,"
-           "commands";
+           "commands,best_run_drive_s,map_errors,map_errors_first_step";
 }
 
 std::string MixedCsvRow(std::string_view file, const ComparisonRow& row) {
     // The comparison's own row with an empty mouse column, then the mouse's columns empty.
     const std::string builtIn = ComparisonCsvRow(file, row);
     const std::string fileField = CsvField(file);
-    return fileField + ",," + builtIn.substr(fileField.size() + 1) + std::string(11, ',');
+    return fileField + ",," + builtIn.substr(fileField.size() + 1) + std::string(14, ',');
 }
 
 std::string MixedCsvRow(std::string_view file, std::string_view mouse,
@@ -73,12 +88,15 @@ std::string MixedCsvRow(std::string_view file, std::string_view mouse,
     const auto best = [&](int64_t halves) {
         return s.hasBestRun ? HalvesText(halves) : std::string();
     };
-    std::string fields = MouseFields(report);
+    const FastRunFigures& times = report.fastRun;
+    std::string fields = MouseFields(report, true);
     // fields starts with result; the comparison's columns keep only result and the mapped ones.
     const size_t afterResult = fields.find(',');
     return CsvField(file) + ',' + CsvField(mouse) + ",,," + fields.substr(0, afterResult) + ',' +
            HalvesText(s.totalHalfSteps) + ',' + best(s.bestHalfSteps) + ',' + best(s.bestTurns45) +
-           ",,,,,,,," + fields.substr(afterResult + 1);
+           ",,," + SecondsText(times.orthogonal, "") + ',' + SecondsText(times.diagonal, "") + ',' +
+           SecondsText(times.search, "") + ',' + SecondsText(times.Contest(), "") + ',' +
+           TurnCountsCsv(times.diagonalTurns) + ',' + fields.substr(afterResult + 1);
 }
 
 }  // namespace varnok

@@ -191,7 +191,7 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
         return Turn(command.starts_with("turnRight") ? eighths : -eighths);
     }
     if (command == "setWall" || command == "clearWall") {
-        DeclareWall(line, words, command == "setWall");
+        DeclareWall(line, words, command == "setWall", trueMaze);
         return {std::nullopt, MouseChange::Walls};
     }
     if (command == "setColor") {
@@ -250,6 +250,7 @@ MouseReply MouseProtocol::Execute(std::string_view rawLine, const WallMap& trueM
         wasReset_ = false;
         penaltyDue_ = true;
         stats_.runUnderWay = false;
+        drive_.Teleported();
         return {"ack", MouseChange::Reset};
     }
     if (command == "getStat") {
@@ -346,6 +347,7 @@ void MouseProtocol::DriveHalfStep(int64_t stepInMove, MouseReply& reply) {
         stats_.currentHalfSteps = 0;
         stats_.currentTurns45 = 0;
         stats_.currentEffectiveQuarters = 0;
+        drive_.StartRun();
         if (penaltyDue_) {
             stats_.currentEffectiveQuarters = 60;
             stats_.totalEffectiveQuarters += 60;
@@ -354,6 +356,7 @@ void MouseProtocol::DriveHalfStep(int64_t stepInMove, MouseReply& reply) {
     }
     const LatticePoint from = position_;
     position_ = HalfStep(from, heading_);
+    drive_.HalfStep(heading_, stats_.runUnderWay);
     const int64_t quarters = stepInMove <= 4 ? 2 : 1;
     ++stats_.totalHalfSteps;
     stats_.totalEffectiveQuarters += quarters;
@@ -382,6 +385,7 @@ void MouseProtocol::Visit(int32_t cell, MouseReply& reply) {
             const int64_t current = stats_.currentEffectiveQuarters + 2 * stats_.currentTurns45;
             const int64_t best = stats_.bestEffectiveQuarters + 2 * stats_.bestTurns45;
             if (!stats_.hasBestRun || current < best) {
+                drive_.KeepRunAsBest(!stats_.hasBestRun);
                 stats_.hasBestRun = true;
                 stats_.bestHalfSteps = stats_.currentHalfSteps;
                 stats_.bestTurns45 = stats_.currentTurns45;
@@ -423,7 +427,7 @@ std::optional<int32_t> MouseProtocol::CellArgument(const std::vector<std::string
 }
 
 void MouseProtocol::DeclareWall(std::string_view line, const std::vector<std::string_view>& words,
-                                bool present) {
+                                bool present, const WallMap& trueMaze) {
     const std::string_view command = words.front();
     if (words.size() != 4) {
         LogBadArguments(
@@ -443,6 +447,9 @@ void MouseProtocol::DeclareWall(std::string_view line, const std::vector<std::st
         byte = static_cast<uint8_t>(present ? byte | (bit & 0x0F) : byte & ~(bit & 0x0F));
     };
     mark(*cell, *side);
+    if (present) {
+        wallLedger_.WallSet(maze_, trueMaze, CellX(*cell), CellY(*cell), *side, stats_.commands);
+    }
     const int32_t nx = CellX(*cell) + SideDeltaX(*side);
     const int32_t ny = CellY(*cell) + SideDeltaY(*side);
     if (maze_.Contains(nx, ny)) mark(CellIndex(nx, ny), Reversed(*side));

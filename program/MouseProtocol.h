@@ -38,8 +38,10 @@
 #include <string_view>
 #include <vector>
 
+#include "MouseDriveLog.h"
 #include "MouseLattice.h"
 #include "MouseStats.h"
+#include "MouseWallLedger.h"
 #include "core/MazeModel.h"
 
 namespace varnok {
@@ -96,6 +98,10 @@ public:
     const CellBytes& Visited() const { return visited_; }
     // For every cell, the corners its diagonal half steps cut (bits of CutCorner).
     const CellBytes& Diagonals() const { return diagonals_; }
+    // The path of the best run and the tally of the whole drive, for the time model.
+    const MouseDriveLog& Drive() const { return drive_; }
+    // When each edge first held a declared wall the true maze lacks.
+    const MouseWallLedger& WallLedger() const { return wallLedger_; }
 
     // The log lines written since the last call: ignored lines, bad arguments, crashes (in the
     // language of UiText). Bytes that are not printable ASCII appear as \xNN.
@@ -108,7 +114,7 @@ private:
                     int64_t halfStepsPerUnit, const WallMap& trueMaze);
     MouseReply Turn(int eighths);
     void DeclareWall(std::string_view line, const std::vector<std::string_view>& words,
-                     bool present);
+                     bool present, const WallMap& trueMaze);
     void SetText(std::string_view line, const std::vector<std::string_view>& words);
     std::optional<int32_t> CellArgument(const std::vector<std::string_view>& words,
                                         std::string_view line);
@@ -130,6 +136,8 @@ private:
     std::array<std::string, kCellCount> texts_{};
     CellBytes visited_{};
     CellBytes diagonals_{};
+    MouseDriveLog drive_;
+    MouseWallLedger wallLedger_;
     std::vector<std::string> log_;
 };
 

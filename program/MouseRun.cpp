@@ -11,6 +11,7 @@
 
 #include "MouseCommandLine.h"
 #include "MouseSession.h"
+#include "MouseTimeFigures.h"
 #include "SigpipeBlock.h"
 #include "core/UiText.h"
 
@@ -213,6 +214,12 @@ MouseRunReport HeadlessMouseRun::Finish(MouseRunEnd end, std::string ending) {
     for (const std::string& line : session_.Log().Lines()) report.log.push_back(line);
     report.logTotal = session_.Log().Total();
     for (const std::string& line : session_.Errors().Lines()) report.errors.push_back(line);
+    const MouseTimeFigures times = EstimateMouseTimes(
+        session_.Protocol(), setup_.maze,
+        setup_.mouseProfile.value_or(MouseProfile::ForMaze(setup_.width, setup_.height)));
+    report.fastRun = times.fastRun;
+    report.bestRunDriveSeconds = times.bestRunDrive;
+    report.mapErrors = JudgeMapErrors(session_.Protocol(), setup_.maze);
     return report;
 }
 

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "MouseMapErrors.h"
 #include "MouseProcess.h"
 #include "MouseProgram.h"
 #include "MouseProtocol.h"
 #include "MouseRunHistory.h"
 #include "MouseStats.h"
 #include "MouseTracedCommand.h"
+#include "run/FastRunFigures.h"
 #include "run/HeadlessRunSetup.h"
 
 namespace varnok {
@@ -51,6 +53,11 @@ struct MouseRunReport {
     std::vector<std::string> log;     // Varnok's log lines (the last of them)
     uint64_t logTotal = 0;            // log lines ever written, those dropped from log included
     std::vector<std::string> errors;  // the program's standard error (its last lines)
+    // The time model's figures (MouseTimeFigures.h), for the maze's or the setup's mouse.
+    FastRunFigures fastRun;
+    std::optional<double> bestRunDriveSeconds;
+    // Where its map was wrong at the end; nullopt when it declared no wall.
+    std::optional<MouseMapErrors> mapErrors;
 
     // "goal_reached" when some run reached a goal cell, else "never_reached_goal".
     const char* ResultName() const {

@@ -2,7 +2,9 @@
 // the open neighbour with the fewest steps to the target (unsensed walls count as open, straight
 // on wins ties): start to centre (on through the centre cells until the simulator says a goal
 // was reached), back to start, then one best run over sensed edges only, each straight as one
-// "moveForward N". Build: g++ -std=c++20 -O2 flood_fill.cpp -o mouse-flood-fill
+// "moveForward N". With --wrong-side it has the classic bug planted: it shows a wall on its right
+// as one on its left (its own map stays right, so it still finds its way), for Varnok's map
+// errors to find. Build: g++ -std=c++20 -O2 flood_fill.cpp -o mouse-flood-fill
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr char kSide[4] = {'n', 'e', 's', 'w'};  // sides and headings 0..3
 constexpr int kFar = -1;                         // the distance of a cell the flood cannot reach
+bool wrongSide = false;                          // --wrong-side: the planted bug
 
 [[noreturn]] void fail(const std::string& why) {
     std::cerr << "flood-fill: " << why << std::endl;
@@ -62,7 +65,8 @@ struct Mouse {
             sensed[here] |= 1u << d, sensed[there] |= 1u << back;
             if (ask(question[turn]) != "true") continue;
             walls[here] |= 1u << d, walls[there] |= 1u << back;
-            send("setWall" + at(here) + " " + kSide[d]);
+            const int shown = wrongSide && turn == 1 ? (heading + 3) % 4 : d;
+            send("setWall" + at(here) + " " + kSide[shown]);
         }
         return walls[here] != before;
     }
@@ -138,7 +142,8 @@ struct Mouse {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    wrongSide = argc > 1 && std::string(argv[1]) == "--wrong-side";
     const long width = std::strtol(ask("mazeWidth").c_str(), nullptr, 10);
     const long height = std::strtol(ask("mazeHeight").c_str(), nullptr, 10);
     if (width < 1 || height < 1 || width > 1000 || height > 1000) fail("bad maze size");

@@ -395,17 +395,26 @@ TEST_F(VarnokRun, MouseProgramGivesItsFiguresAsJson) {
                       "\"result\":\"goal_reached\",\"ended_by\":\"exit\",\"total_distance\":30,"
                       "\"total_turns\":13,\"best_run_distance\":10,\"best_run_turns\":3,"
                       "\"total_effective_distance\":28.5,\"best_run_effective_distance\":8.5,"
-                      "\"score\":15.65,\"crashes\":0,\"cells_visited\":11,\"commands\":172}",
+                      "\"score\":15.65,\"crashes\":0,\"cells_visited\":11,\"commands\":172,"
+                      "\"fast_run_s\":1.419,\"fast_run_diag_s\":1.419,\"search_s\":5.216,"
+                      "\"contest_s\":6.634,\"best_run_drive_s\":1.661,\"map_errors\":0,"
+                      "\"map_errors_first_step\":null}",
                   "{\"file\":\"" + mazes[1] + "\"" + mouse +
                       "\"result\":\"goal_reached\",\"ended_by\":\"exit\",\"total_distance\":99,"
                       "\"total_turns\":79,\"best_run_distance\":33,\"best_run_turns\":25,"
                       "\"total_effective_distance\":98,\"best_run_effective_distance\":32,"
-                      "\"score\":74.7,\"crashes\":0,\"cells_visited\":34,\"commands\":572}",
+                      "\"score\":74.7,\"crashes\":0,\"cells_visited\":34,\"commands\":572,"
+                      "\"fast_run_s\":6.450,\"fast_run_diag_s\":4.697,\"search_s\":14.616,"
+                      "\"contest_s\":19.313,\"best_run_drive_s\":6.450,\"map_errors\":0,"
+                      "\"map_errors_first_step\":null}",
                   "{\"file\":\"" + mazes[2] + "\"" + mouse +
                       "\"result\":\"goal_reached\",\"ended_by\":\"exit\",\"total_distance\":54,"
                       "\"total_turns\":37,\"best_run_distance\":18,\"best_run_turns\":11,"
                       "\"total_effective_distance\":52.5,\"best_run_effective_distance\":16.5,"
-                      "\"score\":36.45,\"crashes\":0,\"cells_visited\":19,\"commands\":314}"}));
+                      "\"score\":36.45,\"crashes\":0,\"cells_visited\":19,\"commands\":314,"
+                      "\"fast_run_s\":3.370,\"fast_run_diag_s\":2.546,\"search_s\":8.447,"
+                      "\"contest_s\":10.993,\"best_run_drive_s\":3.370,\"map_errors\":0,"
+                      "\"map_errors_first_step\":null}"}));
 
     // Stopped at the goal, and stopped before it: no best run yet.
     const ToolResult goal = Run(
@@ -437,26 +446,32 @@ TEST_F(VarnokRun, MouseProgramBesideTheBuiltInRunsInOneCsv) {
               "proven,fast_run_s,fast_run_diag_s,search_s,contest_s,fast_run_turns,ended_by,"
               "total_distance,"
               "total_turns,best_run_distance,best_run_turns,total_effective_distance,"
-              "best_run_effective_distance,score,crashes,cells_visited,commands");
+              "best_run_effective_distance,score,crashes,cells_visited,commands,best_run_drive_s,"
+              "map_errors,map_errors_first_step");
     // The built-in rows as without the program, with the two empty column groups.
     const ToolResult builtIn = Run(With(kEightByEight, {"--all", "--csv", maze}));
     ASSERT_EQ(builtIn.lines.size(), 29u);
     for (size_t i = 1; i <= 28; ++i) {
         EXPECT_EQ(all.lines[i],
-                  maze + ",," + builtIn.lines[i].substr(maze.size() + 1) + ",,,,,,,,,,,");
+                  maze + ",," + builtIn.lines[i].substr(maze.size() + 1) + ",,,,,,,,,,,,,,");
     }
     EXPECT_EQ(all.lines[29],
               maze + "," + FLOODFILL_MOUSE +
-                  ",,,goal_reached,30,10,3,,,,,,,,exit,30,13,10,3,28.5,8.5,15.65,0,11,172");
+                  ",,,goal_reached,30,10,3,,,1.419,1.419,5.216,6.634,small90=0;large90=1;180=1;"
+                  "45in=0;45out=0;135in=0;135out=0;v90=0,exit,30,13,10,3,28.5,8.5,15.65,0,11,172,"
+                  "1.661,0,");
 
     const ToolResult alone = Run(With(kEightByEight, {"--mouse", FLOODFILL_MOUSE, "--csv", maze}));
     ASSERT_EQ(alone.lines.size(), 2u);
     EXPECT_EQ(alone.lines[0],
               "file,mouse,result,ended_by,total_distance,total_turns,best_run_distance,"
               "best_run_turns,total_effective_distance,best_run_effective_distance,score,crashes,"
-              "cells_visited,commands");
-    EXPECT_EQ(alone.lines[1], maze + "," + FLOODFILL_MOUSE +
-                                  ",goal_reached,exit,30,13,10,3,28.5,8.5,15.65,0,11,172");
+              "cells_visited,commands,fast_run_s,fast_run_diag_s,search_s,contest_s,"
+              "best_run_drive_s,map_errors,map_errors_first_step");
+    EXPECT_EQ(alone.lines[1],
+              maze + "," + FLOODFILL_MOUSE +
+                  ",goal_reached,exit,30,13,10,3,28.5,8.5,15.65,0,11,172,1.419,1.419,5.216,6.634,"
+                  "1.661,0,");
 }
 
 TEST_F(VarnokRun, JobsKeepTheOrderOfTheCommandLine) {
@@ -497,11 +512,16 @@ TEST_F(VarnokRun, HalfStepsAndDiagonalsGiveDecimalFigures) {
                             "\"total_distance\":1.5,\"total_turns\":0.5,\"best_run_distance\":1.5,"
                             "\"best_run_turns\":0.5,\"total_effective_distance\":1.5,"
                             "\"best_run_effective_distance\":1.5,\"score\":2.2,\"crashes\":0,"
-                            "\"cells_visited\":3,\"commands\":3}\n");
+                            "\"cells_visited\":3,\"commands\":3,\"fast_run_s\":0.518,"
+                            "\"fast_run_diag_s\":0.518,\"search_s\":0.465,\"contest_s\":0.983,"
+                            "\"best_run_drive_s\":0.670,\"map_errors\":null,"
+                            "\"map_errors_first_step\":null}\n");
     const ToolResult csv = Run(With(options, {"--csv", maze}));
     ASSERT_EQ(csv.lines.size(), 2u) << csv.err;
     EXPECT_EQ(csv.lines[1],
-              maze + "," + script + ",goal_reached,exit,1.5,0.5,1.5,0.5,1.5,1.5,2.2,0,3,3");
+              maze + "," + script +
+                  ",goal_reached,exit,1.5,0.5,1.5,0.5,1.5,1.5,2.2,0,3,3,0.518,0.518,0.465,0.983,"
+                  "0.670,,");
 }
 
 // Text as a JSON string, for the texts of these tests: quotes, backslashes and tabs escaped.
@@ -559,7 +579,7 @@ TEST_F(VarnokRun, TraceOfAProgramGivesEveryCommandBetweenItsRunLines) {
         };
         expected.insert(expected.end(), commands.begin(), commands.end());
         expected.push_back(head + R"(,"event":"end",)" + result.lines[run].substr(1));
-        EXPECT_NE(result.lines[run].find(R"("commands":7})"), std::string::npos)
+        EXPECT_NE(result.lines[run].find(R"("commands":7,)"), std::string::npos)
             << result.lines[run];
     }
     EXPECT_EQ(FileLines(trace), expected);

@@ -5,6 +5,7 @@
 
 #include "core/FastRunModel.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/program/MouseLiveRun.h"
 #include "ui/run/MouseProfileStore.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/ToolCommands.h"
@@ -15,6 +16,28 @@ std::optional<LastRunFastRoute> LastRunFastRoute::Find(TMainForm& mainForm,
                                                        const ToolCommands& tools,
                                                        const QString& caption) {
     // The texts are the route tool's, as they were before the animation shared them.
+    const QString running =
+        QCoreApplication::translate("varnok::ToolCommands", "走行中です。走行が終わってから選んでください。");
+    const QString noRoute = QCoreApplication::translate(
+        "varnok::ToolCommands", "探索で確かめた通路だけではゴールに着けません。");
+    // A program's run, while its info window is open, is the latest run of its maze.
+    if (const MouseLiveRun* program = tools.MouseRun) {
+        if (TMDIChild* explored = program->ExploredMaze()) {
+            const TMDIChild* active = mainForm.ActiveMazeWindow();
+            if (active != nullptr && (active == explored || active->RunMaze() == explored)) {
+                if (program->IsRunning()) {
+                    QMessageBox::information(&mainForm, caption, running);
+                    return std::nullopt;
+                }
+                std::optional<FastRunPlan> plan = program->PlanFastRoute();
+                if (!plan) {
+                    QMessageBox::information(&mainForm, caption, noRoute);
+                    return std::nullopt;
+                }
+                return LastRunFastRoute{explored, program->FastRouteProfile(), std::move(*plan)};
+            }
+        }
+    }
     // The route comes from what the latest run of the built-in mouse verified: only that
     // run's maze can show it.
     auto* child = static_cast<TMDIChild*>(mainForm.Host().LastRunMaze().Get());
@@ -39,10 +62,7 @@ std::optional<LastRunFastRoute> LastRunFastRoute::Find(TMainForm& mainForm,
         return std::nullopt;
     }
     if (mainForm.Running != 0) {
-        QMessageBox::information(
-            &mainForm, caption,
-            QCoreApplication::translate("varnok::ToolCommands",
-                                        "走行中です。走行が終わってから選んでください。"));
+        QMessageBox::information(&mainForm, caption, running);
         return std::nullopt;
     }
     const TAdachForm& search = mainForm.AdachForm();
@@ -52,10 +72,7 @@ std::optional<LastRunFastRoute> LastRunFastRoute::Find(TMainForm& mainForm,
     FastRunModel model(route.profile);
     std::optional<FastRunPlan> plan = model.Plan(FastRunKnowledge::FromSearch(search), true);
     if (!plan) {
-        QMessageBox::information(
-            &mainForm, caption,
-            QCoreApplication::translate("varnok::ToolCommands",
-                                        "探索で確かめた通路だけではゴールに着けません。"));
+        QMessageBox::information(&mainForm, caption, noRoute);
         return std::nullopt;
     }
     route.plan = std::move(*plan);

@@ -1,5 +1,6 @@
 #include "ui/program/MouseLiveRun.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,13 +8,19 @@
 #include <array>
 #include <variant>
 
+#include "core/FastRunModel.h"
 #include "core/TAdachForm.h"
 #include "program/MouseCommandLine.h"
+#include "program/MouseMapErrors.h"
 #include "program/MouseStats.h"
+#include "program/MouseTimeFigures.h"
 #include "run/RunDriver.h"
 #include "ui/maze/TMDIChild.h"
+#include "ui/program/MapErrorDrawing.h"
 #include "ui/program/MouseOutputWindow.h"
+#include "ui/program/MouseRunSummary.h"
 #include "ui/program/MouseViewPainter.h"
+#include "ui/run/MouseProfileStore.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
 
@@ -103,6 +110,10 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
             Qt::UniqueConnection);
     connect(output_->ResetButton, &QPushButton::clicked, this, &MouseLiveRun::PressReset,
             Qt::UniqueConnection);
+    connect(output_->MapErrorsBox, &QCheckBox::toggled, this, &MouseLiveRun::ShowMapErrors,
+            Qt::UniqueConnection);
+    connect(this, &MouseLiveRun::MapErrorsShownChanged, output_->MapErrorsBox,
+            &QCheckBox::setChecked, Qt::UniqueConnection);
     output_->BeginRun(QString::fromStdString(program.name));
     // Beside the maze and the info window that opens right of it, never over them.
     MoveClearOf(*output_, MazeAndInfoArea(*maze), QSize(320, 160));
@@ -446,6 +457,12 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
         text += QStringLiteral("\n") +
                 tr("スコア %1\n衝突 %2回")
                     .arg(Figure(ScoreText(stats)), Figure(std::to_string(stats.crashes)));
+        if (const TMDIChild* maze = TrueMaze()) {
+            const MouseMaze& settings = session_->Protocol().Maze();
+            text += QStringLiteral("\n") +
+                    MouseRunSummary(session_->Protocol(), maze->Maze,
+                                    MouseProfileForMaze(settings.width, settings.height));
+        }
     }
     mainForm_.Host().ShowResultBox(text, ResultCaption());
     emit Finished();
@@ -465,7 +482,15 @@ void MouseLiveRun::Redraw() {
             info->ContentsReplaced();
         }
         const MouseViewState view = DeclaredView(mouse, goals);
-        info->DrawWith([&](Canvas& canvas) { infoPainter_.Paint(canvas, view); });
+        const TMDIChild* maze = TrueMaze();
+        const std::optional<MouseMapErrors> errors =
+            showMapErrors_ && maze != nullptr ? JudgeMapErrors(mouse, maze->Maze) : std::nullopt;
+        // The errors are drawn over the picture: the next frame starts from a whole one.
+        if (showMapErrors_) infoPainter_.Forget();
+        info->DrawWith([&](Canvas& canvas) {
+            infoPainter_.Paint(canvas, view);
+            if (errors) DrawMapErrors(canvas, *errors);
+        });
     }
     if (TMDIChild* maze = TrueMaze()) {
         const MouseViewState view = TrueView(maze->Maze, mouse, goals);
@@ -491,6 +516,31 @@ void MouseLiveRun::ShowFigures() {
     mainForm_.SetStatusText(paused.isEmpty() ? figures : paused + QStringLiteral("    ") + figures);
     if (output_ != nullptr) output_->ShowFigures(figures);
     steps_->ShowState(*session_);
+}
+
+void MouseLiveRun::ShowMapErrors(bool shown) {
+    if (shown == showMapErrors_) return;
+    showMapErrors_ = shown;
+    infoPainter_.Forget();
+    if (session_) Redraw();
+    emit MapErrorsShownChanged(shown);
+}
+
+TMDIChild* MouseLiveRun::ExploredMaze() const {
+    return session_ && InfoWindow() != nullptr ? TrueMaze() : nullptr;
+}
+
+std::optional<FastRunPlan> MouseLiveRun::PlanFastRoute() const {
+    const TMDIChild* maze = TrueMaze();
+    if (!session_ || maze == nullptr) return std::nullopt;
+    FastRunModel model(FastRouteProfile());
+    return model.Plan(MouseKnowledge(session_->Protocol(), maze->Maze), true);
+}
+
+MouseProfile MouseLiveRun::FastRouteProfile() const {
+    if (!session_) return MouseProfileForMaze(16, 16);
+    const MouseMaze& settings = session_->Protocol().Maze();
+    return MouseProfileForMaze(settings.width, settings.height);
 }
 
 void MouseLiveRun::FlushOutput() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/FastRunPlan.h"
 #include "program/MouseProgram.h"
 #include "program/MouseSession.h"
 #include "run/MazeDocument.h"
@@ -48,6 +49,16 @@ public:
     // リセット: the program's next wasReset answers true.
     void PressReset();
     bool IsRunning() const { return phase_ != Phase::Idle; }
+    // Whether the info window shows where the program's map disagrees with the true maze
+    // (the output window's box and ツール → 地図の誤りを表示 both set it).
+    void ShowMapErrors(bool shown);
+    bool MapErrorsShown() const { return showMapErrors_; }
+    // The maze window of the current or last run while its info window is open; else null.
+    TMDIChild* ExploredMaze() const;
+    // The time-optimal fast run over the passages the program verified; nullopt without one.
+    std::optional<FastRunPlan> PlanFastRoute() const;
+    // The mouse that route is planned for (the one of the run's maze size).
+    MouseProfile FastRouteProfile() const;
 
     MouseOutputWindow* Output() const { return output_; }
     MouseStepControls& Steps() const { return *steps_; }
@@ -71,6 +82,7 @@ signals:
     void Finished();
     // Both windows now show the run as it stands (History()'s newest step).
     void Drawn();
+    void MapErrorsShownChanged(bool shown);
 
 private:
     enum class Phase { Idle, Building, Running };
@@ -123,6 +135,7 @@ private:
     bool pumpQueued_ = false;
     bool dirty_ = false;
     bool exited_ = false;
+    bool showMapErrors_ = false;
     // The maze view's own marks are 8 wide; over the program's cell colours a smaller one.
     MouseViewPainter infoPainter_{4};
     MouseViewPainter truePainter_{8};

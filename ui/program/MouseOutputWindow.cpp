@@ -1,5 +1,6 @@
 #include "ui/program/MouseOutputWindow.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,11 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     ResetButton->setToolTip(tr("wasReset に true を返す (プログラムが ackReset で応じる)"));
     CloseButton = new QPushButton(tr("閉じる"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    MapErrorsBox = new QCheckBox(tr("地図の誤りを表示"), this);
+    MapErrorsBox->setObjectName(QStringLiteral("MapErrorsBox"));
+    MapErrorsBox->setToolTip(
+        tr("宣言した壁のうち本当はない壁を赤の破線、宣言しなかった本当の壁を橙でマウス内部情報に描"
+           "く"));
     for (QPushButton* button : {StopButton, ResetButton, CloseButton})
         button->setAutoDefault(false);
 
@@ -44,6 +50,7 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(StopButton);
     buttons->addWidget(ResetButton);
+    buttons->addWidget(MapErrorsBox);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);

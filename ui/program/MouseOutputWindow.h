@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     QPushButton* ResetButton = nullptr;
     QPushButton* CloseButton = nullptr;
     MouseStepBar* StepBar = nullptr;
+    // Shows in the info window where the program's map disagrees with the true maze.
+    QCheckBox* MapErrorsBox = nullptr;
 
     // A new run of program: the text is cleared, the buttons are enabled.
     void BeginRun(const QString& program);

@@ -349,8 +349,9 @@ void StrategyComparisonWindow::WidenToContents(int column) {
     Table->setColumnWidth(column, std::max(width, Table->columnWidth(column) + indicator));
 }
 
-// A mouse program's row: its distance as the search steps, its best run as the route; the
-// figures of the built-in search alone stay empty. While it runs, the row says so.
+// A mouse program's row: its distance as the search steps, its best run as the route, the time
+// model's figures; the figures of the built-in search alone stay empty. While it runs, the row
+// says so.
 void StrategyComparisonWindow::FillMouseRow(int index) {
     const auto& runs = mouseRuns_->Rows();
     if (index < 0 || index >= static_cast<int>(runs.size())) return;
@@ -402,9 +403,11 @@ void StrategyComparisonWindow::FillMouseRow(int index) {
                    NumberItem(figure(best, best ? report->stats.bestTurns45 / 2 : 0), combination));
     Table->setItem(r, PlansColumn, NumberItem(std::nullopt, combination));
     Table->setItem(r, ProvenColumn, new SortItem(QString(), 2, combination));
-    for (const int column : {FastRunColumn, FastRunDiagColumn, ContestColumn}) {
-        Table->setItem(r, column, SecondsItem(std::nullopt, combination));
-    }
+    // The time model's figures by the built-in mouse's rules (MouseTimeFigures.h).
+    const FastRunFigures times = report ? report->fastRun : FastRunFigures{};
+    Table->setItem(r, FastRunColumn, SecondsItem(times.orthogonal, combination));
+    Table->setItem(r, FastRunDiagColumn, SecondsItem(times.diagonal, combination));
+    Table->setItem(r, ContestColumn, SecondsItem(times.Contest(), combination));
     Table->setSortingEnabled(sorting);
 }
 

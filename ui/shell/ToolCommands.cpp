@@ -72,6 +72,10 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     PlayFastRunItem = AddItem(Menu, "PlayFastRunItem", tr("最短走行を再生(&A)..."),
                               tr("最速経路を走るマウスを実時間やスローモーションで動かし、"
                                  "速度のグラフと並べて見る"));
+    ShowMapErrorsItem =
+        AddItem(Menu, "ShowMapErrorsItem", tr("地図の誤りを表示(&E)"),
+                tr("自作マウスが宣言した壁と本当の迷路との食い違いをマウス内部情報に描く"));
+    ShowMapErrorsItem->setCheckable(true);
     ReplayItem = AddItem(Menu, "ReplayItem", tr("走行の再生(&L)..."),
                          tr("最後の走行を1手ずつ、または好きな速さで見直す"));
     ReplayItem->setIcon(mainForm.style()->standardIcon(QStyle::SP_MediaPlay));
@@ -100,6 +104,9 @@ ToolCommands::ToolCommands(TMainForm& mainForm) : QObject(&mainForm), mainForm_(
     RandomDialog = new RandomMazeDialog(&mainForm);
     MouseDialog = new MouseProgramsDialog(&mainForm);
     MouseRun = new MouseLiveRun(mainForm);
+    connect(ShowMapErrorsItem, &QAction::toggled, MouseRun, &MouseLiveRun::ShowMapErrors);
+    connect(MouseRun, &MouseLiveRun::MapErrorsShownChanged, ShowMapErrorsItem,
+            &QAction::setChecked);
 
     PictureDialog = new QFileDialog(&mainForm, QString(), QStringLiteral("."));
     PictureDialog->setObjectName(QStringLiteral("PictureDialog"));

@@ -19,6 +19,7 @@ class QToolBar;
 
 namespace varnok {
 
+struct FastRunPlan;
 class MouseLiveRun;
 class MouseProfileDialog;
 class MouseProgramsDialog;
@@ -45,6 +46,7 @@ public:
     QAction* BenchmarkItem = nullptr;
     QAction* ShowFastRouteItem = nullptr;
     QAction* PlayFastRunItem = nullptr;
+    QAction* ShowMapErrorsItem = nullptr;  // checkable: the program run's map errors shown
     QAction* MouseProfileItem = nullptr;  // in the 設定 menu
     MouseProfileDialog* ProfileDialog = nullptr;
     QAction* ReplayItem = nullptr;  // also on the toolbar

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,51 @@ TEST_F(MouseLiveRunTest, HalfStepsAndDiagonalsRunLive) {
         << boxes[0].toStdString();
     EXPECT_TRUE(
         run.Output()->Text->toPlainText().contains(QStringLiteral("moveForwardHalf 2 => ack")));
+}
+
+// A planted bug: the start cell's East wall written as its North wall. The box counts the errors
+// (the false North wall and the missing East wall) and names the command of the first; the box
+// of the output window and the menu item both draw them over the info window, and take them away.
+TEST_F(MouseLiveRunTest, MapErrorsShowOnDemandAndTheBoxCountsThem) {
+    ASSERT_TRUE(RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 n", "?moveForward", "!exit 0"})));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(
+        boxes[0].contains(QStringLiteral("地図の誤り 2 か所 (最初の誤った壁は 1 コマンド目)")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 なし / 探索済みの最速経路 なし")))
+        << boxes[0].toStdString();
+    const auto pixel = [&](int x, int y) { return Info()->Image1->image().pixelColor(x, y); };
+    const QColor falseWall(255, 90, 90);
+    const QColor missedWall(255, 140, 0);
+    // The North wall of (0,0) lies on row 466, the East wall on column 16.
+    EXPECT_EQ(pixel(5, 466), QColor(255, 0, 0));
+    EXPECT_NE(pixel(16, 474), missedWall);
+
+    run.Output()->MapErrorsBox->setChecked(true);
+    EXPECT_TRUE(main.Tools->ShowMapErrorsItem->isChecked());
+    EXPECT_EQ(pixel(5, 466), falseWall);
+    EXPECT_EQ(pixel(9, 466), QColor(0, 0, 0));  // the gap of the dashes
+    EXPECT_EQ(pixel(16, 474), missedWall);
+
+    main.Tools->ShowMapErrorsItem->setChecked(false);
+    EXPECT_FALSE(run.Output()->MapErrorsBox->isChecked());
+    EXPECT_EQ(pixel(5, 466), QColor(255, 0, 0));
+    EXPECT_NE(pixel(16, 474), missedWall);
+}
+
+// After a program's run, the fast route over what it verified is drawn on its maze, from its
+// info window too; the box says how its own best run compares.
+TEST_F(MouseLiveRunTest, FastRouteAndBestRunOfAProgram) {
+    ASSERT_TRUE(RunToEnd(
+        Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight", "?moveForward 2", "!exit 0"})));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 0.80 秒 / 探索済みの最速経路 ")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("地図の誤り 判定なし")));
+    main.MdiArea->setActiveSubWindow(Info());
+    main.Tools->ShowFastRouteExecute();
+    EXPECT_EQ(boxes.size(), 1) << boxes.last().toStdString();
+    EXPECT_GT(CountPixels(maze->Image1->image(), QRect(0, 0, 483, 483), qRgb(255, 140, 0)), 0);
 }
 
 struct EscapeCase {
@@ -398,7 +444,8 @@ TEST_F(MouseLiveRunTest, ProgramThatCannotStartIsReported) {
 }
 
 // The configured programs join the comparison as rows of their own, filled in when their
-// headless run ends; the figures of the built-in search alone stay empty.
+// headless run ends, with the time model's figures; those of the built-in search alone stay
+// empty.
 TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
     SaveMousePrograms(
         {Program({SCRIPTED_MOUSE, "?moveForward 2", "?turnRight", "?moveForward 2", "!exit 0"})});
@@ -424,6 +471,15 @@ TEST_F(MouseLiveRunTest, ComparisonShowsTheProgramsAsRows) {
     EXPECT_EQ(table.item(row, Window::RouteTurnsColumn)->text(), QStringLiteral("1"));
     EXPECT_EQ(table.item(row, Window::PlansColumn)->text(), QString());
     EXPECT_EQ(table.item(row, Window::ProvenColumn)->text(), QString());
+    // The time model's figures of the program's run, as its report (and varnok-run) has them.
+    const FastRunFigures& times = window.MouseRows().Rows()[0].report->fastRun;
+    ASSERT_TRUE(times.diagonal && times.Contest());
+    EXPECT_EQ(table.item(row, Window::FastRunColumn)->text().toStdString(),
+              SecondsText(times.orthogonal, ""));
+    EXPECT_EQ(table.item(row, Window::FastRunDiagColumn)->text().toStdString(),
+              SecondsText(times.diagonal, ""));
+    EXPECT_EQ(table.item(row, Window::ContestColumn)->text().toStdString(),
+              SecondsText(times.Contest(), ""));
     window.close();
     SaveMousePrograms({});
 }

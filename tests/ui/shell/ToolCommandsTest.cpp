@@ -106,7 +106,7 @@ TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     EXPECT_EQ(items,
               QStringList({"戦略比較(&C)...", "迷路チェック(&K)...", "ランダム迷路(&R)...",
                            "自作マウス(&M)...", "ベンチマーク(&B)...", "最速経路を表示(&F)",
-                           "最短走行を再生(&A)...", "走行の再生(&L)...",
+                           "最短走行を再生(&A)...", "地図の誤りを表示(&E)", "走行の再生(&L)...",
                            "画像として保存(&P)..."}));
 }
 
