@@ -2858,7 +2858,7 @@ Compared %5 searches in %6 ms.</translation>
     </message>
     <message>
         <source>自作マウスが宣言した壁と本当の迷路との食い違いをマウス内部情報に描く</source>
-        <translation>Draws in the mouse information window where your mouse's declared walls disagree with the true maze</translation>
+        <translation>Draws in the mouse information window where your mouse&apos;s declared walls disagree with the true maze</translation>
     </message>
 </context>
 </TS>
