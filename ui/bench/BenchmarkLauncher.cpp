@@ -11,7 +11,7 @@
 #include "ui/maze/TMDIChild.h"
 #include "ui/program/MouseLiveRun.h"
 #include "ui/program/MouseProgramStore.h"
-#include "ui/run/MouseProfileStore.h"
+#include "ui/run/MazeWindowRunSetup.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/ToolCommands.h"
 
@@ -45,15 +45,8 @@ std::variant<std::vector<BenchmarkMaze>, QString> WindowMazes(TMainForm& mainFor
     std::vector<BenchmarkMaze> mazes;
     for (TMDIChild* child : mainForm.MazeWindows()) {
         if (child->IsInfoWindow()) continue;
-        HeadlessRunSetup setup;
-        setup.maze = child->Maze;
-        setup.fileKind = child->FileKind;
-        setup.caption = child->Caption();
-        setup.width = search.MazeWidth;
-        setup.height = search.MazeHeight;
-        setup.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
-        setup.mouseProfile = MouseProfileForMaze(setup.width, setup.height);
-        mazes.push_back({setup.caption, setup});
+        HeadlessRunSetup setup = MazeWindowRunSetup(*child, search);
+        mazes.push_back({setup.caption, std::move(setup)});
     }
     if (mazes.empty()) return BenchmarkWindow::tr("開いている迷路ウインドがありません。");
     return mazes;

@@ -28,10 +28,10 @@
 #include "ui/replay/ReplayTimeline.h"
 #include "ui/replay/RunGifExport.h"
 #include "ui/replay/RunReplay.h"
+#include "ui/run/MazeWindowRunSetup.h"
 #include "ui/run/ContestCheckWindow.h"
 #include "ui/run/FastRouteDrawing.h"
 #include "ui/run/MouseProfileDialog.h"
-#include "ui/run/MouseProfileStore.h"
 #include "ui/run/StrategyComparisonWindow.h"
 #include "ui/shell/ApplicationForms.h"
 #include "ui/shell/TMainForm.h"
@@ -153,15 +153,7 @@ void ToolCommands::CompareStrategiesExecute() {
                                           tr("比較する迷路ウインドがありません。迷路を開くか"
                                              "新規作成してから選んでください。"));
     if (child == nullptr) return;
-    const TAdachForm& search = mainForm_.AdachForm();
-    HeadlessRunSetup setup;
-    setup.maze = child->Maze;
-    setup.fileKind = child->FileKind;
-    setup.caption = child->Caption();
-    setup.width = search.MazeWidth;
-    setup.height = search.MazeHeight;
-    setup.goals = {search.Goal1, search.Goal2, search.Goal3, search.Goal4};
-    setup.mouseProfile = MouseProfileForMaze(setup.width, setup.height);
+    const HeadlessRunSetup setup = MazeWindowRunSetup(*child, mainForm_.AdachForm());
     if (comparison_ == nullptr) comparison_ = new StrategyComparisonWindow(mainForm_);
     comparison_->Compare(child->Ref(), setup);
     comparison_->show();
