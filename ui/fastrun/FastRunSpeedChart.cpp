@@ -27,9 +27,11 @@ const QColor kMarker(220, 0, 0);
 
 }  // namespace
 
-FastRunSpeedChart::FastRunSpeedChart(QWidget* parent) : QChartView(parent) {
+// The view is given its chart at once: QChartView(parent) would make a default chart of its own
+// that setChart() lets go of without deleting it.
+FastRunSpeedChart::FastRunSpeedChart(QWidget* parent) : QChartView(new QChart, parent) {
     setObjectName(QStringLiteral("SpeedChart"));
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setTitle(tr("速度と時間"));
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -46,7 +48,6 @@ FastRunSpeedChart::FastRunSpeedChart(QWidget* parent) : QChartView(parent) {
     chart->addAxis(speedAxis_, Qt::AlignLeft);
     speed_->attachAxis(timeAxis_);
     speed_->attachAxis(speedAxis_);
-    setChart(chart);  // the view owns it
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(560, 320);
 
