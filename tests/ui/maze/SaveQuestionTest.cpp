@@ -143,7 +143,9 @@ TEST_P(CloseQuestionTest, TheAnswerDecides) {
     EXPECT_EQ(asked, QStringList{path});
     EXPECT_EQ(!IsOpen(child), row.closes);
     EXPECT_EQ(FileBytes(path) != before, row.written);
-    if (!row.closes) EXPECT_TRUE(child->IsModified());
+    if (!row.closes) {
+        EXPECT_TRUE(child->IsModified());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

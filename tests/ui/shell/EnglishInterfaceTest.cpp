@@ -620,7 +620,9 @@ TEST_F(EnglishInterfaceTest, MouseProgramRunItsOutputAndResult) {
     failing.buildCommandLine = JoinCommandLine({SCRIPTED_MOUSE, "!exit 2"});
     {
         QSignalSpy finished(&run, &MouseLiveRun::Finished);
-        if (run.Start(failing)) ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
+        if (run.Start(failing)) {
+            ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
+        }
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return BoxCount() == 3; }, 5000))
         << shown.join(", ").toStdString();
