@@ -83,6 +83,13 @@ int32_t CrossedCell(LatticePoint from, MouseHeading heading) {
     return CellIndex((from.x + to.x) / 4, (from.y + to.y) / 4);
 }
 
+std::optional<int32_t> CellEntered(LatticePoint from, MouseHeading heading) {
+    if (IsDiagonal(heading)) return CrossedCell(from, heading);
+    const LatticePoint to = HalfStep(from, heading);
+    if (to.IsCentre()) return to.CentreCell();
+    return std::nullopt;
+}
+
 uint8_t CutCorner(LatticePoint from, MouseHeading heading) {
     const LatticePoint to = HalfStep(from, heading);
     const int32_t cell = CrossedCell(from, heading);

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/MazeModel.h"
 
@@ -66,6 +67,10 @@ int32_t CrossedCell(LatticePoint from, MouseHeading heading);
 // The bit of a cell's corner that a diagonal half step cuts (1 North-East, 2 South-East, 4
 // South-West, 8 North-West: the corner the step passes).
 uint8_t CutCorner(LatticePoint from, MouseHeading heading);
+// The cell a half step from `from` counts as entered (the mouse's visits): the cell a diagonal
+// half step crosses, or the cell whose centre a straight one ends on; none for a straight half
+// step that ends on an edge midpoint.
+std::optional<int32_t> CellEntered(LatticePoint from, MouseHeading heading);
 
 // Whether the edge on side (a heading code) of cell (x, y) is a wall for a mouse in a maze of the
 // given size: recorded by either cell beside it, or on or beyond the frame.

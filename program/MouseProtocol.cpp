@@ -365,12 +365,10 @@ void MouseProtocol::DriveHalfStep(int64_t stepInMove, MouseReply& reply) {
         stats_.currentEffectiveQuarters += quarters;
     }
     if (IsDiagonal(heading_)) {
-        const int32_t cell = CrossedCell(from, heading_);
-        diagonals_[static_cast<std::size_t>(cell)] |= CutCorner(from, heading_);
-        Visit(cell, reply);
-    } else if (position_.IsCentre()) {
-        Visit(position_.CentreCell(), reply);
+        diagonals_[static_cast<std::size_t>(CrossedCell(from, heading_))] |=
+            CutCorner(from, heading_);
     }
+    if (const std::optional<int32_t> cell = CellEntered(from, heading_)) Visit(*cell, reply);
 }
 
 void MouseProtocol::Visit(int32_t cell, MouseReply& reply) {

@@ -57,9 +57,8 @@ std::vector<int32_t> CellsEntered(LatticePoint from, MouseHeading heading,
     } else if (reply.change == MouseChange::Moved) {
         LatticePoint at = from;
         for (int32_t step = 0; step < reply.halfStepsDriven; ++step) {
-            if (IsDiagonal(heading)) cells.push_back(CrossedCell(at, heading));
+            if (const std::optional<int32_t> cell = CellEntered(at, heading)) cells.push_back(*cell);
             at = HalfStep(at, heading);
-            if (!IsDiagonal(heading) && at.IsCentre()) cells.push_back(at.CentreCell());
         }
     }
     return cells;

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "run/ComparisonCsv.h"
 #include "run/ComparisonRow.h"
 #include "ui/bench/BenchmarkCharts.h"
 #include "ui/bench/BenchmarkRunModel.h"
@@ -43,6 +44,18 @@ constexpr int kFirstChartTab = 2;
 
 constexpr int kBuiltInRole = Qt::UserRole;  // the index into kComparisonOrder, or -1
 constexpr int kProgramRole = Qt::UserRole + 1;
+
+// Writes csv over path all at once; the reason when it cannot, empty when it could.
+QString WriteCsv(const QString& path, const std::string& csv) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
+        return BenchmarkWindow::tr("「%1」に書き込めません: %2").arg(path, file.errorString());
+    }
+    return {};
+}
 
 QString BuiltInName(const StrategyCombination& combination) {
     return BenchmarkWindow::tr("内蔵 %1/%2").arg(combination.algorithm).arg(combination.strategy);
@@ -414,15 +427,7 @@ void BenchmarkWindow::RunLive(size_t maze, size_t contestant) {
 }
 
 QString BenchmarkWindow::SaveRunsCsv(const QString& path) const {
-    QSaveFile file(path);
-    const std::string csv = results_.Csv();
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        return tr("「%1」に書き込めません: %2").arg(path, file.errorString());
-    }
-    return {};
+    return WriteCsv(path, results_.Csv());
 }
 
 QString BenchmarkWindow::SaveSummaryCsv(const QString& path) const {
@@ -434,26 +439,12 @@ QString BenchmarkWindow::SaveSummaryCsv(const QString& path) const {
         const auto field = [](const std::optional<double>& value) {
             return Figure(value).toStdString();
         };
-        std::string name = results_.Contestants()[c];
-        if (name.find_first_of(",\"\r\n") != std::string::npos) {
-            std::string quoted = "\"";
-            for (const char ch : name)
-                quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-            name = quoted + "\"";
-        }
-        csv += name + ',' + std::to_string(s.runs) + ',' + std::to_string(s.solved) + ',' +
+        csv += CsvField(results_.Contestants()[c]) + ',' + std::to_string(s.runs) + ',' + std::to_string(s.solved) + ',' +
                field(s.medianSearchSteps) + ',' + field(s.meanSearchSteps) + ',' +
                field(s.meanSearchSeconds) + ',' + field(s.meanFastRunSeconds) + ',' +
                field(s.meanContestSeconds) + ',' + std::to_string(s.failures) + '\n';
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        return tr("「%1」に書き込めません: %2").arg(path, file.errorString());
-    }
-    return {};
+    return WriteCsv(path, csv);
 }
 
 void BenchmarkWindow::AskAndSaveCsv() {

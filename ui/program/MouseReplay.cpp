@@ -29,23 +29,22 @@ MouseReplay::MouseReplay(std::shared_ptr<const MouseRunHistory> history)
     : history_(std::move(history)) {}
 
 MouseViewState MouseReplay::DeclaredViewAt(int step) const {
-    history_->Seek(state_, step);
-    MouseViewState view;
+    MouseViewState view = ViewAt(step);
     view.walls = state_.walls;
-    view.marks = state_.visited;
     view.colors = state_.colors;
     view.texts = state_.texts;
-    view.goals = history_->Maze().goals;
-    view.diagonals = state_.diagonals;
-    view.position = state_.position;
-    view.heading = state_.heading;
     return view;
 }
 
 MouseViewState MouseReplay::TrueViewAt(int step) const {
+    MouseViewState view = ViewAt(step);
+    view.walls = history_->TrueMaze();
+    return view;
+}
+
+MouseViewState MouseReplay::ViewAt(int step) const {
     history_->Seek(state_, step);
     MouseViewState view;
-    view.walls = history_->TrueMaze();
     view.marks = state_.visited;
     view.goals = history_->Maze().goals;
     view.diagonals = state_.diagonals;

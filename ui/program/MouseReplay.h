@@ -31,6 +31,9 @@ public:
     MouseViewState TrueViewAt(int step) const;
 
 private:
+    // What both views show at step: the visits, goals, diagonals and the mouse.
+    MouseViewState ViewAt(int step) const;
+
     std::shared_ptr<const MouseRunHistory> history_;
     // The state last sought, so that moving on by a few steps applies only their changes.
     mutable MouseRunState state_;
