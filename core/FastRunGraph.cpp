@@ -1,6 +1,7 @@
 #include "FastRunGraph.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 #include <numbers>
@@ -95,28 +96,29 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
                            bool diagonals)
     : times_(times),
       levels_(times.levelCount),
+      slotShift_(1 + std::countr_zero(std::bit_ceil(unsigned(times.levelCount)))),
       diagonals_(diagonals),
       width_(std::clamp(knowledge.width, 0, kGridSize)),
       height_(std::clamp(knowledge.height, 0, kGridSize)) {
+    // Without a branch per edge (walls fall at random): & of the conditions, not &&.
     const auto visited = [&](int x, int y) {
-        return knowledge.visited[static_cast<size_t>(CellIndex(x, y))] != 0;
+        return int(knowledge.visited[static_cast<size_t>(CellIndex(x, y))] != 0);
+    };
+    const auto clear = [&](int x, int y, uint8_t side) {
+        return int(!Walled(knowledge.walls, x, y, side));
     };
     // Horizontal edges: between (x, y - 1) and (x, y).
     for (int x = 0; x < width_; ++x) {
         for (int y = 1; y < height_; ++y) {
-            const bool open = visited(x, y - 1) && visited(x, y) &&
-                              !Walled(knowledge.walls, x, y - 1, North) &&
-                              !Walled(knowledge.walls, x, y, South);
-            open_[size_t(Flat({2 * x + 1, 2 * y}))] = open ? 1 : 0;
+            open_[size_t(Flat({2 * x + 1, 2 * y}))] = uint8_t(
+                visited(x, y - 1) & visited(x, y) & clear(x, y - 1, North) & clear(x, y, South));
         }
     }
     // Vertical edges: between (x - 1, y) and (x, y).
     for (int x = 1; x < width_; ++x) {
         for (int y = 0; y < height_; ++y) {
-            const bool open = visited(x - 1, y) && visited(x, y) &&
-                              !Walled(knowledge.walls, x - 1, y, East) &&
-                              !Walled(knowledge.walls, x, y, West);
-            open_[size_t(Flat({2 * x, 2 * y + 1}))] = open ? 1 : 0;
+            open_[size_t(Flat({2 * x, 2 * y + 1}))] = uint8_t(
+                visited(x - 1, y) & visited(x, y) & clear(x - 1, y, East) & clear(x, y, West));
         }
     }
     for (const int32_t goal : knowledge.goals) {

@@ -67,8 +67,11 @@ struct FastRunTimes {
 class FastRunGraph {
 public:
     static constexpr int kSide = 2 * kGridSize + 1;  // lattice points per row and column
-    // States of one speed level.
-    static constexpr int kPlaceCount = kSide * kSide * 8 * 2;
+    // A state's lattice point is always an edge midpoint, whose number x * kSide + y is odd (x + y
+    // is), so the point is kept as that number halved. A slot is a point and a heading: halved
+    // point * 8 + heading.
+    static constexpr int kPointCount = kSide * kSide / 2;
+    static constexpr int kSlotCount = kPointCount * 8;
     enum Phase { Free = 0, AfterStraight = 1 };
 
     // A move as a compact tag, enough to rebuild it: kind, turn kind, side, steps.
@@ -82,21 +85,28 @@ public:
     FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes& times, bool diagonals);
 
     // States are numbered 0 .. StateCount() - 1, the start and the goal last.
-    int StateCount() const { return kPlaceCount * levels_ + 2; }
-    int Start() const { return kPlaceCount * levels_; }
-    int Goal() const { return kPlaceCount * levels_ + 1; }
+    int StateCount() const { return Start() + 2; }
+    int Start() const { return kSlotCount << slotShift_; }
+    int Goal() const { return Start() + 1; }
 
-    // Level-major, so that taking a state apart divides by constants only.
-    static int State(HalfPoint p, int heading, Phase phase, int level) {
-        return level * kPlaceCount + ((p.x * kSide + p.y) * 8 + heading) * 2 + phase;
+    // A state is its slot, then its level, then its phase, each in bits of its own: the states
+    // of one point and heading lie side by side (a search touches them together), and taking a
+    // state apart is shifts and masks.
+    int State(HalfPoint p, int heading, Phase phase, int level) const {
+        return StateOfSlot(SlotOf(p, heading), phase, level);
     }
-    static HalfPoint PointOf(int state) {
-        const int point = (state % kPlaceCount) / 16;
+    static int SlotOf(HalfPoint p, int heading) { return (p.x * kSide + p.y) / 2 * 8 + heading; }
+    int StateOfSlot(int slot, Phase phase, int level) const {
+        return slot << slotShift_ | level << 1 | phase;
+    }
+    int SlotShift() const { return slotShift_; }
+    HalfPoint PointOf(int state) const {
+        const int point = (state >> slotShift_) / 8 * 2 + 1;
         return {point / kSide, point % kSide};
     }
-    static int HeadingOf(int state) { return (state / 2) % 8; }
+    int HeadingOf(int state) const { return (state >> slotShift_) % 8; }
     static Phase PhaseOf(int state) { return Phase(state % 2); }
-    static int LevelOf(int state) { return state / kPlaceCount; }
+    int LevelOf(int state) const { return (state & ((1 << slotShift_) - 1)) >> 1; }
     // The speed at a state: its level's, 0 at the start and the goal.
     double SpeedOf(int state) const {
         return state >= Start() ? 0.0 : times_.levels[size_t(LevelOf(state))];
@@ -202,6 +212,7 @@ private:
 
     const FastRunTimes& times_;
     int levels_;
+    int slotShift_;  // bits of a state below its slot: the phase's one and the levels'
     bool diagonals_;
     bool startIsGoal_ = false;
     int width_;
@@ -235,7 +246,7 @@ void FastRunGraph::Straights(HalfPoint p, int heading, int level, bool fromStart
             if (open_[size_t(flat)] == 0) return;
             if (diagonal) horizontal = !horizontal;
         }
-        const int place = point * 16 + heading * 2 + AfterStraight;
+        const int slot = point / 2 * 8 + heading;
         const Tag tag{uint8_t(FastRunMoveKind::Straight), 0, false, uint8_t(k)};
         if (k > 0 || fromStart) {
             // From the start even the first edge is a straight: the run must leave the start
@@ -243,7 +254,7 @@ void FastRunGraph::Straights(HalfPoint p, int heading, int level, bool fromStart
             for (int to = 0; to < levels_; ++to) {
                 const double run =
                     fromStart ? times_.startRun[size_t(to)][size_t(k)] : runs[size_t(to)][size_t(k)];
-                if (run < FastRunTimes::kNever) visit(to * kPlaceCount + place, run, tag);
+                if (run < FastRunTimes::kNever) visit(StateOfSlot(slot, AfterStraight, to), run, tag);
             }
         }
         const int ahead = horizontal ? (d.y > 0 ? 1 : 2) : (d.x > 0 ? 1 : 2);
@@ -281,7 +292,7 @@ void FastRunGraph::ForEachMove(int state, Visit&& visit) const {
             open = open_[size_t(flat + turn.crossed[size_t(c)])] != 0;
         }
         if (!open) continue;
-        visit(level * kPlaceCount + (point + turn.exitPoint) * 16 + turn.exitHeading * 2 + Free,
+        visit(StateOfSlot((point + turn.exitPoint) / 2 * 8 + turn.exitHeading, Free, level),
               seconds, Tag{uint8_t(FastRunMoveKind::Turn), turn.kind, turn.right, 0});
     }
 }

@@ -1,14 +1,38 @@
 #include "FastRunSearch.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace varnok {
 
-const std::array<int, FastRunSearch::kSide * FastRunSearch::kSide>& FastRunSearch::PaddedOfPoint() {
+const std::array<FastRunSearch::Point, FastRunSearch::kPointCount>& FastRunSearch::Points() {
     static const auto table = [] {
-        std::array<int, kSide * kSide> t{};
-        for (int x = 0; x < kSide; ++x) {
-            for (int y = 0; y < kSide; ++y) t[size_t(x * kSide + y)] = FastRunGraph::Flat({x, y});
+        std::array<Point, kPointCount> t{};
+        for (int half = 0; half < kPointCount; ++half) {
+            const int point = half * 2 + 1;
+            const HalfPoint p{point / kSide, point % kSide};
+            t[size_t(half)] = {FastRunGraph::Flat(p), p.x % 2};
+        }
+        return t;
+    }();
+    return table;
+}
+
+const std::array<int16_t, FastRunSearch::kSlotCount>& FastRunSearch::CellsAhead() {
+    static const auto table = [] {
+        std::array<int16_t, kSlotCount> t{};
+        for (int half = 0; half < kPointCount; ++half) {
+            const int point = half * 2 + 1;
+            const HalfPoint p{point / kSide, point % kSide};
+            for (int heading = 0; heading < 8; ++heading) {
+                const HalfPoint d = FastRunGraph::kDir[size_t(heading)];
+                // A horizontal edge (x odd) leads into the cell above or below, a vertical one
+                // into the cell to the right or left.
+                const int x = p.x % 2 != 0 ? p.x / 2 : (d.x > 0 ? p.x / 2 : p.x / 2 - 1);
+                const int y = p.x % 2 != 0 ? (d.y > 0 ? p.y / 2 : p.y / 2 - 1) : p.y / 2;
+                const bool inside = x >= 0 && y >= 0 && x < kGridSize && y < kGridSize;
+                t[size_t(half * 8 + heading)] = int16_t(inside ? CellIndex(x, y) : kCellCount);
+            }
         }
         return t;
     }();
@@ -16,81 +40,80 @@ const std::array<int, FastRunSearch::kSide * FastRunSearch::kSide>& FastRunSearc
 }
 
 FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& times)
-    : times_(times),
-      turnAware_(profile, times),
-      turns_(2 * 8 * 2 * FastRunTimes::kMaxLevels),
-      nodes_(size_t(kPlaceCount * times.levelCount + 2)) {
+    : times_(times), turnAware_(profile, times), turns_(2 * 8 * 2) {
+    // As many states as the graph has: its slot shift is the same for the same levels.
+    const int slotShift = 1 + std::countr_zero(std::bit_ceil(unsigned(times.levelCount)));
+    nodes_.resize((size_t(kSlotCount) << slotShift) + 2);
+    done_.resize((nodes_.size() + 63) / 64);
+    for (int level = 0; level < times.levelCount; ++level) {
+        for (int kind = 0; kind < kTurnKinds; ++kind) {
+            turnSeconds_[size_t(level * kTurnKinds + kind)] = times.turn[size_t(kind)][size_t(level)];
+        }
+    }
     const auto& byHeading = FastRunGraph::TurnMovesByHeading();
-    const auto& placed = FastRunGraph::Turns();
+    // From any edge point one half step East is a post or a cell's centre, never open.
+    const int closed = FastRunGraph::FlatOffset({1, 0});
     for (int diagonals = 0; diagonals < 2; ++diagonals) {
         for (int heading = 0; heading < 8; ++heading) {
             for (int edgeKind = 0; edgeKind < 2; ++edgeKind) {
                 const auto& moves = byHeading[size_t(diagonals)][size_t(heading)][size_t(edgeKind)];
-                for (int level = 0; level < times.levelCount; ++level) {
-                    LevelTurns& out = turns_[TurnIndex(diagonals != 0, heading, edgeKind, level)];
-                    // The order of the graph's own list, so that ties are broken as it does.
-                    for (int i = 0; i < moves.count; ++i) {
-                        const auto& move = moves.moves[size_t(i)];
-                        const double seconds = times.turn[move.kind][size_t(level)];
-                        if (seconds >= FastRunTimes::kNever) continue;
-                        const HalfPoint exit =
-                            placed[size_t(heading)][move.kind][move.right ? 0 : 1].exit;
-                        // A horizontal edge has an odd x; edge kind 1 enters on one.
-                        const bool horizontal = (edgeKind + exit.x) % 2 != 0;
-                        const HalfPoint d = FastRunGraph::kDir[size_t(move.exitHeading)];
-                        LevelTurn& turn = out.moves[size_t(out.count++)];
-                        turn.seconds = seconds;
-                        turn.crossed = move.crossed;
-                        turn.crossedCount = move.crossedCount;
-                        turn.exitPlace =
-                            move.exitPoint * 16 + move.exitHeading * 2 + FastRunGraph::Free;
-                        turn.exitSide = (horizontal ? d.y > 0 : d.x > 0) ? 0 : 1;
-                        turn.exitHeading = move.exitHeading;
-                        turn.tag = {uint8_t(FastRunMoveKind::Turn), move.kind, move.right, 0};
+                Turns& out = turns_[TurnIndex(diagonals != 0, heading, edgeKind)];
+                for (Turn& unused : out.moves) unused.crossed = {closed, closed, closed};
+                // The order of the graph's own list, so that ties are broken as it does.
+                for (int i = 0; i < moves.count; ++i) {
+                    const auto& move = moves.moves[size_t(i)];
+                    Turn& turn = out.moves[size_t(i)];
+                    // Padded to three with the exit, so that every turn checks three edges.
+                    for (size_t c = 0; c < 3; ++c) {
+                        turn.crossed[c] = move.crossed[std::min(c, size_t(move.crossedCount - 1))];
+                    }
+                    turn.exitSlot = move.exitPoint / 2 * 8 + move.exitHeading;
+                    turn.exitHeading = move.exitHeading;
+                    turn.tag = {uint8_t(FastRunMoveKind::Turn), move.kind, move.right, 0};
+                    for (int level = 0; level < times.levelCount; ++level) {
+                        if (times.turn[move.kind][size_t(level)] < FastRunTimes::kNever) {
+                            out.allowed[size_t(level)] |= 1u << i;
+                        }
                     }
                 }
             }
         }
     }
-    heap_.reserve(4096);
 }
 
 double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
-    ahead_.fill(FastRunGraph::kNoWay);
+    // Cells are counted from a margin of a column on both sides, so that the cell beyond any
+    // side of a cell is in the array: a closed side may face outside the grid.
+    uint16_t* steps = steps_.data() + kGridSize;
+    steps_.fill(FastRunGraph::kNoWay);
     const uint8_t* open = graph.open_.data();
-    // A cell by its centre in the padded lattice; its steps are kept on its bottom edge, on the
-    // edge's larger side, and stand for "reached".
-    constexpr int kUp = 1;
-    constexpr int kRight = kPadSide;
-    const auto reached = [&](int centre) {
-        return ahead_[size_t(centre - kUp) * 2] != FastRunGraph::kNoWay;
-    };
-    const auto settle = [&](int centre, uint16_t steps) {
-        ahead_[size_t(centre - kUp) * 2] = steps;         // its bottom edge, it above
-        ahead_[size_t(centre + kUp) * 2 + 1] = steps;     // its top edge, it below
-        ahead_[size_t(centre - kRight) * 2] = steps;      // its left edge, it to the right
-        ahead_[size_t(centre + kRight) * 2 + 1] = steps;  // its right edge, it to the left
-    };
+    // The four sides of a cell: its edge as an offset from its centre in the padded lattice, and
+    // the cell beyond it.
+    constexpr std::array<int, 4> kEdge = {1, -1, kPadSide, -kPadSide};
+    constexpr std::array<int, 4> kBeyond = {1, -1, kGridSize, -kGridSize};
     int head = 0;
     int tail = 0;
     int openSides = 0;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (graph.goal_[size_t(cell)] == 0) continue;
-        const int centre = FastRunGraph::Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
-        settle(centre, 0);
-        cellQueue_[size_t(tail++)] = centre;
+        steps[cell] = 0;
+        cellQueue_[size_t(tail++)] = int16_t(cell);
     }
+    // Breadth first without a branch on the walls, which a maze sets at random: a side that is
+    // closed or leads to a cell already reached writes its old value back and queues nothing.
     while (head < tail) {
-        const int centre = cellQueue_[size_t(head++)];
-        const uint16_t next = uint16_t(ahead_[size_t(centre - kUp) * 2] + 1);
-        for (const int side : {kUp, -kUp, kRight, -kRight}) {
-            // Open edges lie inside the maze, so the cell beyond is a cell of it.
-            if (open[centre + side] == 0) continue;
-            ++openSides;
-            const int beyond = centre + 2 * side;
-            if (reached(beyond)) continue;
-            settle(beyond, next);
-            cellQueue_[size_t(tail++)] = beyond;
+        const int cell = cellQueue_[size_t(head++)];
+        const int centre = FastRunGraph::Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
+        const int next = steps[cell] + 1;
+        for (size_t side = 0; side < 4; ++side) {
+            const int isOpen = open[centre + kEdge[side]];
+            openSides += isOpen;
+            const int beyond = cell + kBeyond[side];
+            const int old = steps[beyond];
+            const int fresh = isOpen & int(old == FastRunGraph::kNoWay);
+            steps[beyond] = uint16_t(old ^ ((old ^ next) & -fresh));
+            cellQueue_[size_t(tail)] = int16_t(beyond);
+            tail += fresh;
         }
     }
     return tail == 0 ? 0.0 : openSides / (4.0 * tail);
@@ -102,10 +125,11 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
 // estimate is consistent: the first time a state is taken from the queue its time is final, and
 // the goal's is the exact minimum, as plain Dijkstra's algorithm would give it.
 std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
-    if (++search_ == 0) {  // the stamps wrapped: clear them once
-        for (Node& node : nodes_) node.reached = node.done = 0;
-        search_ = 1;
+    for (const int state : touched_) {
+        nodes_[size_t(state)].time = kUnreached;
+        done_[size_t(state) / 64] = 0;
     }
+    touched_.clear();
     // On open ground with speed levels many routes come within the edge-count estimate's margin
     // and the straights fan out, so the search pays for working out the turn-aware estimate
     // first; in a contest maze the corridors prune the search anyway, and with one level the edge
@@ -119,70 +143,68 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
 template <bool kTurnAware>
 std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
-    const uint8_t* goalBeside = graph.goalBeside_.data();
-    const auto& paddedOfPoint = PaddedOfPoint();
+    const uint16_t* steps = steps_.data() + kGridSize;
+    const int16_t* cellsAhead = CellsAhead().data();
+    const auto& points = Points();
     const double perCrossing = times_.perCrossing;
     const int levels = times_.levelCount;
+    const int shift = graph.SlotShift();
     const int start = graph.Start();
     const int goal = graph.Goal();
+    const Turns* turnTable = &turns_[TurnIndex(graph.diagonals_, 0, 0)];
     Node* nodes = nodes_.data();
-    const auto later = [](const Entry& a, const Entry& b) { return a.estimate > b.estimate; };
+    uint64_t* done = done_.data();
 
-    heap_.clear();
-    nodes[start].reached = search_;
+    queue_.Clear();
     nodes[start].time = 0;
-    heap_.push_back({0.0, start});
-    while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), later);
-        const int state = heap_.back().state;
-        heap_.pop_back();
-        Node& node = nodes[state];
-        if (node.done == search_) continue;  // taken before, by a shorter way
-        node.done = search_;
-        const double t = node.time;
+    touched_.push_back(start);
+    queue_.Push(0.0, start);
+    while (!queue_.Empty()) {
+        const int state = queue_.Pop().state;
+        uint64_t& doneWord = done[state / 64];
+        const uint64_t doneBit = uint64_t(1) << (state % 64);
+        if ((doneWord & doneBit) != 0) continue;  // taken before, by a shorter way
+        doneWord |= doneBit;
+        const double t = nodes[state].time;
         if (state == goal) return t;
 
-        // next is crossing padded point `padded` with the side `side` ahead (goal: unused).
-        const auto visit = [&](int next, double seconds, FastRunGraph::Tag tag, int padded,
-                               int side, int heading) __attribute__((always_inline)) {
+        // next enters the cell `cell` (unused for the goal), crossing padded lattice point
+        // `padded` with `heading` (read by the turn-aware estimate only).
+        const auto visit = [&](int next, double seconds, FastRunGraph::Tag tag, int cell,
+                               int padded, int heading) __attribute__((always_inline)) {
             const double reached = t + seconds;
-            Node& n = nodes[next];
-            if (n.reached == search_ && reached >= n.time) return;
+            Node& node = nodes[next];
+            if (reached >= node.time) return;
             double rest = 0;
             if (next != goal) {
-                const uint16_t steps = ahead_[size_t(padded) * 2 + size_t(side)];
-                if (steps == FastRunGraph::kNoWay) return;  // no route on to a goal
-                rest = steps * perCrossing;
+                const uint16_t edges = steps[cell];
+                if (edges == FastRunGraph::kNoWay) return;  // no route on to a goal
+                rest = edges * perCrossing;
                 if constexpr (kTurnAware) rest = std::max(rest, turnAware_.At(padded, heading));
             }
-            n.reached = search_;
-            n.time = reached;
-            n.parent = state;
-            n.tag = tag;
-            heap_.push_back({reached + rest, next});
-            std::push_heap(heap_.begin(), heap_.end(), later);
+            if (node.time == kUnreached) touched_.push_back(next);
+            node = {reached, state, tag};
+            queue_.Push(reached + rest, next);
         };
-        // The straights (and stops) from a point, as FastRunGraph::Straights offers them.
-        const auto straights = [&](int point, int padded, bool horizontal, int heading, int level,
-                                   bool fromStart) __attribute__((always_inline)) {
+        // The straights (and stops) from a slot, as FastRunGraph::Straights offers them.
+        const auto straights = [&](int slot, int padded, int heading, int level, bool fromStart)
+            __attribute__((always_inline)) {
             const HalfPoint step = FastRunGraph::Step(heading);
             const bool diagonal = heading % 2 != 0;
             const auto& runs =
                 diagonal ? times_.diagRun[size_t(level)] : times_.orthoRun[size_t(level)];
             const auto& stops =
                 diagonal ? times_.diagStop[size_t(level)] : times_.orthoStop[size_t(level)];
-            const HalfPoint d = FastRunGraph::kDir[size_t(heading)];
             const int paddedStep = FastRunGraph::FlatOffset(step);
-            const int placeStep = (step.x * kSide + step.y) * 16;
-            int place = point * 16 + heading * 2 + FastRunGraph::AfterStraight;
+            const int slotStep = (step.x * kSide + step.y) / 2 * 8;
             for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {
                 if (k > 0) {
                     padded += paddedStep;
-                    place += placeStep;
+                    slot += slotStep;
                     if (open[padded] == 0) return;
-                    if (diagonal) horizontal = !horizontal;
                 }
-                const int ahead = horizontal ? (d.y > 0 ? 1 : 2) : (d.x > 0 ? 1 : 2);
+                const int cell = cellsAhead[slot];
+                const int after = slot << shift | FastRunGraph::AfterStraight;
                 const FastRunGraph::Tag tag{uint8_t(FastRunMoveKind::Straight), 0, false,
                                             uint8_t(k)};
                 if (k > 0 || fromStart) {
@@ -190,11 +212,11 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
                         const double run = fromStart ? times_.startRun[size_t(to)][size_t(k)]
                                                      : runs[size_t(to)][size_t(k)];
                         if (run < FastRunTimes::kNever) {
-                            visit(to * kPlaceCount + place, run, tag, padded, ahead - 1, heading);
+                            visit(after | to << 1, run, tag, cell, padded, heading);
                         }
                     }
                 }
-                if ((goalBeside[padded] & ahead) != 0) {
+                if (steps[cell] == 0) {  // the cell ahead is a goal
                     const double stop = fromStart ? times_.startStop[size_t(k)] : stops[size_t(k)];
                     if (stop < FastRunTimes::kNever) {
                         visit(
@@ -209,31 +231,37 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
         if (state == start) {
             const HalfPoint first{1, 2};
             if (!graph.StartIsGoal() && graph.Open(first)) {
-                straights(first.x * kSide + first.y, FastRunGraph::Flat(first), true, 0, 0, true);
+                straights(FastRunGraph::SlotOf(first, 0), FastRunGraph::Flat(first), 0, 0, true);
             }
             continue;
         }
-        const int level = state / kPlaceCount;
-        const int place = state - level * kPlaceCount;
-        const int point = place / 16;
-        const int heading = (place / 2) % 8;
-        const int padded = paddedOfPoint[size_t(point)];
-        const int edgeKind = (point / kSide) % 2;  // 1: a horizontal edge, x odd
-        if (place % 2 == FastRunGraph::Free) {
-            straights(point, padded, edgeKind != 0, heading, level, false);
+        const int slot = state >> shift;
+        const int level = (state & ((1 << shift) - 1)) >> 1;
+        const int point = slot / 8;
+        const int heading = slot % 8;
+        const int padded = points[size_t(point)].padded;
+        const int edgeKind = points[size_t(point)].edgeKind;
+        if (FastRunGraph::PhaseOf(state) == FastRunGraph::Free) {
+            straights(slot, padded, heading, level, false);
         }
-        const LevelTurns& turns = turns_[TurnIndex(graph.diagonals_, heading, edgeKind, level)];
-        const int base = level * kPlaceCount + point * 16;
-        for (int i = 0; i < turns.count; ++i) {
-            const LevelTurn& turn = turns.moves[size_t(i)];
-            bool clear = true;
-            for (int c = 0; c < turn.crossedCount && clear; ++c) {
-                clear = open[padded + turn.crossed[size_t(c)]] != 0;
-            }
-            if (!clear) continue;
-            visit(base + turn.exitPlace, turn.seconds, turn.tag,
-                  padded + turn.crossed[size_t(turn.crossedCount - 1)], turn.exitSide,
-                  turn.exitHeading);
+
+        // Which turns have all their edges open, found without a branch per edge: the edges
+        // are open or not as a maze falls, which no branch predictor guesses.
+        const Turns& turns = turnTable[heading * 2 + edgeKind];
+        uint32_t clear = 0;
+        for (int i = 0; i < kTurnSlots; ++i) {
+            const auto& crossed = turns.moves[size_t(i)].crossed;
+            const uint32_t all =
+                open[padded + crossed[0]] & open[padded + crossed[1]] & open[padded + crossed[2]];
+            clear |= all << i;
+        }
+        clear &= turns.allowed[size_t(level)];
+        const double* seconds = &turnSeconds_[size_t(level * kTurnKinds)];
+        for (; clear != 0; clear &= clear - 1) {
+            const Turn& turn = turns.moves[size_t(std::countr_zero(clear))];
+            const int exitSlot = point * 8 + turn.exitSlot;
+            visit(exitSlot << shift | level << 1 | FastRunGraph::Free, seconds[turn.tag.turn],
+                  turn.tag, cellsAhead[exitSlot], padded + turn.crossed[2], turn.exitHeading);
         }
     }
     return std::nullopt;

@@ -1,16 +1,19 @@
 #pragma once
 // The planner's search over a FastRunGraph: A* with real-valued times, in a workspace kept from
 // one plan to the next, so that a plan allocates nothing. It offers the moves in the order
-// FastRunGraph::ForEachMove does, from tables: the turns of each heading, edge kind and speed
-// level with their times, and the goal distance of the cell ahead of each lattice point and
-// direction. On open ground it also works out a turn-aware estimate (FastRunRelaxedEstimate).
+// FastRunGraph::ForEachMove does, from tables: the turns of each heading and edge kind, which
+// turns have all their edges open found for all at once, and the cell ahead of every lattice
+// point and heading. On open ground it also works out a turn-aware estimate
+// (FastRunRelaxedEstimate).
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "FastRunGraph.h"
+#include "FastRunQueue.h"
 #include "FastRunRelaxedEstimate.h"
 
 namespace varnok {
@@ -30,49 +33,50 @@ public:
 private:
     static constexpr int kSide = FastRunGraph::kSide;
     static constexpr int kPadSide = FastRunGraph::kPadSide;
-    static constexpr int kPlaceCount = FastRunGraph::kPlaceCount;
+    static constexpr int kPointCount = FastRunGraph::kPointCount;
+    static constexpr int kSlotCount = FastRunGraph::kSlotCount;
+    static constexpr double kUnreached = std::numeric_limits<double>::infinity();
     // The share of open cell sides above which the turn-aware estimate is worked out.
     static constexpr double kOpenGround = 0.75;
 
-    // A turn from one heading and edge kind at one speed level, as the hot loop needs it.
-    struct LevelTurn {
-        double seconds = 0;
+    // The turns from one heading and edge kind, as the hot loop needs them: always kTurnSlots
+    // of them, the unused ones crossing a point that is never open, so that which turns are
+    // clear is worked out without a branch per turn.
+    static constexpr int kTurnSlots = 2 * 5;
+    struct Turn {
         std::array<int, 3> crossed{};  // offsets into the padded lattice, the exit last
-        int crossedCount = 0;
-        int exitPlace = 0;  // the exit state's place (point * 16 + heading * 2 + Free), relative
-        int exitSide = 0;   // which side of the exit edge is ahead: 0 the larger x or y
+        int exitSlot = 0;              // the exit's slot, relative to the entry point's first
         int exitHeading = 0;
         FastRunGraph::Tag tag{};
     };
-    struct LevelTurns {
-        int count = 0;
-        std::array<LevelTurn, 2 * kTurnKinds> moves{};
+    struct Turns {
+        std::array<Turn, kTurnSlots> moves{};
+        std::array<uint32_t, FastRunTimes::kMaxLevels> allowed{};  // by level: the turns it may take
     };
-    static size_t TurnIndex(bool diagonals, int heading, int edgeKind, int level) {
-        return ((size_t(diagonals) * 8 + size_t(heading)) * 2 + size_t(edgeKind)) *
-                   FastRunTimes::kMaxLevels +
-               size_t(level);
+    static size_t TurnIndex(bool diagonals, int heading, int edgeKind) {
+        return (size_t(diagonals) * 8 + size_t(heading)) * 2 + size_t(edgeKind);
     }
 
-    // Per state: its best time so far, the move that gave it, and the searches that reached it
-    // and took it from the queue (so a new search needs no clearing).
+    // Per state its best time so far (kUnreached when not reached in this search) and the move
+    // that gave it, in one record: a move reads and writes one place.
     struct Node {
-        double time = 0;
+        double time = kUnreached;
         int parent = 0;
         FastRunGraph::Tag tag{};
-        uint32_t reached = 0;
-        uint32_t done = 0;
     };
-    struct Entry {
-        double estimate;  // time so far plus the least time of the rest
-        int state;
+    // A lattice point by its halved number: its place in the padded lattice and its edge kind
+    // (1 a horizontal edge, x odd).
+    struct Point {
+        int padded = 0;
+        int edgeKind = 0;
     };
+    static const std::array<Point, kPointCount>& Points();
+    // The cell a state's mouse is entering, by slot: kCellCount where that is outside the grid.
+    static const std::array<int16_t, kSlotCount>& CellsAhead();
 
-    // Lattice point number (x * kSide + y) to its place in the padded lattice.
-    static const std::array<int, kSide * kSide>& PaddedOfPoint();
-    // Fills ahead_: for each lattice point and side, the fewest edges from the cell on that side
-    // into a goal, over verified passages (kNoWay where no route leads on). Returns the share of
-    // open sides among the sides of the cells that lead to a goal: 1 on open ground.
+    // Fills steps_: for each cell the fewest edges from it into a goal, over verified passages
+    // (kNoWay where no route leads on). Returns the share of open sides among the sides of the
+    // cells that lead to a goal: 1 on open ground.
     double GoalSteps(const FastRunGraph& graph);
     // The search itself, with the edge-count estimate or the turn-aware one.
     template <bool kTurnAware>
@@ -80,12 +84,16 @@ private:
 
     const FastRunTimes& times_;
     FastRunRelaxedEstimate turnAware_;
-    std::vector<LevelTurns> turns_;
+    std::vector<Turns> turns_;
+    // Seconds of each turn kind by the level it is entered at: level * kTurnKinds + kind.
+    std::array<double, FastRunTimes::kMaxLevels * kTurnKinds> turnSeconds_{};
     std::vector<Node> nodes_;
-    std::vector<Entry> heap_;
-    std::array<uint16_t, kPadSide * kPadSide * 2> ahead_{};
-    std::array<int, kPadSide * kPadSide> cellQueue_{};
-    uint32_t search_ = 0;
+    std::vector<uint64_t> done_;  // a bit per state: taken from the queue in this search
+    std::vector<int> touched_;    // the states reached, to reset before the next search
+    FastRunQueue queue_;          // keyed by the time so far plus the least time of the rest
+    // A column's margin on both sides; kCellCount, just after the cells, is outside the grid.
+    std::array<uint16_t, kCellCount + 2 * kGridSize> steps_{};
+    std::array<int16_t, kCellCount + 1> cellQueue_{};  // one more: a side that queues nothing writes
 };
 
 }  // namespace varnok
