@@ -30,8 +30,9 @@ const std::array<int16_t, FastRunSearch::kSlotCount>& FastRunSearch::CellsAhead(
                 // into the cell to the right or left.
                 const int x = p.x % 2 != 0 ? p.x / 2 : (d.x > 0 ? p.x / 2 : p.x / 2 - 1);
                 const int y = p.x % 2 != 0 ? (d.y > 0 ? p.y / 2 : p.y / 2 - 1) : p.y / 2;
-                const bool inside = x >= 0 && y >= 0 && x < kGridSize && y < kGridSize;
-                t[size_t(half * 8 + heading)] = int16_t(inside ? CellIndex(x, y) : kCellCount);
+                // Up to one cell outside the grid, which the padding holds.
+                const bool near = x >= -1 && y >= -1 && x <= kGridSize && y <= kGridSize;
+                t[size_t(half * 8 + heading)] = int16_t(near ? PaddedCell(x, y) : 0);
             }
         }
         return t;
@@ -82,35 +83,73 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
 }
 
 double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
-    // Cells are counted from a margin of a column on both sides, so that the cell beyond any
-    // side of a cell is in the array: a closed side may face outside the grid.
-    uint16_t* steps = steps_.data() + kGridSize;
-    steps_.fill(FastRunGraph::kNoWay);
     const uint8_t* open = graph.open_.data();
-    // The four sides of a cell: its edge as an offset from its centre in the padded lattice, and
-    // the cell beyond it.
-    constexpr std::array<int, 4> kEdge = {1, -1, kPadSide, -kPadSide};
-    constexpr std::array<int, 4> kBeyond = {1, -1, kGridSize, -kGridSize};
+    uint16_t* steps = steps_.data();
+    uint8_t* sides = sides_.data();
+    uint8_t* goal = goal_.data();
+    steps_.fill(FastRunGraph::kNoWay);
+    // The open sides of each cell (bit 0 North, 1 South, 2 East, 3 West); the padding has none.
+    for (int x = 0; x < kGridSize; ++x) {
+        int centre = FastRunGraph::Flat({2 * x + 1, 1});
+        int cell = PaddedCell(x, 0);
+        for (int y = 0; y < kGridSize; ++y, centre += 2, ++cell) {
+            sides[cell] = uint8_t(open[centre + 1] | open[centre - 1] << 1 |
+                                  open[centre + kPadSide] << 2 | open[centre - kPadSide] << 3);
+            goal[cell] = graph.goal_[size_t(CellIndex(x, y))];
+        }
+    }
+    constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+
+    // No move leaves a cell by the side it came in by, so a mouse that enters a part of the
+    // maze hanging off the rest by one passage, with no loop, goal or start in it, never comes
+    // out: such cells are peeled off, leaves first, and lead nowhere.
+    const int startCell = PaddedCell(0, 0);
+    const auto peel = [&](int cell) {
+        return std::popcount(unsigned(sides[cell])) == 1 && goal[cell] == 0 && cell != startCell;
+    };
     int head = 0;
     int tail = 0;
-    int openSides = 0;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (graph.goal_[size_t(cell)] == 0) continue;
-        steps[cell] = 0;
-        cellQueue_[size_t(tail++)] = int16_t(cell);
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int cell = PaddedCell(x, 0); cell <= PaddedCell(x, kGridSize - 1); ++cell) {
+            cellQueue_[size_t(tail)] = int16_t(cell);
+            tail += peel(cell);
+        }
     }
-    // Breadth first without a branch on the walls, which a maze sets at random: a side that is
-    // closed or leads to a cell already reached writes its old value back and queues nothing.
     while (head < tail) {
         const int cell = cellQueue_[size_t(head++)];
-        const int centre = FastRunGraph::Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
+        steps[cell] = kPeeled;
+        // Its one open side left, if any (its neighbour may have been peeled since it was
+        // queued): the cell beyond loses a side.
+        if (sides[cell] == 0) continue;
+        const int side = std::countr_zero(unsigned(sides[cell]));
+        const int beyond = cell + kBeyond[size_t(side)];
+        sides[beyond] &= uint8_t(~(1u << (side ^ 1)));
+        cellQueue_[size_t(tail)] = int16_t(beyond);
+        tail += peel(beyond);
+    }
+
+    // Breadth first from the goals, without a branch on the walls, which a maze sets at random:
+    // a side that is closed or leads to a cell already reached or peeled writes its old value
+    // back and queues nothing.
+    head = 0;
+    tail = 0;
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int cell = PaddedCell(x, 0); cell <= PaddedCell(x, kGridSize - 1); ++cell) {
+            steps[cell] = goal[cell] != 0 ? 0 : steps[cell];
+            cellQueue_[size_t(tail)] = int16_t(cell);
+            tail += goal[cell];
+        }
+    }
+    int openSides = 0;
+    while (head < tail) {
+        const int cell = cellQueue_[size_t(head++)];
         const int next = steps[cell] + 1;
+        const unsigned open4 = sides[cell];
+        openSides += std::popcount(open4);
         for (size_t side = 0; side < 4; ++side) {
-            const int isOpen = open[centre + kEdge[side]];
-            openSides += isOpen;
             const int beyond = cell + kBeyond[side];
             const int old = steps[beyond];
-            const int fresh = isOpen & int(old == FastRunGraph::kNoWay);
+            const int fresh = int((open4 >> side) & 1) & int(old == FastRunGraph::kNoWay);
             steps[beyond] = uint16_t(old ^ ((old ^ next) & -fresh));
             cellQueue_[size_t(tail)] = int16_t(beyond);
             tail += fresh;
@@ -143,7 +182,7 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
 template <bool kTurnAware>
 std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
-    const uint16_t* steps = steps_.data() + kGridSize;
+    const uint16_t* steps = steps_.data();
     const int16_t* cellsAhead = CellsAhead().data();
     const auto& points = Points();
     const double perCrossing = times_.perCrossing;
@@ -178,7 +217,7 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
             double rest = 0;
             if (next != goal) {
                 const uint16_t edges = steps[cell];
-                if (edges == FastRunGraph::kNoWay) return;  // no route on to a goal
+                if (edges >= kPeeled) return;  // no route on to a goal
                 rest = edges * perCrossing;
                 if constexpr (kTurnAware) rest = std::max(rest, turnAware_.At(padded, heading));
             }

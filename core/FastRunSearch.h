@@ -71,11 +71,15 @@ private:
         int edgeKind = 0;
     };
     static const std::array<Point, kPointCount>& Points();
-    // The cell a state's mouse is entering, by slot: kCellCount where that is outside the grid.
+    // Cells as the goal distance keeps them: with a margin of one cell all round, so that the
+    // cell beyond any side of a cell is one of them.
+    static constexpr int kCellPadSide = kGridSize + 2;
+    static constexpr int PaddedCell(int x, int y) { return (x + 1) * kCellPadSide + y + 1; }
+    // The cell a state's mouse is entering, by slot, as a padded cell.
     static const std::array<int16_t, kSlotCount>& CellsAhead();
 
     // Fills steps_: for each cell the fewest edges from it into a goal, over verified passages
-    // (kNoWay where no route leads on). Returns the share of open sides among the sides of the
+    // (kPeeled or kNoWay where no route leads on). Returns the share of open sides among the sides of the
     // cells that lead to a goal: 1 on open ground.
     double GoalSteps(const FastRunGraph& graph);
     // The search itself, with the edge-count estimate or the turn-aware one.
@@ -91,9 +95,12 @@ private:
     std::vector<uint64_t> done_;  // a bit per state: taken from the queue in this search
     std::vector<int> touched_;    // the states reached, to reset before the next search
     FastRunQueue queue_;          // keyed by the time so far plus the least time of the rest
-    // A column's margin on both sides; kCellCount, just after the cells, is outside the grid.
-    std::array<uint16_t, kCellCount + 2 * kGridSize> steps_{};
-    std::array<int16_t, kCellCount + 1> cellQueue_{};  // one more: a side that queues nothing writes
+    // By padded cell: the goal distance, the open sides towards cells not peeled, goal or not.
+    std::array<uint16_t, kCellPadSide * kCellPadSide> steps_{};
+    std::array<uint8_t, kCellPadSide * kCellPadSide> sides_{};
+    std::array<uint8_t, kCellPadSide * kCellPadSide> goal_{};
+    std::array<int16_t, kCellCount + 1> cellQueue_{};  // one more: a cell that queues nothing writes
+    static constexpr uint16_t kPeeled = FastRunGraph::kNoWay - 1;
 };
 
 }  // namespace varnok
