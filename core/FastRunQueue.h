@@ -25,10 +25,9 @@ public:
         int state;
     };
 
-    FastRunQueue() {
+    FastRunQueue() : pool_(4096) {
         heads_.fill(-1);
         hand_.reserve(256);
-        pool_.reserve(4096);
     }
 
     bool Empty() const { return size_ == 0; }
@@ -41,7 +40,7 @@ public:
             }
             full_[word] = 0;
         }
-        pool_.clear();
+        pooled_ = 0;
         hand_.clear();
         far_.clear();
         size_ = 0;
@@ -51,18 +50,16 @@ public:
     void Push(double key, int state) {
         ++size_;
         const int64_t bucket = BucketOf(key);
-        if (bucket <= inHand_) {
-            hand_.push_back({key, state});
-            std::push_heap(hand_.begin(), hand_.end(), Later);
-        } else if (bucket - inHand_ < kBuckets) {
-            const size_t slot = size_t(bucket) & kSlotMask;
-            pool_.push_back({{key, state}, heads_[slot]});
-            heads_[slot] = int(pool_.size() - 1);
-            full_[slot / 64] |= uint64_t(1) << (slot % 64);
-        } else {
-            far_.push_back({key, state});
-            std::push_heap(far_.begin(), far_.end(), Later);
+        const int64_t ahead = bucket - inHand_;
+        if (ahead <= 0 || ahead >= kBuckets) [[unlikely]] {
+            PushAside(key, state, ahead <= 0);
+            return;
         }
+        if (pooled_ == pool_.size()) [[unlikely]] pool_.resize(pool_.size() * 2);
+        const size_t slot = size_t(bucket) & kSlotMask;
+        pool_[pooled_] = {{key, state}, heads_[slot]};
+        heads_[slot] = int(pooled_++);
+        full_[slot / 64] |= uint64_t(1) << (slot % 64);
     }
 
     // The least entry, taken out. Precondition: !Empty().
@@ -95,7 +92,14 @@ private:
     }
     // Rising with the key, so that a later bucket never holds a smaller key.
     static int64_t BucketOf(double key) {
-        return key <= 0 ? 0 : key >= 1e15 ? int64_t(1e18) : int64_t(key * kBucketsPerSecond);
+        return int64_t(std::clamp(key, 0.0, 1e12) * kBucketsPerSecond);
+    }
+    // A key in the bucket in hand or before it joins the hand, one a ring's length or more
+    // ahead waits in the far heap.
+    void PushAside(double key, int state, bool inHand) {
+        std::vector<Entry>& heap = inHand ? hand_ : far_;
+        heap.push_back({key, state});
+        std::push_heap(heap.begin(), heap.end(), Later);
     }
 
     // Takes the next bucket that holds entries, from the ring and the far heap, into the hand;
@@ -137,7 +141,8 @@ private:
 
     std::array<int, kBuckets> heads_{};  // first pooled entry of each slot, -1 when empty
     std::array<uint64_t, kBuckets / 64> full_{};
-    std::vector<Pooled> pool_;
+    std::vector<Pooled> pool_;  // the first pooled_ in use
+    size_t pooled_ = 0;
     std::vector<Entry> hand_;  // a heap: every entry of a bucket at or below inHand_
     std::vector<Entry> far_;   // a heap: entries a ring's length or more ahead of the hand
     int64_t inHand_ = 0;
