@@ -5,6 +5,18 @@
 
 namespace varnok {
 
+const std::array<FastRunSearch::Direction, 8>& FastRunSearch::Directions() {
+    static const auto table = [] {
+        std::array<Direction, 8> d{};
+        for (int heading = 0; heading < 8; ++heading) {
+            const HalfPoint step = FastRunGraph::Step(heading);
+            d[size_t(heading)] = {FastRunGraph::FlatOffset(step), (step.x * kSide + step.y) / 2 * 8};
+        }
+        return d;
+    }();
+    return table;
+}
+
 const std::array<FastRunSearch::Point, FastRunSearch::kPointCount>& FastRunSearch::Points() {
     static const auto table = [] {
         std::array<Point, kPointCount> t{};
@@ -185,6 +197,7 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
     const uint16_t* steps = steps_.data();
     const int16_t* cellsAhead = CellsAhead().data();
     const auto& points = Points();
+    const auto& directions = Directions();
     const double perCrossing = times_.perCrossing;
     const int levels = times_.levelCount;
     const int shift = graph.SlotShift();
@@ -206,6 +219,10 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
         doneWord |= doneBit;
         const double t = nodes[state].time;
         if (state == goal) return t;
+        if (FastRunGraph::PhaseOf(state) == FastRunGraph::AfterStraight &&
+            nodes[state ^ 1].time <= t) {
+            continue;
+        }
 
         // next enters the cell `cell` (unused for the goal), crossing padded lattice point
         // `padded` with `heading` (read by the turn-aware estimate only).
@@ -228,14 +245,14 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
         // The straights (and stops) from a slot, as FastRunGraph::Straights offers them.
         const auto straights = [&](int slot, int padded, int heading, int level, bool fromStart)
             __attribute__((always_inline)) {
-            const HalfPoint step = FastRunGraph::Step(heading);
+            const Direction& direction = directions[size_t(heading)];
             const bool diagonal = heading % 2 != 0;
             const auto& runs =
                 diagonal ? times_.diagRun[size_t(level)] : times_.orthoRun[size_t(level)];
             const auto& stops =
                 diagonal ? times_.diagStop[size_t(level)] : times_.orthoStop[size_t(level)];
-            const int paddedStep = FastRunGraph::FlatOffset(step);
-            const int slotStep = (step.x * kSide + step.y) / 2 * 8;
+            const int paddedStep = direction.paddedStep;
+            const int slotStep = direction.slotStep;
             for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {
                 if (k > 0) {
                     padded += paddedStep;
@@ -251,6 +268,9 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
                         const double run = fromStart ? times_.startRun[size_t(to)][size_t(k)]
                                                      : runs[size_t(to)][size_t(k)];
                         if (run < FastRunTimes::kNever) {
+                            // A Free state at the same place, level and no later time can do
+                            // all this one can: this one is not worth keeping.
+                            if (nodes[(after | to << 1) ^ 1].time <= t + run) continue;
                             visit(after | to << 1, run, tag, cell, padded, heading);
                         }
                     }

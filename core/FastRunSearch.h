@@ -71,6 +71,13 @@ private:
         int edgeKind = 0;
     };
     static const std::array<Point, kPointCount>& Points();
+    // A straight's step by heading, in the padded lattice and in slots: a table, since the
+    // heading's kind is as hard to guess as the maze.
+    struct Direction {
+        int paddedStep = 0;
+        int slotStep = 0;
+    };
+    static const std::array<Direction, 8>& Directions();
     // Cells as the goal distance keeps them: with a margin of one cell all round, so that the
     // cell beyond any side of a cell is one of them.
     static constexpr int kCellPadSide = kGridSize + 2;
