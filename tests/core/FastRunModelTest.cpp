@@ -460,6 +460,43 @@ TEST(FastRunModel, GuidedSearchMatchesPlainDijkstraOnContestMazes) {
     }
 }
 
+// No move leaves a cell by the side it came in by, so the planner cuts off the parts of a maze
+// that hang off the rest by one passage. Here a tree of eight cells hangs off the route at
+// (1, 2) and one of six at (0, 2); the start cell is the end of a corridor and the goal the end of
+// a branch beyond a loop, both of which must stay.
+constexpr const char* kBranches = R"(
+o---o---o---o---o---o
+|               |   |
+o   o   o---o---o   o
+|   |   |       |   |
+o   o---o   o   o   o
+|                   |
+o   o   o---o---o---o
+|   |               |
+o   o   o   o   o   o
+|   |   |   |   |   |
+o---o---o---o---o---o
+)";
+
+TEST(FastRunModel, BranchesThatLeadNowhereAreCutOffAndRoutesStayTheLeast) {
+    const FastRunKnowledge k = FullKnowledge(ParseAscii(kBranches), CellIndex(4, 4));
+    for (const MouseProfile& profile :
+         {MouseProfile::Classic(), MouseProfile::Classic().OneSpeed(), EveryTurnItsOwnSpeed()}) {
+        const FastRunTimes times(profile);
+        FastRunModel model(profile);
+        for (const bool diagonals : {false, true}) {
+            const auto plan = model.Plan(k, diagonals);
+            ASSERT_TRUE(plan) << "diagonals " << diagonals;
+            EXPECT_NEAR(plan->seconds, ReferenceSeconds(FastRunGraph(k, times, diagonals)), 1e-9)
+                << "diagonals " << diagonals;
+            // The route keeps to the corridor, the loop and the goal's branch.
+            for (const HalfPoint p : plan->crossed) {
+                EXPECT_FALSE(p.x >= 2 && p.y <= 3) << p.x << "," << p.y;
+            }
+        }
+    }
+}
+
 // On open ground the planner guides its search by a turn-aware estimate of its own; it must give
 // the same exact minimum there: open mazes and mazes with a few walls, goals in the middle and in
 // a corner.
