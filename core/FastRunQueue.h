@@ -24,6 +24,12 @@ public:
         double key;
         int state;
     };
+    // The order: true when a comes out after b. An object, so that the heap functions inline it.
+    struct LaterThan {
+        bool operator()(const Entry& a, const Entry& b) const {
+            return a.key != b.key ? a.key > b.key : a.state > b.state;
+        }
+    };
 
     FastRunQueue() : pool_(4096) {
         heads_.fill(-1);
@@ -86,10 +92,7 @@ private:
         int next;  // the next entry of the same bucket, -1 at its end
     };
 
-    // The heaps' order: true when a comes out after b.
-    static bool Later(const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key > b.key : a.state > b.state;
-    }
+    static constexpr LaterThan Later{};
     // Rising with the key, so that a later bucket never holds a smaller key.
     static int64_t BucketOf(double key) {
         return int64_t(std::clamp(key, 0.0, 1e12) * kBucketsPerSecond);
@@ -147,6 +150,31 @@ private:
     std::vector<Entry> far_;   // a heap: entries a ring's length or more ahead of the hand
     int64_t inHand_ = 0;
     size_t size_ = 0;
+};
+
+// The same order kept in one binary heap: better where many entries are pushed and few taken
+// (open ground, where the pushes would scatter over the ring's buckets).
+class FastRunHeap {
+public:
+    using Entry = FastRunQueue::Entry;
+
+    FastRunHeap() { heap_.reserve(4096); }
+    bool Empty() const { return heap_.empty(); }
+    void Clear() { heap_.clear(); }
+    void Push(double key, int state) {
+        heap_.push_back({key, state});
+        std::push_heap(heap_.begin(), heap_.end(), Later);
+    }
+    Entry Pop() {
+        std::pop_heap(heap_.begin(), heap_.end(), Later);
+        const Entry least = heap_.back();
+        heap_.pop_back();
+        return least;
+    }
+
+private:
+    static constexpr FastRunQueue::LaterThan Later{};
+    std::vector<Entry> heap_;
 };
 
 }  // namespace varnok

@@ -116,8 +116,11 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     // maze hanging off the rest by one passage, with no loop, goal or start in it, never comes
     // out: such cells are peeled off, leaves first, and lead nowhere.
     const int startCell = PaddedCell(0, 0);
+    // One open side exactly: a power of two (the build targets no particular processor, so
+    // std::popcount would be a library call).
     const auto peel = [&](int cell) {
-        return std::popcount(unsigned(sides[cell])) == 1 && goal[cell] == 0 && cell != startCell;
+        const unsigned open4 = sides[cell];
+        return open4 != 0 && (open4 & (open4 - 1)) == 0 && goal[cell] == 0 && cell != startCell;
     };
     int head = 0;
     int tail = 0;
@@ -157,7 +160,7 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
         const int cell = cellQueue_[size_t(head++)];
         const int next = steps[cell] + 1;
         const unsigned open4 = sides[cell];
-        openSides += std::popcount(open4);
+        openSides += int((open4 & 1) + (open4 >> 1 & 1) + (open4 >> 2 & 1) + (open4 >> 3));
         for (size_t side = 0; side < 4; ++side) {
             const int beyond = cell + kBeyond[side];
             const int old = steps[beyond];
@@ -186,13 +189,14 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
     // first; in a contest maze the corridors prune the search anyway, and with one level the edge
     // count guides it well enough, so there the edge count is cheaper (bench/core/FastRunBench).
     const double openShare = GoalSteps(graph);
-    if (openShare < kOpenGround || times_.levelCount < 2) return Search<false>(graph);
+    if (openShare < kOpenGround) return Search<false>(queue_, graph);
+    if (times_.levelCount < 2) return Search<false>(heap_, graph);
     turnAware_.Compute(graph);
-    return Search<true>(graph);
+    return Search<true>(heap_, graph);
 }
 
-template <bool kTurnAware>
-std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
+template <bool kTurnAware, class Queue>
+std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
     const uint16_t* steps = steps_.data();
     const int16_t* cellsAhead = CellsAhead().data();
@@ -207,12 +211,12 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
     Node* nodes = nodes_.data();
     uint64_t* done = done_.data();
 
-    queue_.Clear();
+    queue.Clear();
     nodes[start].time = 0;
     touched_.push_back(start);
-    queue_.Push(0.0, start);
-    while (!queue_.Empty()) {
-        const int state = queue_.Pop().state;
+    queue.Push(0.0, start);
+    while (!queue.Empty()) {
+        const int state = queue.Pop().state;
         uint64_t& doneWord = done[state / 64];
         const uint64_t doneBit = uint64_t(1) << (state % 64);
         if ((doneWord & doneBit) != 0) continue;  // taken before, by a shorter way
@@ -240,7 +244,7 @@ std::optional<double> FastRunSearch::Search(const FastRunGraph& graph) {
             }
             if (node.time == kUnreached) touched_.push_back(next);
             node = {reached, state, tag};
-            queue_.Push(reached + rest, next);
+            queue.Push(reached + rest, next);
         };
         // The straights (and stops) from a slot, as FastRunGraph::Straights offers them.
         const auto straights = [&](int slot, int padded, int heading, int level, bool fromStart)

@@ -89,9 +89,9 @@ private:
     // (kPeeled or kNoWay where no route leads on). Returns the share of open sides among the sides of the
     // cells that lead to a goal: 1 on open ground.
     double GoalSteps(const FastRunGraph& graph);
-    // The search itself, with the edge-count estimate or the turn-aware one.
-    template <bool kTurnAware>
-    std::optional<double> Search(const FastRunGraph& graph);
+    // The search itself, with the edge-count estimate or the turn-aware one, and either queue.
+    template <bool kTurnAware, class Queue>
+    std::optional<double> Search(Queue& queue, const FastRunGraph& graph);
 
     const FastRunTimes& times_;
     FastRunRelaxedEstimate turnAware_;
@@ -101,7 +101,10 @@ private:
     std::vector<Node> nodes_;
     std::vector<uint64_t> done_;  // a bit per state: taken from the queue in this search
     std::vector<int> touched_;    // the states reached, to reset before the next search
-    FastRunQueue queue_;          // keyed by the time so far plus the least time of the rest
+    // Keyed by the time so far plus the least time of the rest: in a maze the bucket queue, on
+    // open ground the heap. Both give entries in the same order.
+    FastRunQueue queue_;
+    FastRunHeap heap_;
     // By padded cell: the goal distance, the open sides towards cells not peeled, goal or not.
     std::array<uint16_t, kCellPadSide * kCellPadSide> steps_{};
     std::array<uint8_t, kCellPadSide * kCellPadSide> sides_{};
