@@ -53,7 +53,7 @@ public:
         inHand_ = 0;
     }
 
-    void Push(double key, int state) {
+    [[gnu::always_inline]] void Push(double key, int state) {
         ++size_;
         const int64_t bucket = BucketOf(key);
         const int64_t ahead = bucket - inHand_;
@@ -69,7 +69,7 @@ public:
     }
 
     // The least entry, taken out. Precondition: !Empty().
-    Entry Pop() {
+    [[gnu::always_inline]] Entry Pop() {
         --size_;
         if (hand_.empty()) {
             const int first = TakeNextBucket();
@@ -161,11 +161,11 @@ public:
     FastRunHeap() { heap_.reserve(4096); }
     bool Empty() const { return heap_.empty(); }
     void Clear() { heap_.clear(); }
-    void Push(double key, int state) {
+    [[gnu::always_inline]] void Push(double key, int state) {
         heap_.push_back({key, state});
         std::push_heap(heap_.begin(), heap_.end(), Later);
     }
-    Entry Pop() {
+    [[gnu::always_inline]] Entry Pop() {
         std::pop_heap(heap_.begin(), heap_.end(), Later);
         const Entry least = heap_.back();
         heap_.pop_back();

@@ -1,6 +1,7 @@
 #include "FastRunSearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 
 namespace varnok {
@@ -72,6 +73,9 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
                 const auto& moves = byHeading[size_t(diagonals)][size_t(heading)][size_t(edgeKind)];
                 Turns& out = turns_[TurnIndex(diagonals != 0, heading, edgeKind)];
                 for (Turn& unused : out.moves) unused.crossed = {closed, closed, closed};
+                out.points.fill(closed);
+                // An unused turn needs a bit no point sets.
+                out.needs.fill(uint16_t(1u << kNeighbourhood));
                 // The order of the graph's own list, so that ties are broken as it does.
                 for (int i = 0; i < moves.count; ++i) {
                     const auto& move = moves.moves[size_t(i)];
@@ -79,6 +83,18 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
                     // Padded to three with the exit, so that every turn checks three edges.
                     for (size_t c = 0; c < 3; ++c) {
                         turn.crossed[c] = move.crossed[std::min(c, size_t(move.crossedCount - 1))];
+                    }
+                    // Each edge it crosses as a bit of the point's neighbourhood word.
+                    out.needs[size_t(i)] = 0;
+                    for (int c = 0; c < move.crossedCount; ++c) {
+                        const int offset = move.crossed[size_t(c)];
+                        int bit = 0;
+                        while (bit < out.pointCount && out.points[size_t(bit)] != offset) ++bit;
+                        if (bit == out.pointCount) {
+                            if (bit == kNeighbourhood) std::abort();  // the shapes never need more
+                            out.points[size_t(out.pointCount++)] = offset;
+                        }
+                        out.needs[size_t(i)] |= uint16_t(1u << bit);
                     }
                     turn.exitSlot = move.exitPoint / 2 * 8 + move.exitHeading;
                     turn.exitHeading = move.exitHeading;
@@ -88,6 +104,15 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
                             out.allowed[size_t(level)] |= 1u << i;
                         }
                     }
+                }
+                // Which turns are clear, by which of the points are open.
+                for (uint32_t around = 0; around < out.clearOf.size(); ++around) {
+                    uint16_t clear = 0;
+                    for (int i = 0; i < kTurnSlots; ++i) {
+                        const uint32_t need = out.needs[size_t(i)];
+                        if ((around & need) == need) clear = uint16_t(clear | 1u << i);
+                    }
+                    out.clearOf[around] = clear;
                 }
             }
         }
@@ -311,13 +336,11 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
         // Which turns have all their edges open, found without a branch per edge: the edges
         // are open or not as a maze falls, which no branch predictor guesses.
         const Turns& turns = turnTable[heading * 2 + edgeKind];
-        uint32_t clear = 0;
-        for (int i = 0; i < kTurnSlots; ++i) {
-            const auto& crossed = turns.moves[size_t(i)].crossed;
-            const uint32_t all =
-                open[padded + crossed[0]] & open[padded + crossed[1]] & open[padded + crossed[2]];
-            clear |= all << i;
+        uint32_t around = 0;  // the edges the turns cross, each read once
+        for (int j = 0; j < kNeighbourhood; ++j) {
+            around |= uint32_t(open[padded + turns.points[size_t(j)]]) << j;
         }
+        uint32_t clear = turns.clearOf[around];
         clear &= turns.allowed[size_t(level)];
         const double* seconds = &turnSeconds_[size_t(level * kTurnKinds)];
         for (; clear != 0; clear &= clear - 1) {

@@ -49,8 +49,15 @@ private:
         int exitHeading = 0;
         FastRunGraph::Tag tag{};
     };
+    // The edges all turns from one heading and edge kind cross, together: the turns share
+    // most of them.
+    static constexpr int kNeighbourhood = 9;
     struct Turns {
         std::array<Turn, kTurnSlots> moves{};
+        std::array<int, kNeighbourhood> points{};     // padded offsets; unused ones never open
+        int pointCount = 0;
+        std::array<uint16_t, kTurnSlots> needs{};     // by turn: the bits of the points it crosses
+        std::array<uint16_t, 1 << kNeighbourhood> clearOf{};  // the turns clear, by open points
         std::array<uint32_t, FastRunTimes::kMaxLevels> allowed{};  // by level: the turns it may take
     };
     static size_t TurnIndex(bool diagonals, int heading, int edgeKind) {
