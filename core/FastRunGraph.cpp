@@ -124,6 +124,7 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
     for (const int32_t goal : knowledge.goals) {
         if (goal < 0 || goal >= kCellCount) continue;
         if (CellX(goal) >= width_ || CellY(goal) >= height_) continue;
+        if (goal_[size_t(goal)] == 0) goalCells_[size_t(goalCount_++)] = goal;
         goal_[size_t(goal)] = 1;
         if (goal == 0) startIsGoal_ = true;
         // The goal lies on the larger side of its bottom and left edges, the smaller of the others.

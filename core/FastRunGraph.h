@@ -221,6 +221,8 @@ private:
     // Per lattice point (Flat): bit 0 a goal cell on the side of larger x or y, bit 1 on the other.
     std::array<uint8_t, kPadSide * kPadSide> goalBeside_{};
     std::array<uint8_t, kCellCount> goal_{};
+    std::array<int, 4> goalCells_{};  // the goal cells, each once
+    int goalCount_ = 0;
 };
 
 template <class Visit>

@@ -1,6 +1,7 @@
 #include "FastRunSearch.h"
 
 #include <algorithm>
+#include <span>
 #include <cstdlib>
 #include <bit>
 
@@ -123,34 +124,34 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
     uint16_t* steps = steps_.data();
     uint8_t* sides = sides_.data();
-    uint8_t* goal = goal_.data();
     steps_.fill(FastRunGraph::kNoWay);
-    // The open sides of each cell (bit 0 North, 1 South, 2 East, 3 West); the padding has none.
+    // Goals and the start are kept whatever their sides: marked 0 in steps for now.
+    const std::span<const int> goals(graph.goalCells_.data(), size_t(graph.goalCount_));
+    for (const int goal : goals) steps[PaddedCell(CellX(goal), CellY(goal))] = 0;
+    const int startCell = PaddedCell(0, 0);
+    const uint16_t startSteps = steps[startCell];
+    steps[startCell] = 0;
+    constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+
+    // No move leaves a cell by the side it came in by, so a mouse that enters a part of the
+    // maze hanging off the rest by one passage, with no loop, goal or start in it, never comes
+    // out: such cells are peeled off, leaves first, and lead nowhere. A cell to peel has one
+    // open side exactly (a power of two: the build targets no particular processor, so
+    // std::popcount would be a library call).
+    const auto peel = [&](int cell) {
+        const unsigned open4 = sides[cell];
+        return int(open4 != 0 && (open4 & (open4 - 1)) == 0 && steps[cell] != 0);
+    };
+    int head = 0;
+    int tail = 0;
+    // The open sides of each cell (bit 0 North, 1 South, 2 East, 3 West; the padding has
+    // none), and the leaves to peel first.
     for (int x = 0; x < kGridSize; ++x) {
         int centre = FastRunGraph::Flat({2 * x + 1, 1});
         int cell = PaddedCell(x, 0);
         for (int y = 0; y < kGridSize; ++y, centre += 2, ++cell) {
             sides[cell] = uint8_t(open[centre + 1] | open[centre - 1] << 1 |
                                   open[centre + kPadSide] << 2 | open[centre - kPadSide] << 3);
-            goal[cell] = graph.goal_[size_t(CellIndex(x, y))];
-        }
-    }
-    constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
-
-    // No move leaves a cell by the side it came in by, so a mouse that enters a part of the
-    // maze hanging off the rest by one passage, with no loop, goal or start in it, never comes
-    // out: such cells are peeled off, leaves first, and lead nowhere.
-    const int startCell = PaddedCell(0, 0);
-    // One open side exactly: a power of two (the build targets no particular processor, so
-    // std::popcount would be a library call).
-    const auto peel = [&](int cell) {
-        const unsigned open4 = sides[cell];
-        return open4 != 0 && (open4 & (open4 - 1)) == 0 && goal[cell] == 0 && cell != startCell;
-    };
-    int head = 0;
-    int tail = 0;
-    for (int x = 0; x < kGridSize; ++x) {
-        for (int cell = PaddedCell(x, 0); cell <= PaddedCell(x, kGridSize - 1); ++cell) {
             cellQueue_[size_t(tail)] = int16_t(cell);
             tail += peel(cell);
         }
@@ -167,19 +168,14 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
         cellQueue_[size_t(tail)] = int16_t(beyond);
         tail += peel(beyond);
     }
+    steps[startCell] = startSteps;  // back to a cell like any other, a goal or not
 
     // Breadth first from the goals, without a branch on the walls, which a maze sets at random:
     // a side that is closed or leads to a cell already reached or peeled writes its old value
     // back and queues nothing.
     head = 0;
     tail = 0;
-    for (int x = 0; x < kGridSize; ++x) {
-        for (int cell = PaddedCell(x, 0); cell <= PaddedCell(x, kGridSize - 1); ++cell) {
-            steps[cell] = goal[cell] != 0 ? 0 : steps[cell];
-            cellQueue_[size_t(tail)] = int16_t(cell);
-            tail += goal[cell];
-        }
-    }
+    for (const int goal : goals) cellQueue_[size_t(tail++)] = int16_t(PaddedCell(CellX(goal), CellY(goal)));
     int openSides = 0;
     while (head < tail) {
         const int cell = cellQueue_[size_t(head++)];

@@ -112,10 +112,9 @@ private:
     // open ground the heap. Both give entries in the same order.
     FastRunQueue queue_;
     FastRunHeap heap_;
-    // By padded cell: the goal distance, the open sides towards cells not peeled, goal or not.
+    // By padded cell: the goal distance and the open sides towards cells not peeled.
     std::array<uint16_t, kCellPadSide * kCellPadSide> steps_{};
     std::array<uint8_t, kCellPadSide * kCellPadSide> sides_{};
-    std::array<uint8_t, kCellPadSide * kCellPadSide> goal_{};
     std::array<int16_t, kCellCount + 1> cellQueue_{};  // one more: a cell that queues nothing writes
     static constexpr uint16_t kPeeled = FastRunGraph::kNoWay - 1;
 };
