@@ -73,7 +73,6 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
             for (int edgeKind = 0; edgeKind < 2; ++edgeKind) {
                 const auto& moves = byHeading[size_t(diagonals)][size_t(heading)][size_t(edgeKind)];
                 Turns& out = turns_[TurnIndex(diagonals != 0, heading, edgeKind)];
-                for (Turn& unused : out.moves) unused.crossed = {closed, closed, closed};
                 out.points.fill(closed);
                 // An unused turn needs a bit no point sets.
                 out.needs.fill(uint16_t(1u << kNeighbourhood));
@@ -81,10 +80,7 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
                 for (int i = 0; i < moves.count; ++i) {
                     const auto& move = moves.moves[size_t(i)];
                     Turn& turn = out.moves[size_t(i)];
-                    // Padded to three with the exit, so that every turn checks three edges.
-                    for (size_t c = 0; c < 3; ++c) {
-                        turn.crossed[c] = move.crossed[std::min(c, size_t(move.crossedCount - 1))];
-                    }
+                    turn.exit = move.crossed[size_t(move.crossedCount - 1)];
                     // Each edge it crosses as a bit of the point's neighbourhood word.
                     out.needs[size_t(i)] = 0;
                     for (int c = 0; c < move.crossedCount; ++c) {
@@ -343,7 +339,7 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             const Turn& turn = turns.moves[size_t(std::countr_zero(clear))];
             const int exitSlot = point * 8 + turn.exitSlot;
             visit(exitSlot << shift | level << 1 | FastRunGraph::Free, seconds[turn.tag.turn],
-                  turn.tag, cellsAhead[exitSlot], padded + turn.crossed[2], turn.exitHeading);
+                  turn.tag, cellsAhead[exitSlot], padded + turn.exit, turn.exitHeading);
         }
     }
     return std::nullopt;

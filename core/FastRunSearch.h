@@ -39,18 +39,17 @@ private:
     // The share of open cell sides above which the turn-aware estimate is worked out.
     static constexpr double kOpenGround = 0.75;
 
-    // The turns from one heading and edge kind, as the hot loop needs them: always kTurnSlots
-    // of them, the unused ones crossing a point that is never open, so that which turns are
-    // clear is worked out without a branch per turn.
+    // The turns from one heading and edge kind, as the hot loop needs them (at most kTurnSlots).
     static constexpr int kTurnSlots = 2 * 5;
     struct Turn {
-        std::array<int, 3> crossed{};  // offsets into the padded lattice, the exit last
-        int exitSlot = 0;              // the exit's slot, relative to the entry point's first
+        int exit = 0;      // the exit's offset in the padded lattice
+        int exitSlot = 0;  // the exit's slot, relative to the entry point's first
         int exitHeading = 0;
         FastRunGraph::Tag tag{};
     };
-    // The edges all turns from one heading and edge kind cross, together: the turns share
-    // most of them.
+    // The edges all turns from one heading and edge kind cross, together (the turns share most
+    // of them): read once into a word, which a table turns into the turns that are clear, with
+    // no branch per edge. An unused turn needs a bit no point sets.
     static constexpr int kNeighbourhood = 9;
     struct Turns {
         std::array<Turn, kTurnSlots> moves{};
@@ -93,8 +92,8 @@ private:
     static const std::array<int16_t, kSlotCount>& CellsAhead();
 
     // Fills steps_: for each cell the fewest edges from it into a goal, over verified passages
-    // (kPeeled or kNoWay where no route leads on). Returns the share of open sides among the sides of the
-    // cells that lead to a goal: 1 on open ground.
+    // (kPeeled or kNoWay where no route leads on). Returns the share of open sides among the
+    // sides of the cells that lead to a goal: 1 on open ground.
     double GoalSteps(const FastRunGraph& graph);
     // The search itself, with the edge-count estimate or the turn-aware one, and either queue.
     template <bool kTurnAware, class Queue>
