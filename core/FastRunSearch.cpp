@@ -205,6 +205,8 @@ std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
     // and the straights fan out, so the search pays for working out the turn-aware estimate
     // first; in a contest maze the corridors prune the search anyway, and with one level the edge
     // count guides it well enough, so there the edge count is cheaper (bench/core/FastRunBench).
+    // On open ground many entries are pushed and few taken, which one heap holds best; in a
+    // maze the bucket queue is quicker. Both give the same order, so the same plans.
     const double openShare = GoalSteps(graph);
     if (openShare < kOpenGround) return Search<false>(queue_, graph);
     if (times_.levelCount < 2) return Search<false>(heap_, graph);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FastRunGraph.h"
+#include "FastRunHeap.h"
 #include "FastRunQueue.h"
 #include "FastRunRelaxedEstimate.h"
 

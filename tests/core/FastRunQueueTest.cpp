@@ -1,4 +1,5 @@
 #include "core/FastRunQueue.h"
+#include "core/FastRunHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ namespace {
 using Keyed = std::pair<double, int>;
 
 // Pops everything; the queue must give the entries in (key, state) order.
-std::vector<Keyed> Drain(FastRunQueue& queue) {
+template <class Queue>
+std::vector<Keyed> Drain(Queue& queue) {
     std::vector<Keyed> out;
     while (!queue.Empty()) {
         const FastRunQueue::Entry e = queue.Pop();
@@ -23,23 +25,28 @@ std::vector<Keyed> Drain(FastRunQueue& queue) {
 }
 
 // Keys as the planner makes them (seconds, many in one bucket, equal keys of different states)
-// and keys a long way ahead of the others, which wait outside the ring.
+// and keys a long way ahead of the others, which wait outside the ring. The heap the planner
+// uses on open ground gives the same order.
 TEST(FastRunQueue, GivesEntriesByKeyThenStateWhereverTheyWait) {
     std::mt19937_64 random(3);
     std::uniform_real_distribution<double> near(0.0, 0.01);
     std::uniform_real_distribution<double> far(0.0, 30.0);
     FastRunQueue queue;
+    FastRunHeap heap;
     for (int round = 0; round < 3; ++round) {
         queue.Clear();
+        heap.Clear();
         std::vector<Keyed> pushed;
         for (int i = 0; i < 2000; ++i) {
             const double key = i % 5 == 0 ? far(random) : i % 7 == 0 ? 1.0 : near(random);
             const int state = int(random() % 100000);
             queue.Push(key, state);
+            heap.Push(key, state);
             pushed.emplace_back(key, state);
         }
         std::sort(pushed.begin(), pushed.end());
         EXPECT_EQ(Drain(queue), pushed) << "round " << round;
+        EXPECT_EQ(Drain(heap), pushed) << "round " << round;
     }
 }
 
