@@ -1,7 +1,6 @@
 #include "FastRunGraph.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 #include <numbers>
@@ -96,7 +95,7 @@ FastRunGraph::FastRunGraph(const FastRunKnowledge& knowledge, const FastRunTimes
                            bool diagonals)
     : times_(times),
       levels_(times.levelCount),
-      slotShift_(1 + std::countr_zero(std::bit_ceil(unsigned(times.levelCount)))),
+      slotShift_(SlotShiftFor(times.levelCount)),
       diagonals_(diagonals),
       width_(std::clamp(knowledge.width, 0, kGridSize)),
       height_(std::clamp(knowledge.height, 0, kGridSize)) {
@@ -144,38 +143,6 @@ HalfPoint FastRunGraph::Place(HalfPoint p, int heading, bool right, HalfPoint s)
     // Quarter turns clockwise from the shape's frame (North, or North-East for diagonal entries).
     for (int q = heading / 2; q > 0; --q) v = {v.y, -v.x};
     return {p.x + v.x, p.y + v.y};
-}
-
-void FastRunGraph::GoalSteps(std::array<uint16_t, kCellCount>& steps) const {
-    steps.fill(kNoWay);
-    std::array<int16_t, kCellCount> queue{};
-    int head = 0;
-    int tail = 0;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (goal_[size_t(cell)] == 0) continue;
-        steps[size_t(cell)] = 0;
-        queue[size_t(tail++)] = int16_t(cell);
-    }
-    // The edges of a cell as Flat offsets from its centre, with the step to the cell beyond.
-    const std::array<std::pair<int, int>, 4> sides = {{
-        {FlatOffset({0, 1}), CellIndex(0, 1)},
-        {FlatOffset({0, -1}), -CellIndex(0, 1)},
-        {FlatOffset({1, 0}), CellIndex(1, 0)},
-        {FlatOffset({-1, 0}), -CellIndex(1, 0)},
-    }};
-    while (head < tail) {
-        const int cell = queue[size_t(head++)];
-        const int centre = Flat({2 * CellX(cell) + 1, 2 * CellY(cell) + 1});
-        const uint16_t next = uint16_t(steps[size_t(cell)] + 1);
-        for (const auto& [edge, beyond] : sides) {
-            // Open edges lie inside the maze, so the cell beyond is a cell of it.
-            if (open_[size_t(centre + edge)] == 0) continue;
-            const int n = cell + beyond;
-            if (steps[size_t(n)] != kNoWay) continue;
-            steps[size_t(n)] = next;
-            queue[size_t(tail++)] = int16_t(n);
-        }
-    }
 }
 
 bool FastRunGraph::TurnFitsEdge(HalfPoint p, int heading, TurnKind kind, bool right) {

@@ -13,6 +13,7 @@
 // in the mouse's map: a passage the mouse verified open.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -100,6 +101,10 @@ public:
         return slot << slotShift_ | level << 1 | phase;
     }
     int SlotShift() const { return slotShift_; }
+    // Bits below a state's slot for this many levels: the phase's one and the levels'.
+    static int SlotShiftFor(int levels) {
+        return 1 + std::countr_zero(std::bit_ceil(unsigned(levels)));
+    }
     HalfPoint PointOf(int state) const {
         const int point = (state >> slotShift_) / 8 * 2 + 1;
         return {point / kSide, point % kSide};
@@ -127,27 +132,8 @@ public:
     // The corners and exit of a turn from state, in order.
     std::vector<HalfPoint> TurnPoints(int state, Tag tag) const;
 
-    // The cell in front of a mouse crossing edge p with this heading: the one it is entering.
-    // -1 outside the maze.
-    int CellAhead(HalfPoint p, int heading) const {
-        const HalfPoint d = kDir[size_t(heading)];
-        int x = 0;
-        int y = 0;
-        if (p.x % 2 != 0) {  // horizontal edge: the cell above or below
-            x = (p.x - 1) / 2;
-            y = d.y > 0 ? p.y / 2 : p.y / 2 - 1;
-        } else {  // vertical edge: the cell right or left
-            y = (p.y - 1) / 2;
-            x = d.x > 0 ? p.x / 2 : p.x / 2 - 1;
-        }
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-        return CellIndex(x, y);
-    }
-
-    // Fewest edges a route must still cross from each cell into a goal cell over verified
-    // passages (0 in a goal); kNoWay where no route leads to a goal.
+    // No route leads on to a goal (the planner's goal distance of a cell).
     static constexpr uint16_t kNoWay = 0xFFFF;
-    void GoalSteps(std::array<uint16_t, kCellCount>& steps) const;
 
     bool Open(HalfPoint p) const {
         return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide && open_[size_t(Flat(p))] != 0;

@@ -3,12 +3,13 @@
 // the smaller state, so ties are broken by the graph alone and never by the queue's inner shape.
 //
 // Keys are times in seconds, and the search takes them out in nearly rising order. So the queue
-// sorts them only roughly, into buckets a millisecond wide, and keeps a binary heap of just the
-// bucket in hand: a push is an append and a pop works on a few entries instead of the hundreds a
-// heap of the whole frontier would hold. Buckets sit in a ring of kBuckets with a bit per bucket
-// to find the next full one; keys beyond the ring's reach wait in a heap of their own. The order
-// stays exact for any keys: whatever lies in the buckets ahead has a larger key than everything
-// in the hand heap, which holds every entry of a bucket at or below the one in hand.
+// sorts them only roughly, into buckets a quarter of a millisecond wide, and keeps a binary heap
+// of just the bucket in hand (none when that bucket holds one entry, as most do): a push is an
+// append and a pop works on a few entries instead of the hundreds a heap of the whole frontier
+// would hold. Buckets sit in a ring of kBuckets with a bit per bucket to find the next full one;
+// keys beyond the ring's reach wait in a heap of their own. The order stays exact for any keys:
+// whatever lies in the buckets ahead has a larger key than everything in the hand heap, which
+// holds every entry of a bucket at or below the one in hand.
 
 #include <algorithm>
 #include <array>

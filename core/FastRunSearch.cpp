@@ -1,9 +1,9 @@
 #include "FastRunSearch.h"
 
 #include <algorithm>
-#include <span>
-#include <cstdlib>
 #include <bit>
+#include <cstdlib>
+#include <span>
 
 namespace varnok {
 
@@ -56,8 +56,8 @@ const std::array<int16_t, FastRunSearch::kSlotCount>& FastRunSearch::CellsAhead(
 
 FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& times)
     : times_(times), turnAware_(profile, times), turns_(2 * 8 * 2) {
-    // As many states as the graph has: its slot shift is the same for the same levels.
-    const int slotShift = 1 + std::countr_zero(std::bit_ceil(unsigned(times.levelCount)));
+    // As many states as the graph has.
+    const int slotShift = FastRunGraph::SlotShiftFor(times.levelCount);
     nodes_.resize((size_t(kSlotCount) << slotShift) + 2);
     done_.resize((nodes_.size() + 63) / 64);
     for (int level = 0; level < times.levelCount; ++level) {
@@ -224,6 +224,7 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
     const double perCrossing = times_.perCrossing;
     const int levels = times_.levelCount;
     const int shift = graph.SlotShift();
+    const int levelBits = (1 << shift) - 1;
     const int start = graph.Start();
     const int goal = graph.Goal();
     const Turns* turnTable = &turns_[TurnIndex(graph.diagonals_, 0, 0)];
@@ -318,7 +319,7 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             continue;
         }
         const int slot = state >> shift;
-        const int level = (state & ((1 << shift) - 1)) >> 1;
+        const int level = (state & levelBits) >> 1;  // as graph.LevelOf, its mask kept here
         const int point = slot / 8;
         const int heading = slot % 8;
         const int padded = points[size_t(point)].padded;
