@@ -143,6 +143,7 @@ private:
     // The planner's search reads the lattice and the turn tables directly.
     friend class FastRunSearch;
     friend class FastRunRelaxedEstimate;
+    friend class FastRunPassageBound;
 
     // The lattice is stored with a closed border of kPad points, so that any point a move can
     // reach from an inside point (at most three half cells away) is inside the array.

@@ -55,11 +55,12 @@ const std::array<int16_t, FastRunSearch::kSlotCount>& FastRunSearch::CellsAhead(
 }
 
 FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& times)
-    : times_(times), turnAware_(profile, times), turns_(2 * 8 * 2) {
+    : times_(times), turnAware_(profile, times), passages_(times), turns_(2 * 8 * 2) {
     // As many states as the graph has.
     const int slotShift = FastRunGraph::SlotShiftFor(times.levelCount);
     nodes_.resize((size_t(kSlotCount) << slotShift) + 2);
     done_.resize((nodes_.size() + 63) / 64);
+    touched_.resize(nodes_.size() + 1);
     for (int level = 0; level < times.levelCount; ++level) {
         for (int kind = 0; kind < kTurnKinds; ++kind) {
             turnSeconds_[size_t(level * kTurnKinds + kind)] = times.turn[size_t(kind)][size_t(level)];
@@ -116,7 +117,7 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
     }
 }
 
-double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
+double FastRunSearch::CutDeadEnds(const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
     uint16_t* steps = steps_.data();
     uint8_t* sides = sides_.data();
@@ -136,7 +137,7 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     // std::popcount would be a library call).
     const auto peel = [&](int cell) {
         const unsigned open4 = sides[cell];
-        return int(open4 != 0 && (open4 & (open4 - 1)) == 0 && steps[cell] != 0);
+        return int(open4 != 0) & int((open4 & (open4 - 1)) == 0) & int(steps[cell] != 0);
     };
     int head = 0;
     int tail = 0;
@@ -166,11 +167,30 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     }
     steps[startCell] = startSteps;  // back to a cell like any other, a goal or not
 
+    // The share of open sides among the cells left with any.
+    int openSides = 0;
+    int cells = 0;
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int cell = PaddedCell(x, 0); cell < PaddedCell(x, kGridSize); ++cell) {
+            const unsigned open4 = unsigned(sides[cell]) & (0u - unsigned(steps[cell] != kPeeled));
+            openSides += int((open4 & 1) + (open4 >> 1 & 1) + (open4 >> 2 & 1) + (open4 >> 3));
+            cells += int(open4 != 0);
+        }
+    }
+    return cells == 0 ? 0.0 : openSides / (4.0 * cells);
+}
+
+double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
+    uint16_t* steps = steps_.data();
+    const uint8_t* sides = sides_.data();
+    constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+    const std::span<const int> goals(graph.goalCells_.data(), size_t(graph.goalCount_));
+    int head = 0;
+    int tail = 0;
+
     // Breadth first from the goals, without a branch on the walls, which a maze sets at random:
     // a side that is closed or leads to a cell already reached or peeled writes its old value
     // back and queues nothing.
-    head = 0;
-    tail = 0;
     for (const int goal : goals) cellQueue_[size_t(tail++)] = int16_t(PaddedCell(CellX(goal), CellY(goal)));
     int openSides = 0;
     while (head < tail) {
@@ -190,35 +210,45 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     return tail == 0 ? 0.0 : openSides / (4.0 * tail);
 }
 
-// A* over the move graph. The estimate of a state is the least time for the edges a route must
-// still cross (FastRunTimes::perCrossing per edge of the fewest to a goal). A move crossing m
-// edges takes at least m times that and brings the mouse at most m edges nearer, so the
-// estimate is consistent: the first time a state is taken from the queue its time is final, and
-// the goal's is the exact minimum, as plain Dijkstra's algorithm would give it.
+// A* over the move graph. On open ground the estimate of a state is the least time for the edges
+// a route must still cross (FastRunTimes::perCrossing per edge of the fewest to a goal): a move
+// crossing m edges takes at least m times that and brings the mouse at most m edges nearer. In a
+// maze it is the passage bound (FastRunPassageBound). Both are consistent: the first time a
+// state is taken from the queue its time is final, and the goal's is the exact minimum, as plain
+// Dijkstra's algorithm would give it.
 std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
-    for (const int state : touched_) {
+    for (const int state : std::span<const int>(touched_.data(), size_t(touchedCount_))) {
         nodes_[size_t(state)].time = kUnreached;
         done_[size_t(state) / 64] = 0;
     }
-    touched_.clear();
-    // On open ground with speed levels many routes come within the edge-count estimate's margin
-    // and the straights fan out, so the search pays for working out the turn-aware estimate
-    // first; in a contest maze the corridors prune the search anyway, and with one level the edge
-    // count guides it well enough, so there the edge count is cheaper (bench/core/FastRunBench).
-    // On open ground many entries are pushed and few taken, which one heap holds best; in a
-    // maze the bucket queue is quicker. Both give the same order, so the same plans.
-    const double openShare = GoalSteps(graph);
-    if (openShare < kOpenGround) return Search<false>(queue_, graph);
-    if (times_.levelCount < 2) return Search<false>(heap_, graph);
+    touchedCount_ = 0;
+    // In a maze the passage bound, about half as large again as the edge count, cuts the states
+    // the search takes by more than half, which pays for working it out. On open ground, whose
+    // runs are long, it is no better than the edge count; there, with speed levels, many routes
+    // come within the edge count's margin and the straights fan out, so the search pays for
+    // working out the turn-aware estimate first, and with one level the edge count guides it
+    // well enough (bench/core/FastRunBench). On open ground many entries are pushed and few
+    // taken, which one heap holds best; in a maze the bucket queue is quicker. Both give the
+    // same order, so the same plans.
+    // Open ground is judged by the cells that lead to a goal, which the goal distance finds; the
+    // share among all cells left is never far below it, so a maze is known without it.
+    if (CutDeadEnds(graph) < kOpenGround || GoalSteps(graph) < kOpenGround) {
+        passages_.Compute(graph, sides_.data());
+        return Search<Estimate::Passages>(queue_, graph);
+    }
+    if (times_.levelCount < 2) return Search<Estimate::EdgeCount>(heap_, graph);
     turnAware_.Compute(graph);
-    return Search<true>(heap_, graph);
+    return Search<Estimate::TurnAware>(heap_, graph);
 }
 
-template <bool kTurnAware, class Queue>
+template <FastRunSearch::Estimate kEstimate, class Queue>
 std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& graph) {
     const uint8_t* open = graph.open_.data();
     const uint16_t* steps = steps_.data();
-    const int16_t* cellsAhead = CellsAhead().data();
+    // With the passage bound a state's cell is the entry into it, which the bound is kept by.
+    const int16_t* cellsAhead = kEstimate == Estimate::Passages
+                                    ? FastRunPassageBound::EntriesAhead().data()
+                                    : CellsAhead().data();
     const auto& points = Points();
     const auto& directions = Directions();
     const double perCrossing = times_.perCrossing;
@@ -227,13 +257,15 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
     const int levelBits = (1 << shift) - 1;
     const int start = graph.Start();
     const int goal = graph.Goal();
+    const uint32_t* bound = passages_.Ticks();
+    const double tick = passages_.Tick();
     const Turns* turnTable = &turns_[TurnIndex(graph.diagonals_, 0, 0)];
     Node* nodes = nodes_.data();
     uint64_t* done = done_.data();
 
     queue.Clear();
     nodes[start].time = 0;
-    touched_.push_back(start);
+    touched_[size_t(touchedCount_++)] = start;
     queue.Push(0.0, start);
     while (!queue.Empty()) {
         const int state = queue.Pop().state;
@@ -248,7 +280,8 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             continue;
         }
 
-        // next enters the cell `cell` (unused for the goal), crossing padded lattice point
+        // next enters the cell `cell` (unused for the goal; with the passage bound, the entry
+        // into the cell, FastRunPassageBound::EntriesAhead), crossing padded lattice point
         // `padded` with `heading` (read by the turn-aware estimate only).
         const auto visit = [&](int next, double seconds, FastRunGraph::Tag tag, int cell,
                                int padded, int heading) __attribute__((always_inline)) {
@@ -257,12 +290,22 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             if (reached >= node.time) return;
             double rest = 0;
             if (next != goal) {
-                const uint16_t edges = steps[cell];
-                if (edges >= kPeeled) return;  // no route on to a goal
-                rest = edges * perCrossing;
-                if constexpr (kTurnAware) rest = std::max(rest, turnAware_.At(padded, heading));
+                if constexpr (kEstimate == Estimate::Passages) {
+                    const uint32_t ticks = bound[cell];
+                    if (ticks == FastRunPassageBound::kNoWay) return;  // no route on to a goal
+                    rest = ticks * tick;
+                } else {
+                    const uint16_t edges = steps[cell];
+                    if (edges >= kPeeled) return;  // no route on to a goal
+                    rest = edges * perCrossing;
+                    if constexpr (kEstimate == Estimate::TurnAware) {
+                        rest = std::max(rest, turnAware_.At(padded, heading));
+                    }
+                }
             }
-            if (node.time == kUnreached) touched_.push_back(next);
+            // Listed without a branch: written in any case, kept when first reached.
+            touched_[size_t(touchedCount_)] = next;
+            touchedCount_ += int(node.time == kUnreached);
             node = {reached, state, tag};
             queue.Push(reached + rest, next);
         };
@@ -299,7 +342,9 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
                         }
                     }
                 }
-                if (steps[cell] == 0) {  // the cell ahead is a goal
+                const bool intoGoal =
+                    kEstimate == Estimate::Passages ? bound[cell] == 0 : steps[cell] == 0;
+                if (intoGoal) {
                     const double stop = fromStart ? times_.startStop[size_t(k)] : stops[size_t(k)];
                     if (stop < FastRunTimes::kNever) {
                         visit(

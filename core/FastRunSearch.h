@@ -3,7 +3,8 @@
 // one plan to the next, so that a plan allocates nothing. It offers the moves in the order
 // FastRunGraph::ForEachMove does, from tables: the turns of each heading and edge kind, which
 // turns have all their edges open found for all at once, and the cell ahead of every lattice
-// point and heading. On open ground it also works out a turn-aware estimate
+// point and heading. In a maze it first works out the passage bound (FastRunPassageBound), on
+// open ground the fewest edges to a goal and, with speed levels, a turn-aware estimate
 // (FastRunRelaxedEstimate).
 
 #include <array>
@@ -14,6 +15,7 @@
 
 #include "FastRunGraph.h"
 #include "FastRunHeap.h"
+#include "FastRunPassageBound.h"
 #include "FastRunQueue.h"
 #include "FastRunRelaxedEstimate.h"
 
@@ -92,22 +94,31 @@ private:
     // The cell a state's mouse is entering, by slot, as a padded cell.
     static const std::array<int16_t, kSlotCount>& CellsAhead();
 
-    // Fills steps_: for each cell the fewest edges from it into a goal, over verified passages
-    // (kPeeled or kNoWay where no route leads on). Returns the share of open sides among the
-    // sides of the cells that lead to a goal: 1 on open ground.
+    // Fills sides_ with each cell's open sides, less those into parts of the maze that lead
+    // nowhere (marked kPeeled in steps_, the goals 0, the rest kNoWay). Returns the share of
+    // open sides among the cells left with any: 1 on open ground.
+    double CutDeadEnds(const FastRunGraph& graph);
+    // Fills steps_ on from there: for each cell the fewest edges from it into a goal, over
+    // verified passages (kPeeled or kNoWay where no route leads on). Returns the share of open
+    // sides among the sides of the cells that lead to a goal.
     double GoalSteps(const FastRunGraph& graph);
-    // The search itself, with the edge-count estimate or the turn-aware one, and either queue.
-    template <bool kTurnAware, class Queue>
+    // The estimates the search can take: the fewest edges to a goal times the least time per
+    // edge, the same or the turn-aware bound whichever is larger, or the passage bound.
+    enum class Estimate { EdgeCount, TurnAware, Passages };
+    // The search itself, with one of the estimates and either queue.
+    template <Estimate kEstimate, class Queue>
     std::optional<double> Search(Queue& queue, const FastRunGraph& graph);
 
     const FastRunTimes& times_;
     FastRunRelaxedEstimate turnAware_;
+    FastRunPassageBound passages_;
     std::vector<Turns> turns_;
     // Seconds of each turn kind by the level it is entered at: level * kTurnKinds + kind.
     std::array<double, FastRunTimes::kMaxLevels * kTurnKinds> turnSeconds_{};
     std::vector<Node> nodes_;
     std::vector<uint64_t> done_;  // a bit per state: taken from the queue in this search
     std::vector<int> touched_;    // the states reached, to reset before the next search
+    int touchedCount_ = 0;
     // Keyed by the time so far plus the least time of the rest: in a maze the bucket queue, on
     // open ground the heap. Both give entries in the same order.
     FastRunQueue queue_;
