@@ -259,6 +259,15 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
     const int goal = graph.Goal();
     const uint32_t* bound = passages_.Ticks();
     const double tick = passages_.Tick();
+    using Runs = std::array<FastRunTimes::Steps, FastRunTimes::kMaxLevels>;
+    std::array<std::array<const Runs*, FastRunTimes::kMaxLevels>, 2> runsByKind{};
+    std::array<std::array<const FastRunTimes::Steps*, FastRunTimes::kMaxLevels>, 2> stopsByKind{};
+    for (size_t l = 0; l < size_t(levels); ++l) {
+        runsByKind[0][l] = &times_.orthoRun[l];
+        runsByKind[1][l] = &times_.diagRun[l];
+        stopsByKind[0][l] = &times_.orthoStop[l];
+        stopsByKind[1][l] = &times_.diagStop[l];
+    }
     const Turns* turnTable = &turns_[TurnIndex(graph.diagonals_, 0, 0)];
     Node* nodes = nodes_.data();
     uint64_t* done = done_.data();
@@ -275,8 +284,10 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
         doneWord |= doneBit;
         const double t = nodes[state].time;
         if (state == goal) return t;
-        if (FastRunGraph::PhaseOf(state) == FastRunGraph::AfterStraight &&
-            nodes[state ^ 1].time <= t) {
+        // A state after a straight whose Free twin is no later is not worth going on from; the
+        // phase is read without a branch of its own (it is as hard to guess as the maze).
+        if ((FastRunGraph::PhaseOf(state) == FastRunGraph::AfterStraight) &
+            (nodes[state ^ 1].time <= t)) {
             continue;
         }
 
@@ -314,10 +325,9 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             __attribute__((always_inline)) {
             const Direction& direction = directions[size_t(heading)];
             const bool diagonal = heading % 2 != 0;
-            const auto& runs =
-                diagonal ? times_.diagRun[size_t(level)] : times_.orthoRun[size_t(level)];
-            const auto& stops =
-                diagonal ? times_.diagStop[size_t(level)] : times_.orthoStop[size_t(level)];
+            // Picked by index, not by a branch on the heading's kind.
+            const auto& runs = *runsByKind[size_t(diagonal)][size_t(level)];
+            const auto& stops = *stopsByKind[size_t(diagonal)][size_t(level)];
             const int paddedStep = direction.paddedStep;
             const int slotStep = direction.slotStep;
             for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {
