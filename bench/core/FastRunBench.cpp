@@ -3,10 +3,13 @@
 // wall, centre goals), where the planner first works out its turn-aware estimate. One plan of
 // each kind per iteration, both together as the comparison makes them for every run, and the
 // diagonal plan with its moves.
-// "oneSpeed" runs the same mouse with every turn at the search speed.
+// "oneSpeed" runs the same mouse with every turn at the search speed. The counter maze_median_us
+// is the median over the mazes of each maze's mean plan time (each plan timed on the clock).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "core/FastRunModel.h"
@@ -50,8 +53,11 @@ void Plan(benchmark::State& state, Mazes which, Kind kind, bool oneSpeed) {
     const MouseProfile profile = MouseProfile::HalfSize();
     FastRunModel model(oneSpeed ? profile.OneSpeed() : profile);
     size_t next = 0;
+    std::vector<double> seconds(mazes.size(), 0.0);
+    std::vector<int> plans(mazes.size(), 0);
     for (auto _ : state) {
         const FastRunKnowledge& k = mazes[next];
+        const auto start = std::chrono::steady_clock::now();
         if (kind == Kind::Orthogonal || kind == Kind::Both) {
             benchmark::DoNotOptimize(model.Seconds(k, false));
         }
@@ -59,7 +65,19 @@ void Plan(benchmark::State& state, Mazes which, Kind kind, bool oneSpeed) {
             benchmark::DoNotOptimize(model.Seconds(k, true));
         }
         if (kind == Kind::DiagonalWithMoves) benchmark::DoNotOptimize(model.Plan(k, true));
+        seconds[next] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++plans[next];
         next = (next + 1) % mazes.size();
+    }
+    std::vector<double> means;
+    for (size_t i = 0; i < mazes.size(); ++i) {
+        if (plans[i] > 0) means.push_back(seconds[i] / plans[i] * 1e6);
+    }
+    if (!means.empty()) {
+        std::sort(means.begin(), means.end());
+        const size_t middle = means.size() / 2;
+        state.counters["maze_median_us"] =
+            means.size() % 2 != 0 ? means[middle] : (means[middle - 1] + means[middle]) / 2;
     }
 }
 
