@@ -58,9 +58,10 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
     : times_(times), turnAware_(profile, times), passages_(times), turns_(2 * 8 * 2) {
     // As many states as the graph has.
     const int slotShift = FastRunGraph::SlotShiftFor(times.levelCount);
-    nodes_.resize((size_t(kSlotCount) << slotShift) + 2);
-    done_.resize((nodes_.size() + 63) / 64);
-    touched_.resize(nodes_.size() + 1);
+    best_.resize((size_t(kSlotCount) << slotShift) + 2, kUnreached);
+    moves_.resize(best_.size());
+    done_.resize((best_.size() + 63) / 64);
+    touched_.resize(best_.size() + 1);
     for (int level = 0; level < times.levelCount; ++level) {
         for (int kind = 0; kind < kTurnKinds; ++kind) {
             turnSeconds_[size_t(level * kTurnKinds + kind)] = times.turn[size_t(kind)][size_t(level)];
@@ -218,7 +219,7 @@ double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
 // Dijkstra's algorithm would give it.
 std::optional<double> FastRunSearch::Run(const FastRunGraph& graph) {
     for (const int state : std::span<const int>(touched_.data(), size_t(touchedCount_))) {
-        nodes_[size_t(state)].time = kUnreached;
+        best_[size_t(state)] = kUnreached;
         done_[size_t(state) / 64] = 0;
     }
     touchedCount_ = 0;
@@ -269,11 +270,12 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
         stopsByKind[1][l] = &times_.diagStop[l];
     }
     const Turns* turnTable = &turns_[TurnIndex(graph.diagonals_, 0, 0)];
-    Node* nodes = nodes_.data();
+    double* best = best_.data();
+    Move* moves = moves_.data();
     uint64_t* done = done_.data();
 
     queue.Clear();
-    nodes[start].time = 0;
+    best[start] = 0;
     touched_[size_t(touchedCount_++)] = start;
     queue.Push(0.0, start);
     while (!queue.Empty()) {
@@ -282,12 +284,12 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
         const uint64_t doneBit = uint64_t(1) << (state % 64);
         if ((doneWord & doneBit) != 0) continue;  // taken before, by a shorter way
         doneWord |= doneBit;
-        const double t = nodes[state].time;
+        const double t = best[state];
         if (state == goal) return t;
         // A state after a straight whose Free twin is no later is not worth going on from; the
         // phase is read without a branch of its own (it is as hard to guess as the maze).
         if ((FastRunGraph::PhaseOf(state) == FastRunGraph::AfterStraight) &
-            (nodes[state ^ 1].time <= t)) {
+            (best[state ^ 1] <= t)) {
             continue;
         }
 
@@ -297,8 +299,7 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
         const auto visit = [&](int next, double seconds, FastRunGraph::Tag tag, int cell,
                                int padded, int heading) __attribute__((always_inline)) {
             const double reached = t + seconds;
-            Node& node = nodes[next];
-            if (reached >= node.time) return;
+            if (reached >= best[next]) return;
             double rest = 0;
             if (next != goal) {
                 if constexpr (kEstimate == Estimate::Passages) {
@@ -316,8 +317,9 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             }
             // Listed without a branch: written in any case, kept when first reached.
             touched_[size_t(touchedCount_)] = next;
-            touchedCount_ += int(node.time == kUnreached);
-            node = {reached, state, tag};
+            touchedCount_ += int(best[next] == kUnreached);
+            best[next] = reached;
+            moves[next] = {state, tag};
             queue.Push(reached + rest, next);
         };
         // The straights (and stops) from a slot, as FastRunGraph::Straights offers them.
@@ -347,7 +349,7 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
                         if (run < FastRunTimes::kNever) {
                             // A Free state at the same place, level and no later time can do
                             // all this one can: this one is not worth keeping.
-                            if (nodes[(after | to << 1) ^ 1].time <= t + run) continue;
+                            if (best[(after | to << 1) ^ 1] <= t + run) continue;
                             visit(after | to << 1, run, tag, cell, padded, heading);
                         }
                     }

@@ -29,9 +29,9 @@ public:
     // it. Afterwards ParentOf, TagOf and TimeOf describe the tree of best moves found.
     std::optional<double> Run(const FastRunGraph& graph);
 
-    int ParentOf(int state) const { return nodes_[size_t(state)].parent; }
-    FastRunGraph::Tag TagOf(int state) const { return nodes_[size_t(state)].tag; }
-    double TimeOf(int state) const { return nodes_[size_t(state)].time; }
+    int ParentOf(int state) const { return moves_[size_t(state)].parent; }
+    FastRunGraph::Tag TagOf(int state) const { return moves_[size_t(state)].tag; }
+    double TimeOf(int state) const { return best_[size_t(state)]; }
 
 private:
     static constexpr int kSide = FastRunGraph::kSide;
@@ -66,10 +66,10 @@ private:
         return (size_t(diagonals) * 8 + size_t(heading)) * 2 + size_t(edgeKind);
     }
 
-    // Per state its best time so far (kUnreached when not reached in this search) and the move
-    // that gave it, in one record: a move reads and writes one place.
-    struct Node {
-        double time = kUnreached;
+    // Per state its best time so far (kUnreached when not reached in this search) and, apart
+    // (read only when a plan is rebuilt), the move that gave it: the search reads times far
+    // more often than it writes moves, and times alone take half the cache.
+    struct Move {
         int parent = 0;
         FastRunGraph::Tag tag{};
     };
@@ -115,7 +115,8 @@ private:
     std::vector<Turns> turns_;
     // Seconds of each turn kind by the level it is entered at: level * kTurnKinds + kind.
     std::array<double, FastRunTimes::kMaxLevels * kTurnKinds> turnSeconds_{};
-    std::vector<Node> nodes_;
+    std::vector<double> best_;
+    std::vector<Move> moves_;
     std::vector<uint64_t> done_;  // a bit per state: taken from the queue in this search
     std::vector<int> touched_;    // the states reached, to reset before the next search
     int touchedCount_ = 0;
