@@ -135,6 +135,13 @@ public:
     // No route leads on to a goal (the planner's goal distance of a cell).
     static constexpr uint16_t kNoWay = 0xFFFF;
 
+    // Cells as the planner's workspaces keep them: with a margin of one cell all round, so that
+    // the cell beyond any side of a cell is one of them. A cell's sides are numbered 0 North,
+    // 1 South, 2 East, 3 West, and kCellBeyond gives the padded cell beyond each.
+    static constexpr int kCellPadSide = kGridSize + 2;
+    static constexpr int PaddedCell(int x, int y) { return (x + 1) * kCellPadSide + y + 1; }
+    static constexpr std::array<int, 4> kCellBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+
     bool Open(HalfPoint p) const {
         return p.x >= 0 && p.y >= 0 && p.x < kSide && p.y < kSide && open_[size_t(Flat(p))] != 0;
     }

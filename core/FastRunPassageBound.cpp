@@ -117,7 +117,7 @@ FastRunPassageBound::FastRunPassageBound(const FastRunTimes& times) {
     heads_.fill(-1);
     for (int x = -1; x <= kGridSize; ++x) {
         for (int y = -1; y <= kGridSize; ++y) {
-            centres_[size_t((x + 1) * kCellPadSide + y + 1)] =
+            centres_[size_t(FastRunGraph::PaddedCell(x, y))] =
                 int16_t(FastRunGraph::Flat({2 * x + 1, 2 * y + 1}));
         }
     }
@@ -132,15 +132,15 @@ void FastRunPassageBound::Runs(const uint8_t* __restrict open, uint8_t* __restri
     static_assert(kStep >= kBlock);
     uint8_t* __restrict counted = counted_.data();
     for (int f = 0; f < kStep; ++f) counted[f] = 0;
+    const auto count = [&](int f) __attribute__((always_inline)) {
+        counted[f] = uint8_t(uint8_t(counted[f - kStep] + 1) & uint8_t(0 - open[f]));
+    };
     for (int block = kStep; block < kLattice; block += kBlock) {
+        // Whole blocks with a fixed count, which the compiler works out many points at once.
         if (block + kBlock <= kLattice) {
-            for (int f = block; f < block + kBlock; ++f) {
-                counted[f] = uint8_t(uint8_t(counted[f - kStep] + 1) & uint8_t(0 - open[f]));
-            }
+            for (int f = block; f < block + kBlock; ++f) count(f);
         } else {
-            for (int f = block; f < kLattice; ++f) {
-                counted[f] = uint8_t(uint8_t(counted[f - kStep] + 1) & uint8_t(0 - open[f]));
-            }
+            for (int f = block; f < kLattice; ++f) count(f);
         }
     }
     for (int f = kLattice - kStep; f < kLattice; ++f) runs[f] = 0;
@@ -189,7 +189,7 @@ void FastRunPassageBound::Compute(const FastRunGraph& graph, const uint8_t* __re
 
     // Sides: 0 North, 1 South, 2 East, 3 West. The cell beyond each and the side's lattice point
     // from the centre.
-    static constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+    constexpr auto kBeyond = FastRunGraph::kCellBeyond;
     static constexpr std::array<int, 4> kSideOffset = {1, -1, kPadSide, -kPadSide};
     // The corner from the shared edge (a side of the cell passed through) to the first of the
     // two sides beside it (East beside North and South, North beside East and West) lies on the
@@ -220,7 +220,7 @@ void FastRunPassageBound::Compute(const FastRunGraph& graph, const uint8_t* __re
     // Into each goal cell by each open side: nothing more to pass.
     for (int i = 0; i < graph.goalCount_; ++i) {
         const int goal = graph.goalCells_[size_t(i)];
-        const int cell = (CellX(goal) + 1) * kCellPadSide + CellY(goal) + 1;
+        const int cell = FastRunGraph::PaddedCell(CellX(goal), CellY(goal));
         for (int side = 0; side < 4; ++side) offer(cell * 4 + side, 0, sides[cell] >> side & 1u);
     }
     // Backwards: from an entry into a cell by side e, the entries into the cell behind that side
@@ -278,7 +278,7 @@ const std::array<int16_t, FastRunGraph::kSlotCount>& FastRunPassageBound::Entrie
                 // Up to one cell outside the grid, which the margin holds (and no route enters).
                 const bool near = x >= -1 && y >= -1 && x <= kGridSize && y <= kGridSize;
                 t[size_t(half * 8 + heading)] =
-                    int16_t(near ? ((x + 1) * kCellPadSide + y + 1) * 4 + side : 0);
+                    int16_t(near ? FastRunGraph::PaddedCell(x, y) * 4 + side : 0);
             }
         }
         return t;

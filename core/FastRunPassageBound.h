@@ -38,14 +38,13 @@ public:
     explicit FastRunPassageBound(const FastRunTimes& times);
 
     // Works the bound out for every way into every cell. `sides` gives each padded cell's
-    // open sides (bit 0 North, 1 South, 2 East, 3 West; cells kGridSize + 2 to a column, one of
-    // margin all round) with the parts of the maze that lead nowhere cut off, as FastRunSearch
-    // keeps them.
+    // open sides (FastRunGraph::PaddedCell; bit 0 North, 1 South, 2 East, 3 West) with the parts
+    // of the maze that lead nowhere cut off, as FastRunSearch keeps them.
     void Compute(const FastRunGraph& graph, const uint8_t* __restrict sides);
 
-    // Ticks at least from entering a cell by one side to a goal cell, by entry (a cell with a
-    // margin of one all round, kGridSize + 2 to a column, times 4 plus the side: 0 North,
-    // 1 South, 2 East, 3 West): 0 into a goal cell, kNoWay where no route leads on.
+    // Ticks at least from entering a cell by one side to a goal cell, by entry (the padded cell
+    // times 4 plus the side: 0 North, 1 South, 2 East, 3 West): 0 into a goal cell, kNoWay where
+    // no route leads on.
     const uint32_t* Ticks() const { return ticks_.data(); }
     double Tick() const { return tick_; }
     // The entry of the cell a state's mouse is entering, by slot.
@@ -54,7 +53,7 @@ public:
 private:
     static constexpr int kPadSide = FastRunGraph::kPadSide;
     static constexpr int kLattice = kPadSide * kPadSide;
-    static constexpr int kCellPadSide = kGridSize + 2;
+    static constexpr int kCellPadSide = FastRunGraph::kCellPadSide;
     static_assert(4 * kCellPadSide * kCellPadSide < 32768, "entries fit the slot table");
     // Runs are counted in lattice points, at most a row's or a diagonal's.
     static constexpr int kMaxRun = FastRunGraph::kSide;

@@ -33,22 +33,11 @@ const std::array<FastRunSearch::Point, FastRunSearch::kPointCount>& FastRunSearc
 }
 
 const std::array<int16_t, FastRunSearch::kSlotCount>& FastRunSearch::CellsAhead() {
+    // The passage bound's entries are the cell entered times 4 plus the side it is entered by.
     static const auto table = [] {
+        const auto& entries = FastRunPassageBound::EntriesAhead();
         std::array<int16_t, kSlotCount> t{};
-        for (int half = 0; half < kPointCount; ++half) {
-            const int point = half * 2 + 1;
-            const HalfPoint p{point / kSide, point % kSide};
-            for (int heading = 0; heading < 8; ++heading) {
-                const HalfPoint d = FastRunGraph::kDir[size_t(heading)];
-                // A horizontal edge (x odd) leads into the cell above or below, a vertical one
-                // into the cell to the right or left.
-                const int x = p.x % 2 != 0 ? p.x / 2 : (d.x > 0 ? p.x / 2 : p.x / 2 - 1);
-                const int y = p.x % 2 != 0 ? (d.y > 0 ? p.y / 2 : p.y / 2 - 1) : p.y / 2;
-                // Up to one cell outside the grid, which the padding holds.
-                const bool near = x >= -1 && y >= -1 && x <= kGridSize && y <= kGridSize;
-                t[size_t(half * 8 + heading)] = int16_t(near ? PaddedCell(x, y) : 0);
-            }
-        }
+        for (size_t slot = 0; slot < t.size(); ++slot) t[slot] = int16_t(entries[slot] >> 2);
         return t;
     }();
     return table;
@@ -62,6 +51,12 @@ FastRunSearch::FastRunSearch(const MouseProfile& profile, const FastRunTimes& ti
     moves_.resize(best_.size());
     done_.resize((best_.size() + 63) / 64);
     touched_.resize(best_.size() + 1);
+    for (size_t l = 0; l < size_t(times.levelCount); ++l) {
+        runsByKind_[0][l] = &times.orthoRun[l];
+        runsByKind_[1][l] = &times.diagRun[l];
+        stopsByKind_[0][l] = &times.orthoStop[l];
+        stopsByKind_[1][l] = &times.diagStop[l];
+    }
     for (int level = 0; level < times.levelCount; ++level) {
         for (int kind = 0; kind < kTurnKinds; ++kind) {
             turnSeconds_[size_t(level * kTurnKinds + kind)] = times.turn[size_t(kind)][size_t(level)];
@@ -129,7 +124,7 @@ double FastRunSearch::CutDeadEnds(const FastRunGraph& graph) {
     const int startCell = PaddedCell(0, 0);
     const uint16_t startSteps = steps[startCell];
     steps[startCell] = 0;
-    constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+    constexpr auto kBeyond = FastRunGraph::kCellBeyond;
 
     // No move leaves a cell by the side it came in by, so a mouse that enters a part of the
     // maze hanging off the rest by one passage, with no loop, goal or start in it, never comes
@@ -184,7 +179,7 @@ double FastRunSearch::CutDeadEnds(const FastRunGraph& graph) {
 double FastRunSearch::GoalSteps(const FastRunGraph& graph) {
     uint16_t* steps = steps_.data();
     const uint8_t* sides = sides_.data();
-    constexpr std::array<int, 4> kBeyond = {1, -1, kCellPadSide, -kCellPadSide};
+    constexpr auto kBeyond = FastRunGraph::kCellBeyond;
     const std::span<const int> goals(graph.goalCells_.data(), size_t(graph.goalCount_));
     int head = 0;
     int tail = 0;
@@ -260,15 +255,6 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
     const int goal = graph.Goal();
     const uint32_t* bound = passages_.Ticks();
     const double tick = passages_.Tick();
-    using Runs = std::array<FastRunTimes::Steps, FastRunTimes::kMaxLevels>;
-    std::array<std::array<const Runs*, FastRunTimes::kMaxLevels>, 2> runsByKind{};
-    std::array<std::array<const FastRunTimes::Steps*, FastRunTimes::kMaxLevels>, 2> stopsByKind{};
-    for (size_t l = 0; l < size_t(levels); ++l) {
-        runsByKind[0][l] = &times_.orthoRun[l];
-        runsByKind[1][l] = &times_.diagRun[l];
-        stopsByKind[0][l] = &times_.orthoStop[l];
-        stopsByKind[1][l] = &times_.diagStop[l];
-    }
     const Turns* turnTable = &turns_[TurnIndex(graph.diagonals_, 0, 0)];
     double* best = best_.data();
     Move* moves = moves_.data();
@@ -327,9 +313,8 @@ std::optional<double> FastRunSearch::Search(Queue& queue, const FastRunGraph& gr
             __attribute__((always_inline)) {
             const Direction& direction = directions[size_t(heading)];
             const bool diagonal = heading % 2 != 0;
-            // Picked by index, not by a branch on the heading's kind.
-            const auto& runs = *runsByKind[size_t(diagonal)][size_t(level)];
-            const auto& stops = *stopsByKind[size_t(diagonal)][size_t(level)];
+            const auto& runs = *runsByKind_[size_t(diagonal)][size_t(level)];
+            const auto& stops = *stopsByKind_[size_t(diagonal)][size_t(level)];
             const int paddedStep = direction.paddedStep;
             const int slotStep = direction.slotStep;
             for (int k = 0; k < FastRunTimes::kMaxSteps; ++k) {

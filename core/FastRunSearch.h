@@ -87,10 +87,8 @@ private:
         int slotStep = 0;
     };
     static const std::array<Direction, 8>& Directions();
-    // Cells as the goal distance keeps them: with a margin of one cell all round, so that the
-    // cell beyond any side of a cell is one of them.
-    static constexpr int kCellPadSide = kGridSize + 2;
-    static constexpr int PaddedCell(int x, int y) { return (x + 1) * kCellPadSide + y + 1; }
+    static constexpr int kCellPadSide = FastRunGraph::kCellPadSide;
+    static constexpr int PaddedCell(int x, int y) { return FastRunGraph::PaddedCell(x, y); }
     // The cell a state's mouse is entering, by slot, as a padded cell.
     static const std::array<int16_t, kSlotCount>& CellsAhead();
 
@@ -110,6 +108,11 @@ private:
     std::optional<double> Search(Queue& queue, const FastRunGraph& graph);
 
     const FastRunTimes& times_;
+    // A straight's times by kind (1 diagonal) and the level it starts at: picked by index, not by
+    // a branch on the heading's kind.
+    using Runs = std::array<FastRunTimes::Steps, FastRunTimes::kMaxLevels>;
+    std::array<std::array<const Runs*, FastRunTimes::kMaxLevels>, 2> runsByKind_{};
+    std::array<std::array<const FastRunTimes::Steps*, FastRunTimes::kMaxLevels>, 2> stopsByKind_{};
     FastRunRelaxedEstimate turnAware_;
     FastRunPassageBound passages_;
     std::vector<Turns> turns_;

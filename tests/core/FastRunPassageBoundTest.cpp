@@ -11,7 +11,7 @@
 namespace varnok {
 namespace {
 
-constexpr int kCellPadSide = kGridSize + 2;
+constexpr int kCellPadSide = FastRunGraph::kCellPadSide;
 
 // Each cell's open sides as the bound takes them (bit 0 North, 1 South, 2 East, 3 West; a
 // margin of one cell all round), here with no part of the maze cut off.
@@ -21,7 +21,7 @@ std::array<uint8_t, kCellPadSide * kCellPadSide> SidesOf(const FastRunGraph& gra
         for (int y = 0; y < kGridSize; ++y) {
             const int cx = 2 * x + 1;
             const int cy = 2 * y + 1;
-            sides[size_t((x + 1) * kCellPadSide + y + 1)] =
+            sides[size_t(FastRunGraph::PaddedCell(x, y))] =
                 uint8_t(int(graph.Open({cx, cy + 1})) | int(graph.Open({cx, cy - 1})) << 1 |
                         int(graph.Open({cx + 1, cy})) << 2 | int(graph.Open({cx - 1, cy})) << 3);
         }
