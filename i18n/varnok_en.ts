@@ -1155,10 +1155,6 @@
         <translation>Save as GIF...</translation>
     </message>
     <message>
-        <source>この速さの走行をアニメーションGIFに保存する</source>
-        <translation>Save the run at this speed as an animated GIF</translation>
-    </message>
-    <message>
         <source>グラフをPNGで保存...</source>
         <translation>Save Chart as PNG...</translation>
     </message>
@@ -1189,6 +1185,18 @@
     <message>
         <source>画像ファイル「%1」を保存できません: %2。</source>
         <translation>Cannot save the image file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>走行をアニメーションGIFに保存する (実時間、または選んだスローモーション)</source>
+        <translation>Saves the run as an animated GIF (at real time, or in the slow motion chosen)</translation>
+    </message>
+    <message>
+        <source>GIFもスローモーションで</source>
+        <translation>GIF in slow motion too</translation>
+    </message>
+    <message>
+        <source>入れると GIF は再生の速さ (x0.5 など) で、外すと実時間で保存します</source>
+        <translation>Ticked, the GIF is saved at the playing speed (x0.5 and so on); unticked, at real time</translation>
     </message>
 </context>
 <context>
@@ -1597,8 +1605,20 @@ Crashes: %2</translation>
         <translation>Show map errors</translation>
     </message>
     <message>
-        <source>宣言した壁のうち本当はない壁を赤の破線、宣言しなかった本当の壁を橙でマウス内部情報に描く</source>
-        <translation>Draws in the mouse information window each declared wall that is not there as a red dashed line, and each true wall never declared in orange</translation>
+        <source>宣言したが本当はない壁</source>
+        <translation>Declared, but not in the maze</translation>
+    </message>
+    <message>
+        <source>問い合わせで分かったのに宣言しなかった壁</source>
+        <translation>Found by a wall question, never declared</translation>
+    </message>
+    <message>
+        <source>マウス内部情報に描く:
+宣言した壁のうち本当はない壁 (紫の×)
+壁の問い合わせで分かったのに宣言しなかった本当の壁 (橙の線)</source>
+        <translation>Draws over the mouse's info window:
+declared walls that are not in the maze (magenta ×)
+true walls a wall question found but the program never declared (orange line)</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +1967,6 @@ Crashes: %2</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>プログラムの次の命令を実行せずに待たせる (F5 で再開)</source>
-        <translation>Keep the program waiting before its next command (F5 continues)</translation>
-    </message>
-    <message>
         <source>続行</source>
         <translation>Continue</translation>
     </message>
@@ -1995,10 +2011,6 @@ Crashes: %2</translation>
         <translation>Resume</translation>
     </message>
     <message>
-        <source>マスは x,y で指定してください (x は 0〜%1、y は 0〜%2)</source>
-        <translation>Give the cell as x,y (x from 0 to %1, y from 0 to %2)</translation>
-    </message>
-    <message>
         <source>ここまで実行 %1</source>
         <translation>Run to %1</translation>
     </message>
@@ -2029,6 +2041,38 @@ Crashes: %2</translation>
     <message>
         <source>一時停止中: %1  %2</source>
         <translation>Paused: %1  %2</translation>
+    </message>
+    <message>
+        <source>プログラムの次の命令を実行せずに待たせる / 再開する</source>
+        <translation>Holds the program's next command, or lets the run go on</translation>
+    </message>
+    <message>
+        <source>走行は終わりました</source>
+        <translation>The run is over</translation>
+    </message>
+    <message>
+        <source>x は 0〜%1、y は 0〜%2</source>
+        <translation>x 0 to %1, y 0 to %2</translation>
+    </message>
+    <message>
+        <source>止めるマスを x,y で入力してください (%1)</source>
+        <translation>Type the cell to stop at as x,y (%1)</translation>
+    </message>
+    <message>
+        <source>「%1」は迷路の外です (%2)</source>
+        <translation>"%1" is outside the maze (%2)</translation>
+    </message>
+    <message>
+        <source>「%1」はマスの座標ではありません: x,y の形で入力してください (%2)</source>
+        <translation>"%1" is not a cell: type it as x,y (%2)</translation>
+    </message>
+    <message>
+        <source>実行中 (F5 で一時停止)</source>
+        <translation>Running (F5 pauses)</translation>
+    </message>
+    <message>
+        <source>(F5 で再開)</source>
+        <translation>(F5 continues)</translation>
     </message>
 </context>
 <context>
@@ -2594,10 +2638,6 @@ Compared %5 searches in %6 ms.</translation>
         <translation>Run...</translation>
     </message>
     <message>
-        <source>設定</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>迷路設定</source>
         <translation>Maze Settings...</translation>
     </message>
@@ -2668,6 +2708,10 @@ Compared %5 searches in %6 ms.</translation>
     <message>
         <source>迷路ライブラリ(&amp;L)...</source>
         <translation>Maze &amp;Library...</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
     </message>
 </context>
 <context>

@@ -109,30 +109,44 @@ bool EdgeWalled(const WallMap& trueMaze, const MouseMaze& maze, int32_t x, int32
            (trueMaze[static_cast<size_t>(CellIndex(nx, ny))] & Reversed(side)) != 0;
 }
 
-bool HalfStepBlocked(const WallMap& trueMaze, const MouseMaze& maze, LatticePoint from,
-                     MouseHeading heading) {
+HalfStepBarrier BarrierOf(LatticePoint from, MouseHeading heading) {
+    using Kind = HalfStepBarrier::Kind;
     const bool verticalEdge = from.x % 2 == 0;
     const bool horizontalEdge = from.y % 2 == 0;
     if (verticalEdge == horizontalEdge) {
         // A centre (a post is never a place; treat it as shut in).
-        if (verticalEdge || IsDiagonal(heading)) return true;
-        return EdgeWalled(trueMaze, maze, from.x / 2, from.y / 2, SideOf(heading));
+        if (verticalEdge || IsDiagonal(heading)) return {Kind::Post};
+        return {Kind::Wall, from.x / 2, from.y / 2, SideOf(heading)};
     }
     if (!IsDiagonal(heading)) {
         // Along the edge a post stands in the way; across it the way is open.
         const bool alongVertical = heading == MouseHeading::N || heading == MouseHeading::S;
-        return verticalEdge == alongVertical;
+        return {verticalEdge == alongVertical ? Kind::Post : Kind::None};
     }
     const int32_t dx = DeltaX(heading);
     const int32_t dy = DeltaY(heading);
     if (verticalEdge) {
         // Lands on the North or South edge of the cell East or West of this edge.
         const int32_t cellX = dx > 0 ? from.x / 2 : from.x / 2 - 1;
-        return EdgeWalled(trueMaze, maze, cellX, from.y / 2, dy > 0 ? North : South);
+        return {Kind::Wall, cellX, from.y / 2, dy > 0 ? North : South};
     }
     // Lands on the East or West edge of the cell North or South of this edge.
     const int32_t cellY = dy > 0 ? from.y / 2 : from.y / 2 - 1;
-    return EdgeWalled(trueMaze, maze, from.x / 2, cellY, dx > 0 ? East : West);
+    return {Kind::Wall, from.x / 2, cellY, dx > 0 ? East : West};
+}
+
+bool HalfStepBlocked(const WallMap& trueMaze, const MouseMaze& maze, LatticePoint from,
+                     MouseHeading heading) {
+    const HalfStepBarrier barrier = BarrierOf(from, heading);
+    switch (barrier.kind) {
+        case HalfStepBarrier::Kind::None:
+            return false;
+        case HalfStepBarrier::Kind::Post:
+            return true;
+        case HalfStepBarrier::Kind::Wall:
+            break;
+    }
+    return EdgeWalled(trueMaze, maze, barrier.x, barrier.y, barrier.side);
 }
 
 int64_t OpenHalfSteps(const WallMap& trueMaze, const MouseMaze& maze, LatticePoint from,

@@ -76,6 +76,17 @@ std::optional<int32_t> CellEntered(LatticePoint from, MouseHeading heading);
 // given size: recorded by either cell beside it, or on or beyond the frame.
 bool EdgeWalled(const WallMap& trueMaze, const MouseMaze& maze, int32_t x, int32_t y, uint8_t side);
 
+// What may stand in the way of one half step: nothing (across an edge), a post, or the wall on
+// `side` of cell (x, y), which blocks the step when it is there.
+struct HalfStepBarrier {
+    enum class Kind : uint8_t { None, Post, Wall };
+    Kind kind = Kind::None;
+    int32_t x = 0;
+    int32_t y = 0;
+    uint8_t side = North;
+};
+HalfStepBarrier BarrierOf(LatticePoint from, MouseHeading heading);
+
 // Whether one half step from `from` along `heading` is blocked.
 bool HalfStepBlocked(const WallMap& trueMaze, const MouseMaze& maze, LatticePoint from,
                      MouseHeading heading);

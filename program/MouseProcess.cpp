@@ -1,5 +1,6 @@
 #include "MouseProcess.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -72,7 +73,8 @@ std::string ProcessExit::Describe() const {
 }
 
 std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& argv,
-                                               const std::string& folder, Mode mode) {
+                                               const std::string& folder, Mode mode,
+                                               const std::vector<std::string>& extraEnvironment) {
     if (pid_ > 0) return UiText("MouseProcess", "プログラムはもう起動しています");
     if (argv.empty() || argv.front().empty()) {
         return UiText("MouseProcess", "プログラムが指定されていません");
@@ -136,9 +138,20 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     // the process group.
     ProcessTree::AdoptOrphans();
     const std::string tagPrefix = std::string(ProcessTree::kTagName) + "=";
+    const auto replaced = [&](std::string_view entry) {
+        if (entry.starts_with(tagPrefix)) return true;
+        return std::any_of(
+            extraEnvironment.begin(), extraEnvironment.end(), [&](const std::string& extra) {
+                const size_t name = extra.find('=') + 1;
+                return entry.substr(0, name) == std::string_view(extra).substr(0, name);
+            });
+    };
     std::vector<char*> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!std::string_view(*entry).starts_with(tagPrefix)) environment.push_back(*entry);
+        if (!replaced(*entry)) environment.push_back(*entry);
+    }
+    for (const std::string& extra : extraEnvironment) {
+        environment.push_back(const_cast<char*>(extra.c_str()));
     }
     environment.push_back(const_cast<char*>(tree_.TagEntry().c_str()));
     environment.push_back(nullptr);

@@ -49,11 +49,13 @@ public:
     MouseProcess& operator=(const MouseProcess&) = delete;
 
     // Starts argv[0] (looked up in PATH when it has no slash, else taken relative to folder) with
-    // the caller's environment plus the tag of its process tree, in folder (empty: the current
-    // one). nullopt once it runs, else why it could not start. A process object starts one
-    // program.
+    // the caller's environment plus the tag of its process tree and the "NAME=value" entries of
+    // extraEnvironment (which replace the caller's of the same names), in folder (empty: the
+    // current one). nullopt once it runs, else why it could not start. A process object starts
+    // one program.
     std::optional<std::string> Start(const std::vector<std::string>& argv,
-                                     const std::string& folder, Mode mode = Mode::Mouse);
+                                     const std::string& folder, Mode mode = Mode::Mouse,
+                                     const std::vector<std::string>& extraEnvironment = {});
 
     // Called with each descriptor of ours just before it is closed (also when a read finds the
     // end), so that whatever watches it lets go first and never watches a closed or reused

@@ -284,7 +284,17 @@ MouseReply MouseProtocol::WallQuery(std::string_view line,
     if (halfSteps.tooLarge) LogTooLarge(line);
     const int64_t limit = std::min(halfSteps.value, kBeyondTheMaze);
     const MouseHeading way = Turned(heading_, eighths);
-    return {Bool(OpenHalfSteps(trueMaze, maze_, position_, way, limit) < limit)};
+    const int64_t open = OpenHalfSteps(trueMaze, maze_, position_, way, limit);
+    if (open == limit) return {Bool(false)};
+    // What the answer told the program: the first wall met (a post or the frame tells nothing
+    // about the map's edges).
+    LatticePoint at = position_;
+    for (int64_t step = 0; step < open; ++step) at = HalfStep(at, way);
+    const HalfStepBarrier barrier = BarrierOf(at, way);
+    if (barrier.kind == HalfStepBarrier::Kind::Wall) {
+        wallLedger_.WallRevealed(maze_, barrier.x, barrier.y, barrier.side, stats_.commands);
+    }
+    return {Bool(true)};
 }
 
 MouseReply MouseProtocol::Move(std::string_view line, const std::vector<std::string_view>& words,

@@ -99,6 +99,7 @@ void MouseRunHistory::Begin(const WallMap& trueMaze, const MouseProtocol& protoc
     texts_.clear();
     visited_.clear();
     diagonals_.clear();
+    ledger_ = protocol.WallLedger();
     last_ = MouseRunState{};
     last_.step = 0;
     last_.position = protocol.Position();
@@ -176,6 +177,8 @@ void MouseRunHistory::Add(std::string_view line, const MouseReply& reply,
     step.diagonalsEnd = static_cast<uint32_t>(diagonals_.size());
     step.outputEnd = outputLines;
     steps_.push_back(step);
+    // Its records only ever grow by one command's: a copy now and then keeps every step's.
+    if (protocol.WallLedger().Version() != ledger_.Version()) ledger_ = protocol.WallLedger();
 
     last_.step = StepCount();
     last_.position = step.position;

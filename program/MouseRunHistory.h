@@ -99,6 +99,10 @@ public:
     // The output lines [first, end) of step: those StepOfOutputLine gives step for.
     std::pair<uint64_t, uint64_t> OutputLinesOf(int step) const;
 
+    // When the program declared and revealed each wall, by command number (a step's number):
+    // judged as of a step, it gives the map errors of that step.
+    const MouseWallLedger& WallLedger() const { return ledger_; }
+
     // Brings state to step (clamped to 0..StepCount()): forward from where it stands, or from the
     // nearest checkpoint before step.
     void Seek(MouseRunState& state, int step) const;
@@ -122,7 +126,8 @@ private:
     std::vector<Change<std::string>> texts_;
     std::vector<Change<uint8_t>> visited_;
     std::vector<Change<uint8_t>> diagonals_;
-    MouseRunState last_;  // the state after the newest step
+    MouseWallLedger ledger_;  // the protocol's, copied whenever it changed
+    MouseRunState last_;      // the state after the newest step
     std::vector<MouseRunState> checkpoints_;
     size_t changesSinceCheckpoint_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "MouseCommandLine.h"
+#include "MouseMazeEnvironment.h"
 #include "core/UiText.h"
 
 namespace varnok {
@@ -24,7 +25,8 @@ std::optional<std::string> MouseSession::Start(const MouseProgram& program) {
         const auto& argv = std::get<std::vector<std::string>>(split);
         failure = argv.empty() ? std::optional<std::string>(
                                      UiText("MouseSession", "プログラムが指定されていません"))
-                               : process_.Start(argv, program.folder, MouseProcess::Mode::Mouse);
+                               : process_.Start(argv, program.folder, MouseProcess::Mode::Mouse,
+                                                MouseMazeEnvironment(protocol_.Maze()));
     }
     if (failure) {
         outputEnded_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace varnok {
 
@@ -83,9 +84,8 @@ std::optional<int32_t> Coordinate(std::string_view text) {
     return value;
 }
 
-}  // namespace
-
-std::optional<int32_t> ParseCellText(std::string_view text, int32_t width, int32_t height) {
+// The two numbers of "x,y" (blanks and one pair of parentheses allowed), wherever they lie.
+std::optional<std::pair<int32_t, int32_t>> TypedPair(std::string_view text) {
     text = Trimmed(text);
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
         text = text.substr(1, text.size() - 2);
@@ -94,8 +94,22 @@ std::optional<int32_t> ParseCellText(std::string_view text, int32_t width, int32
     if (comma == std::string_view::npos) return std::nullopt;
     const auto x = Coordinate(text.substr(0, comma));
     const auto y = Coordinate(text.substr(comma + 1));
-    if (!x || !y || *x < 0 || *y < 0 || *x >= width || *y >= height) return std::nullopt;
-    return CellIndex(*x, *y);
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseCellText(std::string_view text, int32_t width, int32_t height) {
+    const auto pair = TypedPair(text);
+    if (!pair) return std::nullopt;
+    const auto [x, y] = *pair;
+    if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
+    return CellIndex(x, y);
+}
+
+CellTextFault CellTextFaultOf(std::string_view text) {
+    return TypedPair(text) ? CellTextFault::Outside : CellTextFault::NotACell;
 }
 
 }  // namespace varnok

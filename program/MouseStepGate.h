@@ -70,5 +70,8 @@ std::vector<int32_t> CellsEntered(LatticePoint from, MouseHeading heading, const
 // A cell typed by the user, "x,y" (blanks and one pair of parentheses allowed), inside a maze of
 // width x height cells; nullopt for anything else.
 std::optional<int32_t> ParseCellText(std::string_view text, int32_t width, int32_t height);
+// Why ParseCellText refused text: not two whole numbers x,y at all, or a cell outside the maze.
+enum class CellTextFault : uint8_t { NotACell, Outside };
+CellTextFault CellTextFaultOf(std::string_view text);
 
 }  // namespace varnok

@@ -12,16 +12,33 @@ std::optional<MouseEdge> InnerEdge(const MouseMaze& maze, int32_t x, int32_t y, 
 
 void MouseWallLedger::WallSet(const MouseMaze& maze, const WallMap& trueMaze, int32_t x, int32_t y,
                               uint8_t side, int64_t step) {
-    anyWallSet_ = true;
+    if (firstWallSet_ == kNever) {
+        firstWallSet_ = step;
+        ++version_;
+    }
     const std::optional<MouseEdge> edge = InnerEdge(maze, x, y, side);
     if (!edge || EdgeWalled(trueMaze, maze, x, y, side)) return;
     int64_t& first = firstFalse_[Index(*edge)];
-    if (first == kNever) first = step;
+    if (first == kNever) {
+        first = step;
+        ++version_;
+    }
 }
 
-std::optional<int64_t> MouseWallLedger::FirstFalseStep(MouseEdge edge) const {
+void MouseWallLedger::WallRevealed(const MouseMaze& maze, int32_t x, int32_t y, uint8_t side,
+                                   int64_t step) {
+    const std::optional<MouseEdge> edge = InnerEdge(maze, x, y, side);
+    if (!edge) return;
+    int64_t& first = firstRevealed_[Index(*edge)];
+    if (first == kNever) {
+        first = step;
+        ++version_;
+    }
+}
+
+std::optional<int64_t> MouseWallLedger::FirstFalseStep(MouseEdge edge, int64_t asOf) const {
     const int64_t first = firstFalse_[Index(edge)];
-    if (first == kNever) return std::nullopt;
+    if (first == kNever || first > asOf) return std::nullopt;
     return first;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// When a program first declared a wall that is not in the true maze, edge by edge, and whether
-// it declared any wall at all: what the map errors' first step is judged from. Fed by
-// MouseProtocol with every setWall it executes.
+// When a program first did what its map is judged by, edge by edge: the first command after
+// which it declared a wall the true maze lacks, and the first wall question whose `true` answer
+// met the edge's wall (what the program could know). Also when it first declared any wall at
+// all. Every record is a command number, so the judgement can be taken as of any command: the
+// replay judges the map it shows. Fed by MouseProtocol with every setWall and wall question.
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "MouseLattice.h"
@@ -24,27 +27,45 @@ std::optional<MouseEdge> InnerEdge(const MouseMaze& maze, int32_t x, int32_t y, 
 
 class MouseWallLedger {
 public:
+    // Commands are numbered from 1; a judgement "as of" a command counts what it did.
+    static constexpr int64_t kLastCommand = std::numeric_limits<int64_t>::max();
+
     // A setWall of the side of cell (x, y) by the command numbered step, while the true maze is
     // trueMaze.
     void WallSet(const MouseMaze& maze, const WallMap& trueMaze, int32_t x, int32_t y, uint8_t side,
                  int64_t step);
+    // A wall question of the command numbered step met the wall on side of cell (x, y) first.
+    void WallRevealed(const MouseMaze& maze, int32_t x, int32_t y, uint8_t side, int64_t step);
 
-    bool AnyWallSet() const { return anyWallSet_; }
+    bool AnyWallSet(int64_t asOf = kLastCommand) const {
+        return firstWallSet_ != kNever && firstWallSet_ <= asOf;
+    }
     // The first command after which the edge held a declared wall the true maze lacks.
-    std::optional<int64_t> FirstFalseStep(MouseEdge edge) const;
+    std::optional<int64_t> FirstFalseStep(MouseEdge edge, int64_t asOf = kLastCommand) const;
+    // Whether a wall question had met the edge's wall by command asOf.
+    bool Revealed(MouseEdge edge, int64_t asOf = kLastCommand) const {
+        const int64_t first = firstRevealed_[Index(edge)];
+        return first != kNever && first <= asOf;
+    }
+    // Grows with every record that changes the ledger: a copy with the same version is the same.
+    uint64_t Version() const { return version_; }
 
 private:
     static size_t Index(MouseEdge edge) {
         return static_cast<size_t>(edge.cell) * 2 + (edge.side == East ? 1 : 0);
     }
     static constexpr int64_t kNever = -1;
-
-    bool anyWallSet_ = false;
-    std::array<int64_t, 2 * kCellCount> firstFalse_ = [] {
-        std::array<int64_t, 2 * kCellCount> steps{};
+    using EdgeSteps = std::array<int64_t, 2 * kCellCount>;
+    static EdgeSteps NeverSteps() {
+        EdgeSteps steps{};
         steps.fill(kNever);
         return steps;
-    }();
+    }
+
+    int64_t firstWallSet_ = kNever;
+    uint64_t version_ = 0;
+    EdgeSteps firstFalse_ = NeverSteps();
+    EdgeSteps firstRevealed_ = NeverSteps();
 };
 
 }  // namespace varnok

@@ -1,10 +1,11 @@
 // Diagonal mouse for the stdin/stdout mouse protocol. It searches like the flood-fill mouse (to
-// a centre cell the simulator counts as a goal, then back to the start), then runs fast there and
+// a goal cell the simulator counts as reached: VARNOK_GOALS or the centre; then back to the start), then runs fast there and
 // back over the walls it has seen, cutting every corner of the route with 45-degree turns and
 // diagonal half steps: a staircase becomes one straight diagonal line.
 // Build: g++ -std=c++20 -O2 diagonal.cpp -o mouse-diagonal
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,23 @@ struct Mouse {
     }
 };
 
+// The goal cells: those Varnok names in VARNOK_GOALS ("7,7 7,8 8,7 8,8"), else the centre (2
+// cells across an even size, 1 across an odd size).
+std::vector<int> goalCells(int width, int height) {
+    std::vector<int> goals;
+    if (const char* named = std::getenv("VARNOK_GOALS")) {
+        std::istringstream in(named);
+        int x = 0, y = 0;
+        char comma = 0;
+        while (in >> x >> comma >> y && comma == ',')
+            if (x >= 0 && y >= 0 && x < width && y < height) goals.push_back(x + y * width);
+    }
+    if (!goals.empty()) return goals;
+    for (int gx = (width - 1) / 2; gx <= width / 2; ++gx)
+        for (int gy = (height - 1) / 2; gy <= height / 2; ++gy) goals.push_back(gx + gy * width);
+    return goals;
+}
+
 }  // namespace
 
 int main() {
@@ -151,17 +169,15 @@ int main() {
     const long height = std::strtol(ask("mazeHeight").c_str(), nullptr, 10);
     if (width < 1 || height < 1 || width > 1000 || height > 1000) fail("bad maze size");
     Mouse mouse(width, height);
-    std::vector<int> centre;  // 2 cells across an even size, 1 across an odd size
-    for (int gx = (width - 1) / 2; gx <= width / 2; ++gx)
-        for (int gy = (height - 1) / 2; gy <= height / 2; ++gy) centre.push_back(gx + gy * width);
-    // On to the next centre cell until the simulator's best run says a goal was reached.
+    std::vector<int> unchecked = goalCells(width, height);
+    // On to the next goal cell until the simulator's best run says a goal was reached.
     int goal = -1;
-    while (goal < 0 && !centre.empty()) {
-        mouse.search(centre);
-        std::erase(centre, mouse.here);
+    while (goal < 0 && !unchecked.empty()) {
+        mouse.search(unchecked);
+        std::erase(unchecked, mouse.here);
         if (ask("getStat best-run-distance") != "-1") goal = mouse.here;
     }
-    if (goal < 0) fail("no centre cell is a goal");
+    if (goal < 0) fail("no goal cell is a goal");
     send("setColor" + mouse.at(goal) + " G");
     mouse.search({0});
     std::cerr << "diagonal: searched; fast run to" << mouse.at(goal) << " and back" << std::endl;

@@ -1,12 +1,13 @@
 // Flood-fill mouse for the stdin/stdout mouse protocol. It maps the walls it senses and steps to
 // the open neighbour with the fewest steps to the target (unsensed walls count as open, straight
-// on wins ties): start to centre (on through the centre cells until the simulator says a goal
-// was reached), back to start, then one best run over sensed edges only, each straight as one
+// on wins ties): start to the goal cells (on through them until the simulator says a goal was
+// reached; the cells of VARNOK_GOALS, else the centre), back to start, then one best run over sensed edges only, each straight as one
 // "moveForward N". With --wrong-side it has the classic bug planted: it shows a wall on its right
 // as one on its left (its own map stays right, so it still finds its way), for Varnok's map
 // errors to find. Build: g++ -std=c++20 -O2 flood_fill.cpp -o mouse-flood-fill
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,23 @@ struct Mouse {
     }
 };
 
+// The goal cells: those Varnok names in VARNOK_GOALS ("7,7 7,8 8,7 8,8"), else the centre (2
+// cells across an even size, 1 across an odd size).
+std::vector<int> goalCells(int width, int height) {
+    std::vector<int> goals;
+    if (const char* named = std::getenv("VARNOK_GOALS")) {
+        std::istringstream in(named);
+        int x = 0, y = 0;
+        char comma = 0;
+        while (in >> x >> comma >> y && comma == ',')
+            if (x >= 0 && y >= 0 && x < width && y < height) goals.push_back(x + y * width);
+    }
+    if (!goals.empty()) return goals;
+    for (int gx = (width - 1) / 2; gx <= width / 2; ++gx)
+        for (int gy = (height - 1) / 2; gy <= height / 2; ++gy) goals.push_back(gx + gy * width);
+    return goals;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,17 +166,13 @@ int main(int argc, char** argv) {
     const long height = std::strtol(ask("mazeHeight").c_str(), nullptr, 10);
     if (width < 1 || height < 1 || width > 1000 || height > 1000) fail("bad maze size");
     Mouse mouse(width, height);
-    std::vector<int> goal;  // the centre: 2 cells across an even size, 1 across an odd size
-    for (int gx = (width - 1) / 2; gx <= width / 2; ++gx)
-        for (int gy = (height - 1) / 2; gy <= height / 2; ++gy) {
-            goal.push_back(gx + gy * width);
-            send("setColor" + mouse.at(goal.back()) + " G");
-        }
-    // The simulator's goal may be any of the centre cells (or fewer of them): visit them until
-    // it says a goal was reached, then run back and make the best run to that cell.
+    const std::vector<int> goal = goalCells(width, height);
+    for (const int cell : goal) send("setColor" + mouse.at(cell) + " G");
+    // The simulator's goal may be any of these cells (or fewer of them): visit them until it
+    // says a goal was reached, then run back and make the best run to that cell.
     std::vector<int> unchecked = goal;
-    while (!mouse.search(unchecked, "a centre cell", &unchecked))
-        if (unchecked.empty()) fail("no centre cell is a goal of the simulator");
+    while (!mouse.search(unchecked, "a goal cell", &unchecked))
+        if (unchecked.empty()) fail("no goal cell is a goal of the simulator");
     const int reached = mouse.here;
     std::cerr << "flood-fill: reached the goal at" << mouse.at(reached) << std::endl;
     mouse.search({0}, "the start");

@@ -4,6 +4,7 @@ the open neighbour with the fewest steps to the target (unsensed walls count as 
 wins ties): start to centre (on through the centre cells until the simulator says a goal was
 reached), back to start, then one best run over sensed edges only, each straight as one
 "moveForward N". Debug prints go to stderr."""
+import os
 import sys
 
 SIDES = "nesw"  # sides and headings 0..3: north, east, south, west
@@ -137,23 +138,33 @@ class Mouse:
             self.forward(cells)
 
 
+def goal_cells(width, height):
+    """The cells Varnok names in VARNOK_GOALS ("7,7 7,8 8,7 8,8"), else the centre: two cells
+    across an even size, the middle one across an odd size."""
+    named = []
+    for pair in os.environ.get("VARNOK_GOALS", "").split():
+        x, _, y = pair.partition(",")
+        if x.isdigit() and y.isdigit() and int(x) < width and int(y) < height:
+            named.append((int(x), int(y)))
+    return named or [(x, y) for x in range((width - 1) // 2, width // 2 + 1)
+                     for y in range((height - 1) // 2, height // 2 + 1)]
+
+
 def main():
     sizes = ask("mazeWidth"), ask("mazeHeight")
     if not all(size.isdigit() and 0 < int(size) <= 1000 for size in sizes):
         fail(f"bad maze size {sizes}")
     width, height = int(sizes[0]), int(sizes[1])
     mouse = Mouse(width, height)
-    # The centre: two cells across an even size, the middle one across an odd size.
-    goal = [(x, y) for x in range((width - 1) // 2, width // 2 + 1)
-            for y in range((height - 1) // 2, height // 2 + 1)]
+    goal = goal_cells(width, height)
     for x, y in goal:
         send(f"setColor {x} {y} G")
-    # The simulator's goal may be any of the centre cells (or fewer of them): visit them until it
+    # The simulator's goal may be any of these cells (or fewer of them): visit them until it
     # says a goal was reached, then run back and make the best run to that cell.
     unchecked = list(goal)
-    while not mouse.search(unchecked, "a centre cell", unchecked):
+    while not mouse.search(unchecked, "a goal cell", unchecked):
         if not unchecked:
-            fail("no centre cell is a goal of the simulator")
+            fail("no goal cell is a goal of the simulator")
     reached = (mouse.x, mouse.y)
     print(f"flood-fill: reached the goal at {reached[0]} {reached[1]}", file=sys.stderr)
     mouse.search([(0, 0)], "the start")

@@ -1,13 +1,14 @@
 // Left-hand wall follower for the stdin/stdout mouse protocol.
 //
-// It keeps a hand on the left wall until it enters a centre cell that the simulator counts as a
-// goal (getStat best-run-distance answers something else than -1), then exits 0.
+// It keeps a hand on the left wall until it enters a goal cell (VARNOK_GOALS, else the centre)
+// that the simulator counts as a goal (getStat best-run-distance answers something else than -1), then exits 0.
 // A wall follower never finds a goal that stands on an island of walls, so it gives up after
 // 4 x width x height moves. Commands go to stdout, answers come from stdin, debug prints to stderr.
 //
 // Build: g++ -std=c++20 -O2 left_hand.cpp -o mouse-left-hand
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -43,9 +44,21 @@ int askInt(const std::string& command) {
     return static_cast<int>(value);
 }
 
-// The centre: two cells across an even size, the middle one across an odd size.
-bool isCentre(int pos, int size) {
-    return pos == size / 2 || (size % 2 == 0 && pos == size / 2 - 1);
+// Whether (x, y) is a goal cell: one Varnok names in VARNOK_GOALS ("7,7 7,8 8,7 8,8"), else one
+// of the centre (two cells across an even size, the middle one across an odd size).
+bool isGoalCell(int x, int y, int width, int height) {
+    if (const char* named = std::getenv("VARNOK_GOALS"); named != nullptr && *named != '\0') {
+        std::istringstream in(named);
+        int gx = 0, gy = 0;
+        char comma = 0;
+        while (in >> gx >> comma >> gy)
+            if (comma == ',' && gx == x && gy == y) return true;
+        return false;
+    }
+    const auto centre = [](int pos, int size) {
+        return pos == size / 2 || (size % 2 == 0 && pos == size / 2 - 1);
+    };
+    return centre(x, width) && centre(y, height);
 }
 
 }  // namespace
@@ -56,11 +69,10 @@ int main() {
     const long limit = 4L * width * height;
     int x = 0, y = 0, heading = 0;
 
-    // In a centre cell it asks whether the simulator counts a goal as reached (its best run has a
-    // distance), so that any goal among the centre cells will do.
+    // In a goal cell it asks whether the simulator counts a goal as reached (its best run has a
+    // distance), so that any of the cells will do.
     const auto atGoal = [&] {
-        return isCentre(x, width) && isCentre(y, height) &&
-               ask("getStat best-run-distance") != "-1";
+        return isGoalCell(x, y, width, height) && ask("getStat best-run-distance") != "-1";
     };
     for (long moves = 0; !atGoal(); ++moves) {
         if (moves == limit) fail("no goal after " + std::to_string(limit) + " moves, giving up");

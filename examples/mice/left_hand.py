@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Left-hand wall follower for the stdin/stdout mouse protocol.
 
-It keeps a hand on the left wall until it enters a centre cell that the simulator counts as a
-goal (getStat best-run-distance answers something else than -1), then exits 0.
+It keeps a hand on the left wall until it enters a goal cell (VARNOK_GOALS, else the centre)
+that the simulator counts as a goal (getStat best-run-distance answers something else than -1), then exits 0.
 A wall follower never finds a goal that stands on an island of walls, so it gives up after
 4 x width x height moves. Commands go to stdout, answers come from stdin, debug prints to stderr.
 """
+import os
 import sys
 
 # Headings: 0 north, 1 east, 2 south, 3 west; (0, 0) is the start cell in the South-West.
@@ -34,9 +35,13 @@ def ask_size(command):
     return int(answer)
 
 
-def is_centre(pos, size):
-    """Two cells across an even size, the middle one across an odd size."""
-    return pos in ((size - 1) // 2, size // 2)
+def is_goal_cell(x, y, width, height):
+    """One of the cells Varnok names in VARNOK_GOALS ("7,7 7,8 8,7 8,8"), else one of the
+    centre: two cells across an even size, the middle one across an odd size."""
+    named = os.environ.get("VARNOK_GOALS", "").split()
+    if named:
+        return f"{x},{y}" in named
+    return x in ((width - 1) // 2, width // 2) and y in ((height - 1) // 2, height // 2)
 
 
 def main():
@@ -45,10 +50,9 @@ def main():
     x = y = heading = moves = 0
 
     def at_goal():
-        """In a centre cell, whether the simulator counts a goal as reached (its best run has a
-        distance), so that any goal among the centre cells will do."""
-        return (is_centre(x, width) and is_centre(y, height)
-                and ask("getStat best-run-distance") != "-1")
+        """In a goal cell, whether the simulator counts a goal as reached (its best run has a
+        distance), so that any of the cells will do."""
+        return is_goal_cell(x, y, width, height) and ask("getStat best-run-distance") != "-1"
 
     while not at_goal():
         if moves == limit:

@@ -49,18 +49,34 @@ std::string Figure(const MouseRunReport& report, const std::string& name) {
 }
 
 TEST(MouseMapErrors, AWallOnTheWrongSideAndAForgottenOneAreFoundEdgeByEdge) {
-    // Step 2 writes the start cell's East wall as North; after the move (step 3) the wall East
-    // of (0,1) is never written. The frame (step 1) is not judged.
-    const MouseRunReport report =
-        RunScript({"setWall 0 0 w", "setWall 0 0 n", "?moveForward", "setWall 0 1 w"});
+    // Step 1 finds the start cell's East wall, step 3 writes it as North; after the move the
+    // wall East of (0,1), found by step 6, is never written. The frame (step 2) is not judged.
+    const MouseRunReport report = RunScript({"?wallRight", "setWall 0 0 w", "setWall 0 0 n",
+                                             "?moveForward", "setWall 0 1 w", "?wallRight"});
     ASSERT_EQ(report.endedBy, MouseRunEnd::Exit);
     ASSERT_TRUE(report.mapErrors);
     EXPECT_EQ(report.mapErrors->falseWalls, (std::vector<MouseEdge>{{CellIndex(0, 0), North}}));
     EXPECT_EQ(report.mapErrors->missedWalls,
               (std::vector<MouseEdge>{{CellIndex(0, 0), East}, {CellIndex(0, 1), East}}));
-    EXPECT_EQ(report.mapErrors->firstStep, 2);
+    EXPECT_EQ(report.mapErrors->firstStep, 3);
     EXPECT_EQ(Figure(report, "map_errors"), "3");
-    EXPECT_EQ(Figure(report, "map_errors_first_step"), "2");
+    EXPECT_EQ(Figure(report, "map_errors_first_step"), "3");
+}
+
+TEST(MouseMapErrors, OnlyAWallAQuestionMetFirstCanBeMissed) {
+    // A correct mapper that passes (0,1) without asking about its East wall has nothing wrong;
+    // one that asks about it (facing East, three half steps ahead: the first wall met) and
+    // does not declare it has missed it. A question that meets only the frame reveals nothing.
+    const MouseRunReport passing =
+        RunScript({"?wallRight", "setWall 0 0 e", "?moveForward", "?moveForward"});
+    ASSERT_TRUE(passing.mapErrors);
+    EXPECT_EQ(passing.mapErrors->Count(), 0u);
+
+    const MouseRunReport looking =
+        RunScript({"setWall 0 0 w", "?wallFront 9", "?moveForward", "?turnRight", "?wallFront 3"});
+    ASSERT_TRUE(looking.mapErrors);
+    EXPECT_EQ(looking.mapErrors->missedWalls, (std::vector<MouseEdge>{{CellIndex(0, 1), East}}));
+    EXPECT_TRUE(looking.mapErrors->falseWalls.empty());
 }
 
 TEST(MouseMapErrors, AFalseWallClearedLaterStillGivesTheFirstStep) {

@@ -131,6 +131,20 @@ TEST(MouseRun, RunsInTheWorkingFolderWithTheUsersEnvironment) {
     EXPECT_TRUE(
         Contains(env.log, "未知のコマンドを無視しました (応答なし): 「VARNOK_MOUSE_TEST=x y」"))
         << Joined(env.log);
+    // The maze the protocol cannot describe, each goal cell once; a caller's own goals give way.
+    ::setenv("VARNOK_GOALS", "stale", 1);
+    const std::array<int32_t, 4> twoGoals{CellIndex(2, 1), CellIndex(2, 2), CellIndex(2, 1),
+                                          CellIndex(2, 2)};
+    const MouseRunReport maze =
+        RunMouseHeadless(SetupFor(OpenMaze(3, 4), twoGoals), Program({"env"}), Limits(10));
+    for (const char* entry :
+         {"VARNOK_GOALS=2,1 2,2", "VARNOK_MAZE_WIDTH=3", "VARNOK_MAZE_HEIGHT=4"}) {
+        EXPECT_TRUE(Contains(
+            maze.log, std::string("未知のコマンドを無視しました (応答なし): 「") + entry + "」"))
+            << entry << Joined(maze.log);
+    }
+    EXPECT_FALSE(Contains(maze.log, "VARNOK_GOALS=stale")) << Joined(maze.log);
+    ::unsetenv("VARNOK_GOALS");
 }
 
 struct BadCase {

@@ -174,6 +174,14 @@ TEST_P(CellText, ParsesInsideTheMazeOnly) {
     EXPECT_EQ(ParseCellText(GetParam().text, 16, 8), GetParam().cell);
 }
 
+TEST(CellTextFault, SaysWhetherATextIsNoCellOrOneOutside) {
+    EXPECT_EQ(CellTextFaultOf("99,99"), CellTextFault::Outside);
+    EXPECT_EQ(CellTextFaultOf("-1,0"), CellTextFault::Outside);
+    EXPECT_EQ(CellTextFaultOf("abc"), CellTextFault::NotACell);
+    EXPECT_EQ(CellTextFaultOf("3,x"), CellTextFault::NotACell);
+    EXPECT_EQ(CellTextFaultOf(""), CellTextFault::NotACell);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, CellText,
                          ::testing::Values(CellTextCase{"Plain", "3,5", CellIndex(3, 5)},
                                            CellTextCase{"Blanks", "  3 , 5 ", CellIndex(3, 5)},

@@ -788,7 +788,8 @@ void PrintTo(const ExampleCase& c, std::ostream* out) {
 class VarnokRunExample : public VarnokRun, public ::testing::WithParamInterface<ExampleCase> {};
 
 // The example mice reach the goal whichever centre cell the settings make it: they go on through
-// the centre cells until the simulator says a goal was reached. A perfect maze, so that the wall
+// the centre cells until the simulator says a goal was reached; a goal elsewhere they learn from
+// their environment. A perfect maze, so that the wall
 // follower gets everywhere too.
 TEST_P(VarnokRunExample, ReachesAnyCentreGoal) {
     if (GetParam().python && std::system("python3 -c '' 2>/dev/null") != 0) {
@@ -812,6 +813,13 @@ TEST_P(VarnokRunExample, ReachesAnyCentreGoal) {
     EXPECT_NE(centre.out.find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
               std::string::npos)
         << centre.out << centre.err;
+    // A goal away from the centre, as some contest mazes have: told in VARNOK_GOALS.
+    const ToolResult corner = Run({"--size", "16x16", "--goal", "14,1", "--goal", "15,1", "--json",
+                                   "--mouse", GetParam().mouse, small});
+    EXPECT_EQ(corner.status, 0) << corner.err;
+    EXPECT_NE(corner.out.find("\"result\":\"goal_reached\",\"ended_by\":\"exit\""),
+              std::string::npos)
+        << corner.out << corner.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "ui/fastrun/FastRunPlayer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include "ui/fastrun/FastRunGifExport.h"
 #include "ui/fastrun/FastRunMouseOverlay.h"
 #include "ui/fastrun/FastRunSpeedChart.h"
+#include "ui/maze/Canvas.h"
+#include "ui/maze/MazeDrawing.h"
 #include "ui/maze/MazePicture.h"
 #include "ui/maze/TMDIChild.h"
 #include "ui/run/FastRouteDrawing.h"
@@ -68,7 +71,12 @@ FastRunPlayer::FastRunPlayer(TMainForm& mainForm, TMDIChild& maze, const FastRun
     Chart->SetMotion(motion_);
     GifButton = new QPushButton(tr("GIFで保存..."), this);
     GifButton->setObjectName(QStringLiteral("GifButton"));
-    GifButton->setToolTip(tr("この速さの走行をアニメーションGIFに保存する"));
+    GifButton->setToolTip(
+        tr("走行をアニメーションGIFに保存する (実時間、または選んだスローモーション)"));
+    GifSlowBox = new QCheckBox(tr("GIFもスローモーションで"), this);
+    GifSlowBox->setObjectName(QStringLiteral("GifSlowBox"));
+    GifSlowBox->setToolTip(
+        tr("入れると GIF は再生の速さ (x0.5 など) で、外すと実時間で保存します"));
     PngButton = new QPushButton(tr("グラフをPNGで保存..."), this);
     PngButton->setObjectName(QStringLiteral("PngButton"));
     SvgButton = new QPushButton(tr("グラフをSVGで保存..."), this);
@@ -82,6 +90,7 @@ FastRunPlayer::FastRunPlayer(TMainForm& mainForm, TMDIChild& maze, const FastRun
     controls->addWidget(Slider, 1);
     auto* saves = new QHBoxLayout;
     saves->addStretch(1);
+    saves->addWidget(GifSlowBox);
     saves->addWidget(GifButton);
     saves->addWidget(PngButton);
     saves->addWidget(SvgButton);
@@ -177,9 +186,16 @@ void FastRunPlayer::Tick() {
 std::optional<QString> FastRunPlayer::SaveGif(const QString& path) {
     if (maze_ == nullptr) return tr("迷路ウインドが閉じられています");
     FastRunGifOptions options;
-    options.slowMotion = SlowMotion();
-    // The maze as it is shown, without the mouse: the frames draw their own.
-    return WriteFastRunGif(maze_->Image1->image(), motion_, profile_.pitch, path, options);
+    options.slowMotion = GifSlowBox->isChecked() ? SlowMotion() : 1.0;
+    // The maze and the route drawn afresh: the window's picture may hold the mouse of a run or
+    // of its replay, which would stand still beside the one the frames draw.
+    const QImage& shown = maze_->Image1->image();
+    Canvas surface(shown.width(), shown.height());
+    const TAdachForm& search = mainForm_.AdachForm();
+    DrawMaze(surface, maze_->Maze, maze_->Marks,
+             {search.Goal1, search.Goal2, search.Goal3, search.Goal4});
+    DrawFastRoute(surface, motion_.Path(), profile_.pitch);
+    return WriteFastRunGif(surface.Image(), motion_, profile_.pitch, path, options);
 }
 
 std::optional<QString> FastRunPlayer::SaveChartPng(const QString& path) {

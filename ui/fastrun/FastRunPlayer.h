@@ -3,8 +3,9 @@
 // window at real time or in slow motion (x1, x0.5, x0.25, x0.1), with a clock on the maze and
 // here; beside it the speed of the whole run against time, its marker following the mouse. A
 // press or drag on the chart, or the slider, moves the mouse to that moment. Saves the animation
-// as a GIF and the chart as PNG or SVG. Closing the maze window closes it; closing it takes the
-// mouse off the maze (the route stays until the next drawing), and so does a new run.
+// as a GIF (at real time unless asked for the slow motion shown) and the chart as PNG or SVG.
+// Closing the maze window closes it; closing it takes the mouse off the maze (the route stays until
+// the next drawing), and so does a new run.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -15,6 +16,7 @@
 
 #include "core/FastRunMotion.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +44,7 @@ public:
     QSlider* Slider = nullptr;
     FastRunSpeedChart* Chart = nullptr;
     QPushButton* GifButton = nullptr;
+    QCheckBox* GifSlowBox = nullptr;  // the GIF in the chosen slow motion; else at real time
     QPushButton* PngButton = nullptr;
     QPushButton* SvgButton = nullptr;
 

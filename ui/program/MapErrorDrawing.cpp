@@ -10,15 +10,16 @@ namespace varnok {
 
 namespace {
 
-// A false wall is the declared wall (red on black) with gaps cut into it, so it reads as dashed;
-// a lighter red than a wall's own keeps the dashes apart from solid walls beside them.
-const QColor kFalseWallColour(255, 90, 90);
+// Magenta is no wall's, course's, mark's or cell colour of the info window, so a cross in it
+// cannot be read as a wall; orange beside the red walls reads as a wall that should be there.
+const QColor kFalseWallColour(255, 0, 255);
 const QColor kMissedWallColour(255, 140, 0);
 const QColor kBackground(0, 0, 0);
 constexpr int kPen = 3;
-// Between its posts (the pen's round tip reaches a pixel past each end): two dashes with a gap.
+constexpr int kCrossPen = 2;
+constexpr int kCrossArm = 4;  // pixels from the edge's midpoint each way
+// Between its posts (the pen's round tip reaches a pixel past each end).
 constexpr int kPost = 3;
-constexpr std::array<std::array<int, 2>, 2> kDashes{{{3, 5}, {10, 12}}};
 
 // Cell (x, y) spans X 15x + 1 .. 15x + 16 and Y 466 - 15y .. 481 - 15y; its North edge lies on
 // row 466 - 15y, its East edge on column 15x + 16.
@@ -44,18 +45,44 @@ void DrawPart(Canvas& canvas, const EdgeLine& line, int from, int to) {
     }
 }
 
+void DrawMissedWall(Canvas& canvas, const EdgeLine& line) {
+    canvas.SetPen(kMissedWallColour, kPen);
+    DrawPart(canvas, line, 0, 15);
+}
+
+void DrawFalseWall(Canvas& canvas, const EdgeLine& line) {
+    canvas.SetPen(kBackground, kPen);
+    DrawPart(canvas, line, kPost, 15 - kPost);
+    const int midX = (line.x1 + line.x2) / 2;
+    const int midY = (line.y1 + line.y2) / 2;
+    canvas.SetPen(kFalseWallColour, kCrossPen);
+    canvas.MoveTo(midX - kCrossArm, midY - kCrossArm);
+    canvas.LineTo(midX + kCrossArm, midY + kCrossArm);
+    canvas.MoveTo(midX - kCrossArm, midY + kCrossArm);
+    canvas.LineTo(midX + kCrossArm, midY - kCrossArm);
+}
+
 }  // namespace
 
 void DrawMapErrors(Canvas& canvas, const MouseMapErrors& errors) {
-    canvas.SetPen(kMissedWallColour, kPen);
-    for (const MouseEdge& edge : errors.missedWalls) DrawPart(canvas, LineOf(edge), 0, 15);
-    for (const MouseEdge& edge : errors.falseWalls) {
-        const EdgeLine line = LineOf(edge);
-        canvas.SetPen(kBackground, kPen);
-        DrawPart(canvas, line, kPost, 15 - kPost);
-        canvas.SetPen(kFalseWallColour, kPen);
-        for (const auto& [from, to] : kDashes) DrawPart(canvas, line, from, to);
+    for (const MouseEdge& edge : errors.missedWalls) DrawMissedWall(canvas, LineOf(edge));
+    for (const MouseEdge& edge : errors.falseWalls) DrawFalseWall(canvas, LineOf(edge));
+}
+
+QPixmap MapErrorSwatch(MapErrorKind kind) {
+    // One edge between its posts on the black ground, as in the window, shown twice as large.
+    constexpr int kWidth = 19;
+    constexpr int kHeight = 13;
+    Canvas canvas(kWidth, kHeight);
+    canvas.SetBrushColor(kBackground);
+    canvas.FillRect(0, 0, kWidth, kHeight);
+    const EdgeLine line{2, kHeight / 2, 17, kHeight / 2};
+    if (kind == MapErrorKind::FalseWall) {
+        DrawFalseWall(canvas, line);
+    } else {
+        DrawMissedWall(canvas, line);
     }
+    return QPixmap::fromImage(canvas.Image().scaled(2 * kWidth, 2 * kHeight));
 }
 
 }  // namespace varnok

@@ -522,7 +522,7 @@ void MouseLiveRun::ShowMapErrors(bool shown) {
     if (shown == showMapErrors_) return;
     showMapErrors_ = shown;
     infoPainter_.Forget();
-    if (session_) Redraw();
+    if (session_ && timeline_ == nullptr) Redraw();
     emit MapErrorsShownChanged(shown);
 }
 

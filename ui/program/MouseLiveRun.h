@@ -72,6 +72,9 @@ public:
     const MazeDocumentRef& RunMaze() const { return maze_; }
     const MazeDocumentRef& RunInfo() const { return info_; }
     uint64_t OutputStart() const { return outputStart_; }
+    // A timeline shows a step of this run in its windows until it closes: the map errors
+    // shown or hidden are then drawn by the timeline, over the step it shows.
+    void LendWindowsTo(QObject* timeline) { timeline_ = timeline; }
     // Something else (the timeline) drew on the run's windows: the next picture is drawn whole.
     void ForgetPictures() {
         infoPainter_.Forget();
@@ -136,6 +139,7 @@ private:
     bool dirty_ = false;
     bool exited_ = false;
     bool showMapErrors_ = false;
+    QPointer<QObject> timeline_;
     // The maze view's own marks are 8 wide; over the program's cell colours a smaller one.
     MouseViewPainter infoPainter_{4};
     MouseViewPainter truePainter_{8};

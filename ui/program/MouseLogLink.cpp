@@ -7,6 +7,7 @@
 
 #include "ui/program/MouseLiveRun.h"
 #include "ui/program/MouseOutputWindow.h"
+#include "ui/program/MouseReplay.h"
 #include "ui/replay/ReplayTimeline.h"
 
 namespace varnok {
@@ -95,11 +96,19 @@ bool MouseLogLink::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void TieTimelineToMouseRun(ReplayTimeline& timeline, MouseLiveRun& run) {
+void TieTimelineToMouseRun(ReplayTimeline& timeline, MouseLiveRun& run,
+                           std::shared_ptr<MouseReplay> replay) {
     if (MouseOutputWindow* output = run.Output()) {
         new MouseLogLink(timeline, *output, run.History(), run.OutputStart());
     }
     QObject::connect(&timeline, &ReplayTimeline::StepShown, &run, [&run] { run.ForgetPictures(); });
+    replay->ShowMapErrors(run.MapErrorsShown());
+    run.LendWindowsTo(&timeline);
+    QObject::connect(&run, &MouseLiveRun::MapErrorsShownChanged, &timeline,
+                     [&timeline, replay](bool shown) {
+                         replay->ShowMapErrors(shown);
+                         timeline.ShowStep(timeline.Step());
+                     });
 }
 
 }  // namespace varnok

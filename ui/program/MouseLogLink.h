@@ -14,6 +14,7 @@ namespace varnok {
 
 class MouseLiveRun;
 class MouseOutputWindow;
+class MouseReplay;
 class ReplayTimeline;
 
 class MouseLogLink : public QObject {
@@ -41,8 +42,10 @@ private:
     uint64_t outputStart_;
 };
 
-// Makes timeline, just opened on the live run's last run, work with it: the output window's lines
-// tied to the steps, and the live run drawing whole again after the timeline drew.
-void TieTimelineToMouseRun(ReplayTimeline& timeline, MouseLiveRun& run);
+// Makes timeline, just opened on the live run's last run through replay, work with it: the
+// output window's lines tied to the steps, the live run drawing whole again after the timeline
+// drew, and the map errors shown or hidden over the step the timeline shows.
+void TieTimelineToMouseRun(ReplayTimeline& timeline, MouseLiveRun& run,
+                           std::shared_ptr<MouseReplay> replay);
 
 }  // namespace varnok

@@ -1,6 +1,7 @@
 #include "ui/program/MouseOutputWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,35 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/program/MapErrorDrawing.h"
 #include "ui/program/MouseStepBar.h"
 
 namespace varnok {
+
+namespace {
+
+// What the marks of the map errors mean, beside their swatches.
+QWidget* NewMapErrorsLegend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("MapErrorsLegend"));
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](MapErrorKind kind, const QString& text) {
+        auto* swatch = new QLabel(legend);
+        swatch->setPixmap(MapErrorSwatch(kind));
+        row->addWidget(swatch);
+        row->addWidget(new QLabel(text, legend));
+    };
+    add(MapErrorKind::FalseWall,
+        QCoreApplication::translate("varnok::MouseOutputWindow", "宣言したが本当はない壁"));
+    add(MapErrorKind::MissedWall,
+        QCoreApplication::translate("varnok::MouseOutputWindow",
+                                    "問い合わせで分かったのに宣言しなかった壁"));
+    row->addStretch(1);
+    return legend;
+}
+
+}  // namespace
 
 MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MouseOutputWindow"));
@@ -40,8 +67,11 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     MapErrorsBox = new QCheckBox(tr("地図の誤りを表示"), this);
     MapErrorsBox->setObjectName(QStringLiteral("MapErrorsBox"));
     MapErrorsBox->setToolTip(
-        tr("宣言した壁のうち本当はない壁を赤の破線、宣言しなかった本当の壁を橙でマウス内部情報に描"
-           "く"));
+        tr("マウス内部情報に描く:\n宣言した壁のうち本当はない壁 (紫の×)\n"
+           "壁の問い合わせで分かったのに宣言しなかった本当の壁 (橙の線)"));
+    MapErrorsLegend = NewMapErrorsLegend(this);
+    MapErrorsLegend->setVisible(false);
+    connect(MapErrorsBox, &QCheckBox::toggled, MapErrorsLegend, &QWidget::setVisible);
     for (QPushButton* button : {StopButton, ResetButton, CloseButton})
         button->setAutoDefault(false);
 
@@ -57,6 +87,7 @@ MouseOutputWindow::MouseOutputWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Figures);
     layout->addWidget(Text, 1);
     layout->addWidget(StepBar);
+    layout->addWidget(MapErrorsLegend);
     layout->addLayout(buttons);
     resize(560, 300);
 

@@ -32,6 +32,8 @@ public:
     MouseStepBar* StepBar = nullptr;
     // Shows in the info window where the program's map disagrees with the true maze.
     QCheckBox* MapErrorsBox = nullptr;
+    // What the marks mean; shown while the box is ticked.
+    QWidget* MapErrorsLegend = nullptr;
 
     // A new run of program: the text is cleared, the buttons are enabled.
     void BeginRun(const QString& program);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <variant>
 
 #include "program/MouseCommandLine.h"
 
@@ -12,6 +13,43 @@ namespace varnok {
 namespace {
 
 const QString kGroup = QStringLiteral("MousePrograms");
+// Set on a stored example whose name is still the one Varnok gave it: the program file's name.
+const QString kExampleKey = QStringLiteral("example");
+
+struct ExampleMouse {
+    const char* name;  // untranslated
+    const char* file;  // in examples/mice beside the application
+};
+constexpr ExampleMouse kExamples[] = {
+    {QT_TRANSLATE_NOOP("MouseProgramStore", "フラッドフィル (例)"), "mouse-flood-fill"},
+    {QT_TRANSLATE_NOOP("MouseProgramStore", "左手法 (例)"), "mouse-left-hand"},
+    {QT_TRANSLATE_NOOP("MouseProgramStore", "斜め走行 (例)"), "mouse-diagonal"},
+};
+
+std::string NameOf(const ExampleMouse& example) {
+    return QCoreApplication::translate("MouseProgramStore", example.name).toStdString();
+}
+
+// Whether the command line runs the example's program file (and nothing else).
+bool RunsExample(const MouseProgram& program, const ExampleMouse& example) {
+    const auto split = SplitCommandLine(program.commandLine);
+    const auto* argv = std::get_if<std::vector<std::string>>(&split);
+    return argv != nullptr && argv->size() == 1 &&
+           QFileInfo(QString::fromStdString(argv->front())).fileName() ==
+               QString::fromLatin1(example.file);
+}
+
+// The example a stored program still is by name: one marked so when stored, or (stored before
+// the mark existed) one named as Varnok names it in Japanese.
+const ExampleMouse* StoredExample(const MouseProgram& program, const QString& mark) {
+    for (const ExampleMouse& example : kExamples) {
+        if (!RunsExample(program, example)) continue;
+        if (mark == QString::fromLatin1(example.file) || program.name == example.name) {
+            return &example;
+        }
+    }
+    return nullptr;
+}
 
 std::string Text(const QSettings& settings, const char* key) {
     return settings.value(QString::fromLatin1(key)).toString().toStdString();
@@ -30,6 +68,11 @@ std::vector<MouseProgram> LoadMousePrograms() {
         program.commandLine = Text(settings, "commandLine");
         program.folder = Text(settings, "folder");
         program.buildCommandLine = Text(settings, "buildCommandLine");
+        // An example keeps Varnok's name for it in the language shown, until the user renames it.
+        if (const ExampleMouse* example =
+                StoredExample(program, settings.value(kExampleKey).toString())) {
+            program.name = NameOf(*example);
+        }
         programs.push_back(std::move(program));
     }
     settings.endArray();
@@ -49,6 +92,11 @@ void SaveMousePrograms(const std::vector<MouseProgram>& programs) {
         settings.setValue(QStringLiteral("folder"), QString::fromStdString(program.folder));
         settings.setValue(QStringLiteral("buildCommandLine"),
                           QString::fromStdString(program.buildCommandLine));
+        for (const ExampleMouse& example : kExamples) {
+            if (RunsExample(program, example) && program.name == NameOf(example)) {
+                settings.setValue(kExampleKey, QString::fromLatin1(example.file));
+            }
+        }
     }
     settings.endArray();
 }
@@ -56,17 +104,11 @@ void SaveMousePrograms(const std::vector<MouseProgram>& programs) {
 std::vector<MouseProgram> ExampleMousePrograms() {
     const QDir examples(QCoreApplication::applicationDirPath() + QStringLiteral("/examples/mice"));
     std::vector<MouseProgram> programs;
-    // Named in the interface's language when first stored; from then on the names are the user's.
-    const std::pair<const char*, const char*> known[] = {
-        {QT_TRANSLATE_NOOP("MouseProgramStore", "フラッドフィル (例)"), "mouse-flood-fill"},
-        {QT_TRANSLATE_NOOP("MouseProgramStore", "左手法 (例)"), "mouse-left-hand"},
-        {QT_TRANSLATE_NOOP("MouseProgramStore", "斜め走行 (例)"), "mouse-diagonal"},
-    };
-    for (const auto& [name, file] : known) {
-        const QFileInfo program(examples.filePath(QString::fromLatin1(file)));
+    for (const ExampleMouse& example : kExamples) {
+        const QFileInfo program(examples.filePath(QString::fromLatin1(example.file)));
         if (!program.isExecutable()) continue;
-        programs.push_back({QCoreApplication::translate("MouseProgramStore", name).toStdString(),
-                            JoinCommandLine({program.absoluteFilePath().toStdString()}), "", ""});
+        programs.push_back(
+            {NameOf(example), JoinCommandLine({program.absoluteFilePath().toStdString()}), "", ""});
     }
     return programs;
 }

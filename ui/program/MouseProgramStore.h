@@ -7,6 +7,8 @@
 
 namespace varnok {
 
+// An example mouse stored under the name Varnok gave it comes back named in the language shown;
+// a name the user gave it stays.
 std::vector<MouseProgram> LoadMousePrograms();
 void SaveMousePrograms(const std::vector<MouseProgram>& programs);
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "program/MouseMapErrors.h"
 #include "program/MouseTracedCommand.h"
+#include "ui/program/MapErrorDrawing.h"
 
 namespace varnok {
 
@@ -54,8 +56,15 @@ MouseViewState MouseReplay::ViewAt(int step) const {
 }
 
 void MouseReplay::DrawInfoAt(Canvas& canvas, int step, bool continuing) const {
-    if (!continuing) infoPainter_.Forget();
+    // The errors are drawn over the picture: the next one starts from a whole picture.
+    if (!continuing || mapErrorsShown_) infoPainter_.Forget();
     infoPainter_.Paint(canvas, DeclaredViewAt(step));
+    if (!mapErrorsShown_) return;
+    const MouseMapAsOf map{history_->Maze(), state_.walls, state_.visited, history_->WallLedger(),
+                           state_.step};
+    if (const std::optional<MouseMapErrors> errors = JudgeMapErrors(map, history_->TrueMaze())) {
+        DrawMapErrors(canvas, *errors);
+    }
 }
 
 void MouseReplay::DrawTrueAt(Canvas& canvas, int step, bool continuing) const {

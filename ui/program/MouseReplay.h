@@ -26,6 +26,11 @@ public:
     std::vector<int> CellSteps() const override { return history_->CellSteps(); }
     const void* Recording() const override { return history_.get(); }
 
+    // Whether the info window shows the map errors of the step drawn (as the live run shows
+    // them when asked to).
+    void ShowMapErrors(bool shown) { mapErrorsShown_ = shown; }
+    bool MapErrorsShown() const { return mapErrorsShown_; }
+
     // The two windows' views at step.
     MouseViewState DeclaredViewAt(int step) const;
     MouseViewState TrueViewAt(int step) const;
@@ -39,6 +44,7 @@ private:
     mutable MouseRunState state_;
     mutable MouseViewPainter infoPainter_{4};
     mutable MouseViewPainter truePainter_{8};
+    bool mapErrorsShown_ = false;
 };
 
 }  // namespace varnok

@@ -45,10 +45,10 @@ MouseStepControls::MouseStepControls(QWidget& keyOwner, QObject* parent)
     : QObject(parent), keyOwner_(keyOwner) {
     setObjectName(QStringLiteral("MouseStepControls"));
     clock_.start();
-    PauseAction = MakeAction("PauseAction", tr("一時停止"), {},
-                             tr("プログラムの次の命令を実行せずに待たせる (F5 で再開)"));
-    ContinueAction = MakeAction("ContinueAction", tr("続行"), QKeySequence(Qt::Key_F5),
-                                tr("一時停止した走行を続ける"));
+    // One key pauses and continues, as in a debugger.
+    PauseAction = MakeAction("PauseAction", tr("一時停止"), QKeySequence(Qt::Key_F5),
+                             tr("プログラムの次の命令を実行せずに待たせる / 再開する"));
+    ContinueAction = MakeAction("ContinueAction", tr("続行"), {}, tr("一時停止した走行を続ける"));
     StepCellAction = MakeAction("StepCellAction", tr("1マス"), QKeySequence(Qt::Key_F10),
                                 tr("マウスが次のマスに入るまで実行して止まる"));
     StepCommandAction = MakeAction("StepCommandAction", tr("1コマンド"), QKeySequence(Qt::Key_F11),
@@ -94,7 +94,11 @@ void MouseStepControls::BeginRun(MouseOutputWindow& output, TMDIChild& maze, TMD
         bar_->StepCellButton->setDefaultAction(StepCellAction);
         bar_->RunToButton->setDefaultAction(RunToAction);
         bar_->State->clear();
+        connect(
+            bar_->CellEdit, &QLineEdit::textEdited, this, [this] { cellProblem_.clear(); },
+            Qt::UniqueConnection);
     }
+    cellProblem_.clear();
     for (QAction* action : {PauseAction, ContinueAction, StepCellAction, StepCommandAction,
                             RunToAction, StopAction}) {
         action->setEnabled(true);
@@ -114,6 +118,8 @@ void MouseStepControls::EndRun() {
     PauseAction->setText(tr("一時停止"));
     if (cellMenu_ != nullptr) cellMenu_->close();
     Unwatch();
+    // What the bar said of the run no longer holds.
+    if (bar_ != nullptr) bar_->State->setText(tr("走行は終わりました"));
 }
 
 void MouseStepControls::Watch(TMDIChild& window) {
@@ -147,17 +153,25 @@ void MouseStepControls::TogglePause() {
 
 void MouseStepControls::RunToCell(int32_t cell) {
     if (!running_) return;
+    cellProblem_.clear();
     gate_.RunToCell(cell, Now());
     emit Opened();
 }
 
 void MouseStepControls::RunToTypedCell() {
     if (!running_ || bar_ == nullptr) return;
-    const auto cell = ParseCellText(bar_->CellEdit->text().toStdString(), width_, height_);
+    const std::string typed = bar_->CellEdit->text().trimmed().toStdString();
+    const auto cell = ParseCellText(typed, width_, height_);
     if (!cell) {
-        bar_->State->setText(tr("マスは x,y で指定してください (x は 0〜%1、y は 0〜%2)")
-                                 .arg(width_ - 1)
-                                 .arg(height_ - 1));
+        // Said until the box is edited: the run's own state line does not wipe it.
+        const QString range = tr("x は 0〜%1、y は 0〜%2").arg(width_ - 1).arg(height_ - 1);
+        const QString text = QString::fromStdString(typed);
+        cellProblem_ = typed.empty() ? tr("止めるマスを x,y で入力してください (%1)").arg(range)
+                       : CellTextFaultOf(typed) == CellTextFault::Outside
+                           ? tr("「%1」は迷路の外です (%2)").arg(text, range)
+                           : tr("「%1」はマスの座標ではありません: x,y の形で入力してください (%2)")
+                                 .arg(text, range);
+        bar_->State->setText(cellProblem_);
         return;
     }
     RunToCell(*cell);
@@ -204,12 +218,17 @@ void MouseStepControls::ShowState(const MouseSession& session) {
     if (!running_) return;
     PauseAction->setText(gate_.MayExecute() ? tr("一時停止") : tr("再開"));
     if (bar_ == nullptr) return;
+    if (!cellProblem_.isEmpty()) {
+        bar_->State->setText(cellProblem_);
+        return;
+    }
     QString state;
     switch (gate_.CurrentMode()) {
         case MouseStepGate::Mode::Run:
+            state = tr("実行中 (F5 で一時停止)");
             break;
         case MouseStepGate::Mode::Paused:
-            state = PausedText(session);
+            state = PausedText(session) + QStringLiteral("  ") + tr("(F5 で再開)");
             break;
         case MouseStepGate::Mode::OneCommand:
             state = tr("1コマンド実行中");

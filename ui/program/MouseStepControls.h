@@ -1,6 +1,6 @@
 #pragma once
 // Stepping through a live run of a mouse program, as the user orders it: the actions 一時停止 /
-// 再開, 続行 (F5), 1マス (F10), 1コマンド (F11), ここまで実行 and 停止 (Shift+F5), whose keys work
+// 再開 (F5), 続行, 1マス (F10), 1コマンド (F11), ここまで実行 and 停止 (Shift+F5), whose keys work
 // in every window of the application; the step bar of the output window; and the right-click
 // menu "ここまで実行" on a cell of the run's maze window or info window. The decisions are the
 // gate's (program/MouseStepGate.h); the live run consults it before each command.
@@ -85,6 +85,7 @@ private:
     QPointer<QWidget> mazeSurface_;
     QPointer<QWidget> infoSurface_;
     QPointer<QMenu> cellMenu_;
+    QString cellProblem_;  // why the typed cell was refused, until the box is edited
 };
 
 }  // namespace varnok

@@ -308,7 +308,7 @@ void TMainForm::CreateMenus() {
     Edit = new EditMenu(*this);
     MainMenu1->addMenu(Edit->Menu);
 
-    N4 = MainMenu1->addMenu(tr("設定"));
+    N4 = MainMenu1->addMenu(tr("設定(&S)"));
     N4->setObjectName(QStringLiteral("N4"));
     QAction* n5 = N4->addAction(tr("迷路設定"));
     n5->setObjectName(QStringLiteral("N5"));

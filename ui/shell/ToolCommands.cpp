@@ -240,12 +240,13 @@ std::optional<ToolCommands::ActiveRun> ToolCommands::RunOfActiveWindow() const {
     auto* maze = static_cast<TMDIChild*>(host.LastRunMaze().Get());
     auto* info = static_cast<TMDIChild*>(host.LastRunInfo().Get());
     if (host.LastHistory() && maze != nullptr && info != nullptr && active == maze) {
-        return ActiveRun{std::make_shared<RunReplay>(host.LastHistory()), maze, info};
+        return ActiveRun{std::make_shared<RunReplay>(host.LastHistory()), maze, info, nullptr};
     }
     maze = static_cast<TMDIChild*>(MouseRun->RunMaze().Get());
     info = static_cast<TMDIChild*>(MouseRun->RunInfo().Get());
     if (MouseRun->History() && maze != nullptr && info != nullptr && active == maze) {
-        return ActiveRun{std::make_shared<MouseReplay>(MouseRun->History()), maze, info, true};
+        auto replay = std::make_shared<MouseReplay>(MouseRun->History());
+        return ActiveRun{replay, maze, info, replay};
     }
     return std::nullopt;
 }
@@ -290,7 +291,7 @@ void ToolCommands::ReplayExecute() {
     }
     if (timeline_ == nullptr) {
         timeline_ = new ReplayTimeline(mainForm_, run->source, *run->maze, *run->info);
-        if (run->program) TieTimelineToMouseRun(*timeline_, *MouseRun);
+        if (run->program) TieTimelineToMouseRun(*timeline_, *MouseRun, run->program);
         // Its own size before it is placed: placed at a guessed size, it would outgrow the room.
         timeline_->adjustSize();
     }

@@ -27,6 +27,7 @@ class ContestCheckWindow;
 class FastRunPlayer;
 class GifExportDialog;
 class RandomMazeDialog;
+class MouseReplay;
 class ReplayTimeline;
 class StrategyComparisonWindow;
 class TMainForm;
@@ -112,7 +113,7 @@ private:
         std::shared_ptr<const ReplaySource> source;
         TMDIChild* maze = nullptr;
         TMDIChild* info = nullptr;
-        bool program = false;
+        std::shared_ptr<MouseReplay> program;  // a mouse program's run: the same as source
     };
     std::optional<ActiveRun> RunOfActiveWindow() const;
     void SaveGif(const QString& path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -198,12 +199,24 @@ TEST_F(FastRunPlayerTest, ChartHoldsTheRunAndScrubbingMovesTheMouse) {
 
 TEST_F(FastRunPlayerTest, SavesTheAnimationAndTheChart) {
     QTemporaryDir dir;
-    player->SpeedBox->setCurrentIndex(1);  // x0.5: twice the frames of real time
+    // Something a run or its replay left on the maze window (a mouse in the cell (4, 0)): the
+    // GIF draws the maze and the route afresh, without it.
+    window->DrawWith([](Canvas& canvas) {
+        canvas.SetBrushColor(QColor(255, 255, 255));
+        canvas.FillRect(65, 470, 70, 475);
+    });
+    player->SpeedBox->setCurrentIndex(1);  // x0.5 shown; the GIF is at real time all the same
+    const auto framesAt = [&](double slowMotion) {
+        FastRunGifOptions options;
+        options.slowMotion = slowMotion;
+        return FastRunGifFrameCount(player->Motion(), options);
+    };
     const QString gif = dir.filePath(QStringLiteral("最短走行.gif"));
     ASSERT_EQ(player->SaveGif(gif), std::nullopt);
-    FastRunGifOptions options;
-    options.slowMotion = 0.5;
-    const int frames = FastRunGifFrameCount(player->Motion(), options);
+    EXPECT_EQ(QImageReader(gif, "gif").imageCount(), framesAt(1.0));
+    player->GifSlowBox->setChecked(true);  // asked for: twice the frames of real time
+    ASSERT_EQ(player->SaveGif(gif), std::nullopt);
+    const int frames = framesAt(0.5);
     EXPECT_EQ(frames, int(std::ceil(plan.seconds / 0.02 - 1e-9)) + 1);
     QImageReader reader(gif, "gif");
     EXPECT_EQ(reader.imageCount(), frames);
@@ -213,6 +226,8 @@ TEST_F(FastRunPlayerTest, SavesTheAnimationAndTheChart) {
     // The first frame: the mouse on the start cell's centre, the route beside it in orange.
     EXPECT_EQ(first.convertToFormat(QImage::Format_RGB32).pixel(8, 473) | 0xFF000000u,
               kYellowPixel | 0xFF000000u);
+    EXPECT_EQ(first.convertToFormat(QImage::Format_RGB32).pixel(67, 472) | 0xFF000000u, 0xFF000000u)
+        << "the window's stale mouse is not in the GIF";
 
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     ASSERT_EQ(player->SaveChartPng(png), std::nullopt);

@@ -140,32 +140,40 @@ TEST_F(MouseLiveRunTest, HalfStepsAndDiagonalsRunLive) {
         run.Output()->Text->toPlainText().contains(QStringLiteral("moveForwardHalf 2 => ack")));
 }
 
-// A planted bug: the start cell's East wall written as its North wall. The box counts the errors
-// (the false North wall and the missing East wall) and names the command of the first; the box
-// of the output window and the menu item both draw them over the info window, and take them away.
+// A planted bug: the start cell's East wall, which the program asked about, written as its North
+// wall. The box counts the errors (the false North wall and the East wall it knew of but did not
+// declare) and names the command of the first; the box of the output window and the menu item
+// both draw them over the info window, with their legend, and take them away.
 TEST_F(MouseLiveRunTest, MapErrorsShowOnDemandAndTheBoxCountsThem) {
-    ASSERT_TRUE(RunToEnd(Program({SCRIPTED_MOUSE, "setWall 0 0 n", "?moveForward", "!exit 0"})));
+    ASSERT_TRUE(RunToEnd(
+        Program({SCRIPTED_MOUSE, "?wallRight", "setWall 0 0 n", "?moveForward", "!exit 0"})));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(
-        boxes[0].contains(QStringLiteral("地図の誤り 2 か所 (最初の誤った壁は 1 コマンド目)")))
+        boxes[0].contains(QStringLiteral("地図の誤り 2 か所 (最初の誤った壁は 2 コマンド目)")))
         << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("最良走行 なし / 探索済みの最速経路 なし")))
         << boxes[0].toStdString();
     const auto pixel = [&](int x, int y) { return Info()->Image1->image().pixelColor(x, y); };
-    const QColor falseWall(255, 90, 90);
+    const QColor cross(255, 0, 255);
     const QColor missedWall(255, 140, 0);
-    // The North wall of (0,0) lies on row 466, the East wall on column 16.
+    // The North wall of (0,0) lies on row 466 (its middle at column 8), the East wall on
+    // column 16.
     EXPECT_EQ(pixel(5, 466), QColor(255, 0, 0));
     EXPECT_NE(pixel(16, 474), missedWall);
+    EXPECT_FALSE(run.Output()->MapErrorsLegend->isVisibleTo(run.Output()));
 
     run.Output()->MapErrorsBox->setChecked(true);
     EXPECT_TRUE(main.Tools->ShowMapErrorsItem->isChecked());
-    EXPECT_EQ(pixel(5, 466), falseWall);
-    EXPECT_EQ(pixel(9, 466), QColor(0, 0, 0));  // the gap of the dashes
+    EXPECT_TRUE(run.Output()->MapErrorsLegend->isVisibleTo(run.Output()));
+    // The false wall is no red line any more: taken off, crossed in a colour no wall has.
+    EXPECT_EQ(pixel(5, 466), QColor(0, 0, 0));
+    EXPECT_EQ(pixel(8, 466), cross);
+    EXPECT_EQ(pixel(4, 462), cross);
     EXPECT_EQ(pixel(16, 474), missedWall);
 
     main.Tools->ShowMapErrorsItem->setChecked(false);
     EXPECT_FALSE(run.Output()->MapErrorsBox->isChecked());
+    EXPECT_FALSE(run.Output()->MapErrorsLegend->isVisibleTo(run.Output()));
     EXPECT_EQ(pixel(5, 466), QColor(255, 0, 0));
     EXPECT_NE(pixel(16, 474), missedWall);
 }

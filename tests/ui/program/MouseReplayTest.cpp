@@ -2,6 +2,7 @@
 // slider by cell, the output window's lines tied to the steps, and the animated GIF.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QImageReader>
@@ -223,6 +224,55 @@ TEST_F(MouseReplayTest, AProgramRunBecomesAnAnimatedGif) {
     EXPECT_EQ(frames[1].pixel(kSurfaceSize + 19, 456), frames[0].pixel(kSurfaceSize + 19, 456));
     EXPECT_EQ(frames[2].pixel(kSurfaceSize + 19, 456), orange);
     EXPECT_NE(frames.back().pixel(kSurfaceSize + 19, 456), orange);
+}
+
+// A planted bug: the start cell's East wall is asked about (so the program knows it) but
+// written as its North wall. The map errors the box asks for are those of the step the
+// timeline shows, in the info window, however the timeline moves and whenever the box is
+// ticked; at step 1 nothing is declared yet and there is no error to show.
+TEST_F(MouseReplayTest, TheMapErrorsShownAreThoseOfTheStepShown) {
+    Maze(scenarios::ParseAscii(R"(
+o---o---o---o
+|           |
+o   o---o   o
+|   |       |
+o   o   o   o
+|   |       |
+o---o---o---o
+)")
+             .walls,
+         3);
+    ASSERT_TRUE(RunToEnd(
+        Program({SCRIPTED_MOUSE, "?wallRight", "setWall 0 0 n", "?moveForward", "!exit 0"})));
+    run.Output()->MapErrorsBox->setChecked(true);
+    const auto pixel = [&](int x, int y) { return Info()->Image1->image().pixelColor(x, y); };
+    const QColor cross(255, 0, 255);
+    const QColor missed(255, 140, 0);
+    // The North edge of (0,0) on row 466 (its middle at column 8), the East edge on column 16.
+    const auto marked = [&] { return pixel(8, 466) == cross && pixel(16, 474) == missed; };
+    EXPECT_TRUE(marked());
+
+    ReplayTimeline* timeline = OpenTimeline();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(marked()) << "the timeline opens on the last step, errors shown";
+    timeline->ShowStep(1);
+    EXPECT_FALSE(marked());
+    const QByteArray stepOne = Digest(Info()->Image1->image());
+    QTest::keyClick(timeline, Qt::Key_End);
+    EXPECT_TRUE(marked()) << "moving the timeline keeps the errors";
+    timeline->ShowStep(2);
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(run.Output()->MapErrorsBox->isChecked());
+
+    timeline->ShowStep(1);
+    run.Output()->MapErrorsBox->setChecked(false);
+    run.Output()->MapErrorsBox->setChecked(true);
+    EXPECT_EQ(timeline->Step(), 1);
+    EXPECT_EQ(Digest(Info()->Image1->image()), stepOne) << "the step shown, not the run's end";
+    timeline->ShowStep(3);
+    EXPECT_TRUE(marked());
+    run.Output()->MapErrorsBox->setChecked(false);
+    EXPECT_FALSE(marked()) << "unticked over the timeline's step";
 }
 
 }  // namespace

@@ -195,11 +195,20 @@ TEST_F(MouseStepTest, TypedCellStatusAndStop) {
         << main.StatusBar->currentMessage().toStdString();
 
     MouseStepBar& bar = *run.Output()->StepBar;
-    bar.CellEdit->setText(QStringLiteral("3,0"));
-    bar.RunToButton->click();
-    EXPECT_EQ(bar.State->text(),
-              QStringLiteral("マスは x,y で指定してください (x は 0〜2、y は 0〜2)"));
-    EXPECT_FALSE(steps.Gate().MayExecute());
+    // A cell that is refused says why, and the run stays where it was.
+    const std::pair<const char*, const char*> refused[] = {
+        {"3,0", "「3,0」は迷路の外です (x は 0〜2、y は 0〜2)"},
+        {"-1,0", "「-1,0」は迷路の外です (x は 0〜2、y は 0〜2)"},
+        {"abc",
+         "「abc」はマスの座標ではありません: x,y の形で入力してください (x は 0〜2、y は 0〜2)"},
+        {"", "止めるマスを x,y で入力してください (x は 0〜2、y は 0〜2)"},
+    };
+    for (const auto& [typed, said] : refused) {
+        bar.CellEdit->setText(QString::fromUtf8(typed));
+        bar.RunToButton->click();
+        EXPECT_EQ(bar.State->text(), QString::fromUtf8(said));
+        EXPECT_FALSE(steps.Gate().MayExecute());
+    }
 
     // Passed inside the move: the run stops after it.
     bar.CellEdit->setText(QStringLiteral("0,1"));
@@ -214,7 +223,9 @@ TEST_F(MouseStepTest, TypedCellStatusAndStop) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return bar.State->text() ==
-                   QStringLiteral("一時停止中: 次の命令「moveForward 2」  マウスは (0, 2) 東向き");
+                   QStringLiteral(
+                       "一時停止中: 次の命令「moveForward 2」  マウスは (0, 2) 東向き"
+                       "  (F5 で再開)");
         },
         5000))
         << bar.State->text().toStdString();
@@ -223,6 +234,34 @@ TEST_F(MouseStepTest, TypedCellStatusAndStop) {
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("停止しました"))) << boxes[0].toStdString();
     EXPECT_EQ(Mouse().Stats().commands, 2);
+    EXPECT_EQ(bar.State->text(), QStringLiteral("走行は終わりました"));
+}
+
+// F5 pauses a program that runs and continues it again, as a debugger's key does; the bar
+// says which the key does now, and once the run is over it says so, not its last order.
+TEST_F(MouseStepTest, F5PausesAndContinuesAndTheBarSaysWhenTheRunIsOver) {
+    UseMaze(scenarios::OpenMaze(3, 3),
+            {CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2), CellIndex(2, 2)});
+    main.RunSpeed = 1;  // paced: the run lasts long enough to be paused
+    ASSERT_TRUE(run.Start(Program({SCRIPTED_MOUSE, "?moveForward", "?moveForward", "?turnRight",
+                                   "?moveForward", "?moveForward", "!exit 0"})));
+    MouseStepBar& bar = *run.Output()->StepBar;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bar.State->text() == QStringLiteral("実行中 (F5 で一時停止)"); }, 5000))
+        << bar.State->text().toStdString();
+    PressKey(main, Qt::Key_F5);
+    EXPECT_FALSE(steps.Gate().MayExecute());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bar.State->text().endsWith(QStringLiteral("(F5 で再開)")); }, 5000))
+        << bar.State->text().toStdString();
+    const int64_t paused = Mouse().Stats().commands;
+    QTest::qWait(300);
+    EXPECT_EQ(Mouse().Stats().commands, paused);
+    PressKey(main, Qt::Key_F5);
+    EXPECT_TRUE(steps.Gate().MayExecute());
+    main.RunSpeed = 10;
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(bar.State->text(), QStringLiteral("走行は終わりました"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -639,6 +640,32 @@ TEST_F(EnglishInterfaceTest, MouseProgramRunItsOutputAndResult) {
     EXPECT_TRUE(walk.Findings().isEmpty()) << Report(walk);
 }
 
+// The example mice stored while Varnok spoke Japanese are named in English now, and keep
+// that name through a save; a program the user named stays as named.
+TEST_F(EnglishInterfaceTest, ExampleMiceStoredInJapaneseAreNamedInEnglish) {
+    const std::string example = JoinCommandLine({"/opt/varnok/examples/mice/mouse-flood-fill"});
+    {
+        QSettings settings;
+        settings.remove(QStringLiteral("MousePrograms"));
+        settings.beginWriteArray(QStringLiteral("MousePrograms"), 2);
+        settings.setArrayIndex(0);
+        settings.setValue(QStringLiteral("name"), QStringLiteral("フラッドフィル (例)"));
+        settings.setValue(QStringLiteral("commandLine"), QString::fromStdString(example));
+        settings.setArrayIndex(1);
+        settings.setValue(QStringLiteral("name"), QStringLiteral("僕のマウス"));
+        settings.setValue(QStringLiteral("commandLine"), QString::fromStdString(example));
+        settings.endArray();
+    }
+    std::vector<MouseProgram> programs = LoadMousePrograms();
+    ASSERT_EQ(programs.size(), 2u);
+    EXPECT_EQ(programs[0].name, "Flood Fill (example)");
+    EXPECT_EQ(programs[1].name, "僕のマウス");
+    SaveMousePrograms(programs);
+    programs = LoadMousePrograms();
+    EXPECT_EQ(programs[0].name, "Flood Fill (example)");
+    SaveMousePrograms({});
+}
+
 // Without a translation nothing changes: the menus keep their Japanese titles, and the walk
 // above sees them (so that its silence in English means something), all but the self-names.
 TEST(JapaneseInterfaceTest, MenusStayJapaneseAndTheWalkSeesThem) {
@@ -647,7 +674,7 @@ TEST(JapaneseInterfaceTest, MenusStayJapaneseAndTheWalkSeesThem) {
     for (QAction* action : app.main().MainMenu1->actions()) titles.append(action->text());
     ASSERT_GE(titles.size(), 4);
     EXPECT_EQ(titles.first(), QStringLiteral("ファイル(&F)"));
-    EXPECT_TRUE(titles.contains(QStringLiteral("設定"))) << titles.join(", ").toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("設定(&S)"))) << titles.join(", ").toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("ヘルプ(&H)"))) << titles.join(", ").toStdString();
     EXPECT_EQ(app.main().FileNew1->statusTip(), QStringLiteral("新規ファイルの作成"));
 

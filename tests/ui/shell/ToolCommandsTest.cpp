@@ -97,7 +97,7 @@ protected:
 TEST_F(ToolCommandsTest, ToolsMenuSitsBetweenSettingsAndWindow) {
     QStringList titles;
     for (QAction* menu : main.MainMenu1->actions()) titles.append(menu->text());
-    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "設定", "ツール(&T)",
+    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "設定(&S)", "ツール(&T)",
                                    "ウィンドウ(&W)", "ヘルプ(&H)"}));
     QStringList items;
     for (QAction* item : main.Tools->Menu->actions()) {
