@@ -20,6 +20,7 @@
 #include "ui/program/MouseOutputWindow.h"
 #include "ui/program/MouseRunSummary.h"
 #include "ui/program/MouseViewPainter.h"
+#include "ui/replay/ReplayTimeline.h"
 #include "ui/run/MouseProfileStore.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
@@ -80,6 +81,7 @@ bool MouseLiveRun::Start(const MouseProgram& program) {
     if (starting_) return false;
     starting_ = true;
     if (IsRunning()) Finish(Ending::Abandoned, {});
+    timeline_ = nullptr;  // a timeline of the last run shows that run only
     // A built-in run going on ends with its info window, as a second run ends the first.
     mainForm_.Running = 0;
     if (MazeDocument* previous = mainForm_.InfoWindow.Get()) {
@@ -437,7 +439,17 @@ void MouseLiveRun::Finish(Ending ending, const QString& reason) {
         emit Finished();
         return;
     }
-    if (was == Phase::Running) Redraw();
+    if (was == Phase::Running) {
+        if (auto* timeline = qobject_cast<ReplayTimeline*>(timeline_.data())) {
+            // The windows show the timeline's step: it takes in the run's last steps and keeps
+            // showing its own (the newest when it followed the run).
+            ShowFigures();
+            timeline->FollowRun();
+            timeline->ShowStep(timeline->Step());
+        } else {
+            Redraw();
+        }
+    }
 
     QString text = tr("プログラム「%1」: %2").arg(QString::fromStdString(program_.name), reason);
     if (session_ && was == Phase::Running) {
@@ -516,6 +528,10 @@ void MouseLiveRun::ShowFigures() {
     mainForm_.SetStatusText(paused.isEmpty() ? figures : paused + QStringLiteral("    ") + figures);
     if (output_ != nullptr) output_->ShowFigures(figures);
     steps_->ShowState(*session_);
+}
+
+void MouseLiveRun::LendWindowsTo(ReplayTimeline* timeline) {
+    timeline_ = timeline;
 }
 
 void MouseLiveRun::ShowMapErrors(bool shown) {

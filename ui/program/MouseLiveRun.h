@@ -27,6 +27,7 @@ class QSocketNotifier;
 namespace varnok {
 
 class MouseOutputWindow;
+class ReplayTimeline;
 class TMainForm;
 class TMDIChild;
 
@@ -73,8 +74,8 @@ public:
     const MazeDocumentRef& RunInfo() const { return info_; }
     uint64_t OutputStart() const { return outputStart_; }
     // A timeline shows a step of this run in its windows until it closes: the map errors
-    // shown or hidden are then drawn by the timeline, over the step it shows.
-    void LendWindowsTo(QObject* timeline) { timeline_ = timeline; }
+    // shown or hidden, and the run's end, are then drawn by the timeline, at the step it shows.
+    void LendWindowsTo(ReplayTimeline* timeline);
     // Something else (the timeline) drew on the run's windows: the next picture is drawn whole.
     void ForgetPictures() {
         infoPainter_.Forget();
@@ -139,7 +140,7 @@ private:
     bool dirty_ = false;
     bool exited_ = false;
     bool showMapErrors_ = false;
-    QPointer<QObject> timeline_;
+    QPointer<QObject> timeline_;  // a ReplayTimeline
     // The maze view's own marks are 8 wide; over the program's cell colours a smaller one.
     MouseViewPainter infoPainter_{4};
     MouseViewPainter truePainter_{8};

@@ -25,6 +25,7 @@
 #include "ui/program/MouseLogLink.h"
 #include "ui/program/MouseOutputWindow.h"
 #include "ui/program/MouseReplay.h"
+#include "ui/program/MouseStepControls.h"
 #include "ui/replay/ReplayTimeline.h"
 #include "ui/replay/RunGifExport.h"
 #include "ui/shell/ToolCommands.h"
@@ -273,6 +274,32 @@ o---o---o---o
     EXPECT_TRUE(marked());
     run.Output()->MapErrorsBox->setChecked(false);
     EXPECT_FALSE(marked()) << "unticked over the timeline's step";
+}
+
+// A run stopped while its timeline shows an earlier step: the windows keep showing that step,
+// as the timeline says, not the run's end.
+TEST_F(MouseReplayTest, ARunEndingUnderItsTimelineLeavesTheStepShown) {
+    Maze(scenarios::OpenMaze(3, 3).walls, 3);
+    MouseStepControls& steps = run.Steps();
+    ASSERT_TRUE(run.Start(Program({SCRIPTED_MOUSE, "?moveForward", "?turnRight", "?moveForward",
+                                   "?moveForward", "!exit 0"})));
+    steps.PauseAction->trigger();
+    for (int command = 1; command <= 3; ++command) {
+        steps.StepCommandAction->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return run.History() && run.History()->StepCount() == command; }, 5000));
+    }
+    ReplayTimeline* timeline = OpenTimeline();
+    ASSERT_NE(timeline, nullptr);
+    timeline->ShowStep(1);
+    const QByteArray info = Digest(Info()->Image1->image());
+    const QByteArray onMaze = Digest(maze->Image1->image());
+    QSignalSpy finished(&run, &MouseLiveRun::Finished);
+    steps.StopAction->trigger();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
+    EXPECT_EQ(timeline->Step(), 1);
+    EXPECT_EQ(Digest(Info()->Image1->image()), info);
+    EXPECT_EQ(Digest(maze->Image1->image()), onMaze);
 }
 
 }  // namespace
