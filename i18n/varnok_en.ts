@@ -1051,34 +1051,6 @@ mean s (solved)</translation>
         <translation>Goal, then shortest route</translation>
     </message>
     <message>
-        <source>斜め優先</source>
-        <translation>Diagonals first</translation>
-    </message>
-    <message>
-        <source>区画数優先</source>
-        <translation>Fewest cells</translation>
-    </message>
-    <message>
-        <source>直線優先1</source>
-        <translation>Straights first 1</translation>
-    </message>
-    <message>
-        <source>直線優先2</source>
-        <translation>Straights first 2</translation>
-    </message>
-    <message>
-        <source>直線優先3</source>
-        <translation>Straights first 3</translation>
-    </message>
-    <message>
-        <source>直線優先4</source>
-        <translation>Straights first 4</translation>
-    </message>
-    <message>
-        <source>直線優先5</source>
-        <translation>Straights first 5</translation>
-    </message>
-    <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>

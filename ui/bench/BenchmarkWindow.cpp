@@ -28,6 +28,7 @@
 #include "ui/bench/BenchmarkRunModel.h"
 #include "ui/bench/BenchmarkSummaryModel.h"
 #include "ui/bench/HeadToHeadView.h"
+#include "ui/run/TFRun.h"
 
 namespace varnok {
 
@@ -65,26 +66,16 @@ constexpr std::array<const char*, 4> kAlgorithmNames{
     QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "往復・行き先変更"),
     QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "ゴール後に最短経路の未探査へ"),
 };
-// The turn-cost strategies from -1, as the run settings name them.
-constexpr std::array<const char*, 7> kStrategyNames{
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "斜め優先"),
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "区画数優先"),
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "直線優先1"),
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "直線優先2"),
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "直線優先3"),
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "直線優先4"),
-    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "直線優先5"),
-};
 
 }  // namespace
 
 QString BenchmarkWindow::BuiltInName(const StrategyCombination& combination) {
     const auto algorithm = static_cast<size_t>(combination.algorithm);
-    const auto strategy = static_cast<size_t>(combination.strategy + 1);
-    if (algorithm >= kAlgorithmNames.size() || strategy >= kStrategyNames.size()) {
+    const QString strategy = TFRun::StrategyName(combination.strategy);
+    if (algorithm >= kAlgorithmNames.size() || strategy.isEmpty()) {
         return tr("内蔵 %1/%2").arg(combination.algorithm).arg(combination.strategy);
     }
-    return tr("%1 / %2").arg(tr(kAlgorithmNames[algorithm]), tr(kStrategyNames[strategy]));
+    return tr("%1 / %2").arg(tr(kAlgorithmNames[algorithm]), strategy);
 }
 
 namespace {

@@ -239,7 +239,7 @@ TEST(BenchmarkMenu, RunsTheOpenMazeWindowsWithTheMazeSettings) {
     // The start-up combination is chosen at first; every configured or example program too.
     EXPECT_GE(window->Results().Contestants().size(), 1u);
     // Named by what the algorithm does and by the strategy, not by their numbers.
-    EXPECT_EQ(window->Results().Contestants()[0], "往復・行き先変更 / 直線優先1");
+    EXPECT_EQ(window->Results().Contestants()[0], "往復・行き先変更 / 直線優先１");
     window->close();
 }
 
