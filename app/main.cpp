@@ -1,6 +1,6 @@
 // Varnok: start-up. Says how to run without a display instead of aborting, speaks the chosen
 // language (Japanese unless 表示言語 / Language says English), creates the application-wide
-// forms in their order and runs the loop.
+// forms in their order and runs the loop; a terminating signal ends it as 終了 does.
 // `varnok FILE...` opens the named maze files once the main window is up.
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "ui/shell/ApplicationForms.h"
 #include "ui/shell/MainWindowGeometry.h"
+#include "ui/shell/TerminationSignals.h"
 #include "ui/shell/UiLanguage.h"
 
 namespace {
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
 
     varnok::ApplicationForms forms;
     varnok::RestoreMainWindowGeometry(*forms.MainForm);
+    // A terminating signal ends every program's tree first, as 終了 does, then the application.
+    varnok::EndOnTerminationSignals(*forms.MainForm,
+                                    [](int signal) { QCoreApplication::exit(128 + signal); });
     forms.MainForm->show();
     // Qt has taken its own options out of the arguments; the rest name maze files.
     QStringList files = QApplication::arguments();

@@ -682,20 +682,12 @@
 <context>
     <name>varnok::BenchmarkCharts</name>
     <message>
-        <source>出場者ごとの探索歩数</source>
-        <translation>Search steps per contestant</translation>
-    </message>
-    <message>
         <source>探索時間と最短走行時間 (点は迷路、色は出場者)</source>
         <translation>Search time and fast-run time (a point per maze, a colour per contestant)</translation>
     </message>
     <message>
         <source>完走した迷路の数</source>
         <translation>Mazes solved</translation>
-    </message>
-    <message>
-        <source>探索歩数</source>
-        <translation>Search steps</translation>
     </message>
     <message>
         <source>探索時間 s</source>
@@ -720,6 +712,14 @@
     <message>
         <source>「%1」に PNG 画像を書けませんでした</source>
         <translation>Could not write a PNG image to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>完走した走行の探索距離 (内蔵マウスは動いた区画数、自作マウスは走った距離)</source>
+        <translation>Search distance of the solved runs (built-in mouse: cells moved; programs: distance driven)</translation>
+    </message>
+    <message>
+        <source>探索距離 区画</source>
+        <translation>Search distance, cells</translation>
     </message>
 </context>
 <context>
@@ -773,10 +773,6 @@
         <translation>Result</translation>
     </message>
     <message>
-        <source>探索歩数</source>
-        <translation>Search steps</translation>
-    </message>
-    <message>
         <source>探索 s</source>
         <translation>Search s</translation>
     </message>
@@ -791,6 +787,14 @@
     <message>
         <source>問題</source>
         <translation>Problem</translation>
+    </message>
+    <message>
+        <source>内蔵マウスは探索で動いた区画数、自作マウスは走った距離 (区画、斜めの半区画は 0.5)</source>
+        <translation>Built-in mouse: cells moved in the search; programs: distance driven (cells, a diagonal half-step counts 0.5)</translation>
+    </message>
+    <message>
+        <source>探索距離 区画</source>
+        <translation>Search distance, cells</translation>
     </message>
 </context>
 <context>
@@ -808,28 +812,72 @@
         <translation>Solved</translation>
     </message>
     <message>
-        <source>探索歩数 中央値</source>
-        <translation>Search steps median</translation>
-    </message>
-    <message>
-        <source>探索歩数 平均</source>
-        <translation>Search steps mean</translation>
-    </message>
-    <message>
-        <source>探索 平均 s</source>
-        <translation>Search mean s</translation>
-    </message>
-    <message>
-        <source>最短走行 平均 s</source>
-        <translation>Fast run mean s</translation>
-    </message>
-    <message>
-        <source>探索+最短走行 平均 s</source>
-        <translation>Search + fast run mean s</translation>
-    </message>
-    <message>
         <source>失敗</source>
         <translation>Failed</translation>
+    </message>
+    <message>
+        <source>%1 % (%2/%3)</source>
+        <translation>%1 % (%2/%3)</translation>
+    </message>
+    <message>
+        <source>完走率の高い順、同じなら全員が完走した迷路での探索+最短走行の平均の短い順</source>
+        <translation>By the share of mazes solved, then by the mean search + fast-run time over the mazes every contestant solved</translation>
+    </message>
+    <message>
+        <source>どの出場者も完走した迷路 (%1 迷路) だけでの平均: 出場者どうしを比べられる唯一の平均です</source>
+        <translation>The mean over the mazes every contestant solved (%1 mazes): the only mean that compares contestants over the same runs</translation>
+    </message>
+    <message>
+        <source>内蔵マウスは探索で動いた区画数、自作マウスは走った距離 (区画、斜めの半区画は 0.5)。その出場者が完走した走行だけで計算します</source>
+        <translation>Built-in mouse: cells moved in the search; programs: distance driven (cells, a diagonal half-step counts 0.5). Over the contestant&apos;s solved runs only</translation>
+    </message>
+    <message>
+        <source>その出場者が完走した走行だけの平均: 完走した迷路が出場者ごとに違うので、出場者どうしの比較には使えません</source>
+        <translation>The mean over the contestant&apos;s solved runs only: each contestant solved other mazes, so it does not compare contestants</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>完走率</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>全員完走 %1 迷路
+探索+最短 平均 s</source>
+        <translation>All solved (%1 mazes)
+search + fast mean s</translation>
+    </message>
+    <message>
+        <source>探索距離 中央値
+(完走のみ)</source>
+        <translation>Search distance
+median (solved)</translation>
+    </message>
+    <message>
+        <source>探索距離 平均
+(完走のみ)</source>
+        <translation>Search distance
+mean (solved)</translation>
+    </message>
+    <message>
+        <source>探索 平均 s
+(完走のみ)</source>
+        <translation>Search mean s
+(solved)</translation>
+    </message>
+    <message>
+        <source>最短走行 平均 s
+(完走のみ)</source>
+        <translation>Fast run mean s
+(solved)</translation>
+    </message>
+    <message>
+        <source>探索+最短 平均 s
+(完走のみ)</source>
+        <translation>Search + fast
+mean s (solved)</translation>
     </message>
 </context>
 <context>
@@ -935,10 +983,6 @@
         <translation>Save Chart...</translation>
     </message>
     <message>
-        <source>内蔵のマウス: アルゴリズム %1、戦略 %2</source>
-        <translation>Built-in mouse: algorithm %1, strategy %2</translation>
-    </message>
-    <message>
         <source>自作マウス: %1</source>
         <translation>Mouse program: %1</translation>
     </message>
@@ -989,6 +1033,30 @@
     <message>
         <source>チャートを保存</source>
         <translation>Save Chart</translation>
+    </message>
+    <message>
+        <source>往復で全探索</source>
+        <translation>Shuttle until all explored</translation>
+    </message>
+    <message>
+        <source>最短経路の未探査へ</source>
+        <translation>Unexplored on shortest route</translation>
+    </message>
+    <message>
+        <source>往復・行き先変更</source>
+        <translation>Shuttle, retargeting</translation>
+    </message>
+    <message>
+        <source>ゴール後に最短経路の未探査へ</source>
+        <translation>Goal, then shortest route</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>内蔵のマウス: 走行設定の探索アルゴリズム %1、戦略 %2</source>
+        <translation>Built-in mouse: search algorithm %1 and strategy %2 of the run settings</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1391,14 @@
         <source>B だけが完走した迷路: %1</source>
         <translation>Mazes only B solved: %1</translation>
     </message>
+    <message>
+        <source>両方が走った迷路ごとに: 片方だけ完走なら完走した方の勝ち、両方完走なら探索+最短走行の短い方の勝ち、両方完走しないか同じ時間なら引き分け</source>
+        <translation>Per maze both ran: one solving where the other does not wins; both solving, the shorter search + fast run wins; neither solving or equal times is a tie</translation>
+    </message>
+    <message>
+        <source>A の勝ち %1、負け %2、引き分け %3 (両方が走った %4 迷路)</source>
+        <translation>A won %1, lost %2, tied %3 (of %4 mazes both ran)</translation>
+    </message>
 </context>
 <context>
     <name>varnok::LanguageMenu</name>
@@ -1568,6 +1644,10 @@ Crashes: %2</translation>
     <message>
         <source>ビルド: %1</source>
         <translation>build: %1</translation>
+    </message>
+    <message>
+        <source>まだなし</source>
+        <translation>none yet</translation>
     </message>
 </context>
 <context>

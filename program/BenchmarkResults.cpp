@@ -26,7 +26,16 @@ struct Mean {
     }
 };
 
+bool SolvedWithTime(const BenchmarkEntry* entry) {
+    return entry != nullptr && entry->figures.solved && entry->figures.contestSeconds;
+}
+
 }  // namespace
+
+std::optional<double> BenchmarkSummary::SolvedShare() const {
+    if (runs == 0) return std::nullopt;
+    return static_cast<double>(solved) / static_cast<double>(runs);
+}
 
 std::optional<BoxFigures> BoxOf(std::vector<double> values) {
     if (values.empty()) return std::nullopt;
@@ -77,8 +86,9 @@ BenchmarkSummary BenchmarkResults::Summary(size_t contestant) const {
     for (const size_t index : byContestant_[contestant]) {
         const BenchmarkFigures& figures = entries_[index].figures;
         ++summary.runs;
-        if (figures.solved) ++summary.solved;
         if (figures.failed) ++summary.failures;
+        if (!figures.solved) continue;
+        ++summary.solved;
         steps.Add(figures.searchSteps);
         if (figures.searchSteps) allSteps.push_back(*figures.searchSteps);
         search.Add(figures.searchSeconds);
@@ -93,11 +103,43 @@ BenchmarkSummary BenchmarkResults::Summary(size_t contestant) const {
     return summary;
 }
 
+BenchmarkStandings BenchmarkResults::Standings() const {
+    BenchmarkStandings standings;
+    const size_t contestants = contestants_.size();
+    for (size_t c = 0; c < contestants; ++c) standings.rows.push_back(Summary(c));
+    std::vector<Mean> common(contestants);
+    for (size_t maze = 0; maze < mazes_.size() && contestants > 0; ++maze) {
+        bool everyone = true;
+        for (size_t c = 0; c < contestants && everyone; ++c) everyone = SolvedWithTime(Find(maze, c));
+        if (!everyone) continue;
+        ++standings.commonMazes;
+        for (size_t c = 0; c < contestants; ++c) common[c].Add(Find(maze, c)->figures.contestSeconds);
+    }
+    for (size_t c = 0; c < contestants; ++c) standings.rows[c].commonContestSeconds = common[c].Value();
+    // Compared by the solved share first: a figure over the mazes solved says nothing of those
+    // not solved.
+    const auto better = [](const BenchmarkSummary& a, const BenchmarkSummary& b) {
+        const double shareA = a.SolvedShare().value_or(-1);
+        const double shareB = b.SolvedShare().value_or(-1);
+        if (shareA != shareB) return shareA > shareB;
+        if (a.commonContestSeconds && b.commonContestSeconds) {
+            return *a.commonContestSeconds < *b.commonContestSeconds;
+        }
+        return false;
+    };
+    for (BenchmarkSummary& row : standings.rows) {
+        row.rank = 1;
+        for (const BenchmarkSummary& other : standings.rows) row.rank += better(other, row) ? 1 : 0;
+    }
+    return standings;
+}
+
 std::vector<double> BenchmarkResults::SearchSteps(size_t contestant) const {
     std::vector<double> steps;
     if (contestant >= byContestant_.size()) return steps;
     for (const size_t index : byContestant_[contestant]) {
-        if (const auto& value = entries_[index].figures.searchSteps) steps.push_back(*value);
+        const BenchmarkFigures& figures = entries_[index].figures;
+        if (figures.solved && figures.searchSteps) steps.push_back(*figures.searchSteps);
     }
     return steps;
 }
@@ -111,6 +153,15 @@ HeadToHead BenchmarkResults::Compare(size_t first, size_t second) const {
         if (a == nullptr || b == nullptr) continue;
         if (a->figures.solved && !b->figures.solved) result.onlyFirstSolves.push_back(maze);
         if (b->figures.solved && !a->figures.solved) result.onlySecondSolves.push_back(maze);
+        if (a->figures.solved != b->figures.solved) {
+            ++(a->figures.solved ? result.wins : result.losses);
+        } else if (SolvedWithTime(a) && SolvedWithTime(b)) {
+            const double first = *a->figures.contestSeconds;
+            const double second = *b->figures.contestSeconds;
+            ++(first < second ? result.wins : second < first ? result.losses : result.ties);
+        } else {
+            ++result.ties;
+        }
         if (a->figures.contestSeconds && b->figures.contestSeconds) {
             result.contestDifferences.push_back(
                 {maze, *a->figures.contestSeconds, *b->figures.contestSeconds});

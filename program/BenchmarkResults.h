@@ -20,16 +20,31 @@ struct BenchmarkEntry {
     BenchmarkFigures figures;
 };
 
+// One contestant's figures. Each names the runs it is taken over: means over different sets of
+// runs are never compared, since a mouse that solves only the easy mazes would have the best.
 struct BenchmarkSummary {
     size_t runs = 0;
     size_t solved = 0;
     size_t failures = 0;
-    // Over the runs that have the figure; nullopt when none has.
+    // solved / runs; nullopt before the first run.
+    std::optional<double> SolvedShare() const;
+    // Over the contestant's own solved runs that have the figure; nullopt when none has.
     std::optional<double> medianSearchSteps;
     std::optional<double> meanSearchSteps;
     std::optional<double> meanSearchSeconds;
     std::optional<double> meanFastRunSeconds;
     std::optional<double> meanContestSeconds;
+    // Over the mazes every contestant solved (BenchmarkStandings::commonMazes), the same set
+    // for all of them; nullopt when there is none.
+    std::optional<double> commonContestSeconds;
+    // 1 for the best: the larger solved share first, then the shorter commonContestSeconds;
+    // equal keys share a rank.
+    size_t rank = 0;
+};
+
+struct BenchmarkStandings {
+    std::vector<BenchmarkSummary> rows;  // by contestant, in the order chosen
+    size_t commonMazes = 0;              // mazes every contestant solved with a contest time
 };
 
 // The five figures of a box plot: least, lower quartile, median, upper quartile, greatest
@@ -44,6 +59,11 @@ struct BoxFigures {
 std::optional<BoxFigures> BoxOf(std::vector<double> values);
 
 struct HeadToHead {
+    // Over the mazes both ran: a win solves where the other does not, or both solve and the
+    // contest time is shorter; a tie is both unsolved or equal times.
+    size_t wins = 0;    // of the first
+    size_t losses = 0;  // of the first
+    size_t ties = 0;
     std::vector<size_t> onlyFirstSolves;   // mazes (indices) the first solves, the second not
     std::vector<size_t> onlySecondSolves;  // and the other way round
     struct Difference {
@@ -67,8 +87,12 @@ public:
     const std::vector<std::string>& Contestants() const { return contestants_; }
     const std::vector<BenchmarkEntry>& Entries() const { return entries_; }
 
+    // One contestant's own figures (without the common figure and the rank).
     BenchmarkSummary Summary(size_t contestant) const;
-    // The search steps of each run of contestant that has them, in the order of the runs.
+    // Every contestant's figures, the common figure and the ranks included.
+    BenchmarkStandings Standings() const;
+    // The search steps of each solved run of contestant that has them, in the order of the runs
+    // (the runs the summary's median is taken over).
     std::vector<double> SearchSteps(size_t contestant) const;
     HeadToHead Compare(size_t first, size_t second) const;
     // The runs' rows under MixedCsvHeader, by maze, then contestant, each line ending in LF, as

@@ -161,9 +161,13 @@ std::optional<std::string> MouseProcess::Start(const std::vector<std::string>& a
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 
-    pid_t pid = -1;
-    const int error = ::posix_spawnp(&pid, args[0], &spawn.actions, &spawn.attributes, args.data(),
-                                     environment.data());
+    int error = 0;
+    const pid_t pid = ProcessTree::SpawnOwned([&] {
+        pid_t spawned = -1;
+        error = ::posix_spawnp(&spawned, args[0], &spawn.actions, &spawn.attributes, args.data(),
+                               environment.data());
+        return error == 0 ? spawned : -1;
+    });
     if (error != 0) {
         return FillText(UiText("MouseProcess", "%1 を起動できません: %2"),
                         {argv.front(), ErrnoText(error)});
@@ -258,6 +262,10 @@ std::optional<ProcessExit> MouseProcess::Kill() {
             done = ::waitpid(pid_, &status, 0);
         } while (done < 0 && errno == EINTR);
         reaped_ = true;
+        ProcessTree::Disown(pid_);
+        // Ended orphans of the program (a double fork's middle process among them) came here
+        // when it went.
+        if (ProcessTree::AdoptOrphans()) ProcessTree::ReapInherited();
         if (!exit_ && done == pid_) {
             if (WIFEXITED(status))
                 exit_ = ProcessExit{false, WEXITSTATUS(status)};

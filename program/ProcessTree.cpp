@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -201,7 +202,44 @@ std::optional<ProcessInfo> Still(pid_t pid, uint64_t startTime) {
     return info;
 }
 
+// The children this process started and whose owners wait for them, by pid.
+struct OwnedChildren {
+    std::mutex lock;
+    std::set<pid_t> pids;
+};
+
+OwnedChildren& Owned() {
+    static OwnedChildren owned;
+    return owned;
+}
+
 }  // namespace
+
+pid_t ProcessTree::SpawnOwned(const std::function<pid_t()>& spawn) {
+    OwnedChildren& owned = Owned();
+    const std::lock_guard hold(owned.lock);
+    const pid_t pid = spawn();
+    if (pid > 0) owned.pids.insert(pid);
+    return pid;
+}
+
+void ProcessTree::Disown(pid_t pid) {
+    OwnedChildren& owned = Owned();
+    const std::lock_guard hold(owned.lock);
+    owned.pids.erase(pid);
+}
+
+int ProcessTree::ReapInherited() {
+    OwnedChildren& owned = Owned();
+    const std::lock_guard hold(owned.lock);
+    int reaped = 0;
+    ChildLookup lookup;
+    for (const ProcessInfo& child : lookup.Of(::getpid())) {
+        if (!Ended(child) || owned.pids.contains(child.pid)) continue;
+        if (::waitpid(child.pid, nullptr, WNOHANG) == child.pid) ++reaped;
+    }
+    return reaped;
+}
 
 ProcessTree::ProcessTree() {
     static std::atomic<uint64_t> trees{0};
@@ -245,6 +283,7 @@ void ProcessTree::Record() {
     for (const auto& [pid, start] : Descendants(lookup, std::move(seeds))) {
         if (pid != root_) recorded_[pid] = Known{start};
     }
+    if (AdoptOrphans()) ReapInherited();
 }
 
 int ProcessTree::EndAll() {
@@ -295,9 +334,11 @@ int ProcessTree::EndAll() {
     const auto deadline = std::chrono::steady_clock::now() + kEndWait;
     while (!members.empty() && std::chrono::steady_clock::now() < deadline) {
         for (auto it = members.begin(); it != members.end();) {
+            // An ended process of another parent is that member's to reap, or comes here when
+            // the member goes, and the owner's sweep reaps it then.
             const auto info = Still(it->first, it->second);
-            if (!info || (Ended(*info) && info->parent == self &&
-                          ::waitpid(info->pid, nullptr, WNOHANG) == info->pid)) {
+            if (!info || (Ended(*info) && (info->parent != self ||
+                                           ::waitpid(info->pid, nullptr, WNOHANG) == info->pid))) {
                 it = members.erase(it);
             } else {
                 ++it;

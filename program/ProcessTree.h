@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -48,6 +49,17 @@ public:
     // them, and reaps those re-parented to this process. The program itself is killed but not
     // reaped: its owner waits for it. Returns how many other processes were ended.
     int EndAll();
+
+    // Starts a child of this process through spawn (which returns its pid, or -1) and notes it
+    // as one its owner waits for, both under the lock ReapInherited takes, so that the sweep
+    // can never reap it before its owner has it.
+    static pid_t SpawnOwned(const std::function<pid_t()>& spawn);
+    // The owner has reaped its child: a later process with the same pid is no longer its.
+    static void Disown(pid_t pid);
+    // Reaps every ended child of this process that SpawnOwned did not start: the orphans a
+    // subreaper inherits, some of which end before any tree noted them (the middle process of
+    // a double fork). Returns how many were reaped.
+    static int ReapInherited();
 
 private:
     struct Known {

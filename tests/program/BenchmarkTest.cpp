@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BenchmarkResults, HeadToHeadListsOneSidedSolvesAndLargestContestGapsFirst) {
-    BenchmarkResults results({"m0", "m1", "m2", "m3"}, {"A", "B"});
+    BenchmarkResults results({"m0", "m1", "m2", "m3", "m4"}, {"A", "B"});
     const auto add = [&](size_t maze, size_t contestant, const char* result, const char* contest) {
         results.Add({maze, contestant, Row({{"result", result}, {"contest_s", contest}}), {}});
     };
@@ -348,16 +348,63 @@ TEST(BenchmarkResults, HeadToHeadListsOneSidedSolvesAndLargestContestGapsFirst) 
     add(1, 1, "no_route", "");
     add(2, 0, "cycle", "30");
     add(2, 1, "finished", "24");
-    add(3, 0, "finished", "9");  // B has not run m3: it counts for neither list
+    add(3, 0, "finished", "9");  // B has not run m3: it counts for nothing
+    add(4, 0, "no_route", "");
+    add(4, 1, "no_route", "");
     const HeadToHead duel = results.Compare(0, 1);
     EXPECT_EQ(duel.onlyFirstSolves, std::vector<size_t>{1});
     EXPECT_EQ(duel.onlySecondSolves, std::vector<size_t>{2});
     ASSERT_EQ(duel.contestDifferences.size(), 2u);
     EXPECT_EQ(duel.contestDifferences[0].maze, 2u);
     EXPECT_EQ(duel.contestDifferences[1].maze, 0u);
-    EXPECT_EQ(results.Summary(0).runs, 4u);
+    // m0 (faster) and m1 (only A solves) won, m2 (a time, but not solved) lost, m4 tied.
+    EXPECT_EQ(duel.wins, 2u);
+    EXPECT_EQ(duel.losses, 1u);
+    EXPECT_EQ(duel.ties, 1u);
+    EXPECT_EQ(results.Summary(0).runs, 5u);
     EXPECT_EQ(results.Summary(0).solved, 3u);
-    EXPECT_EQ(results.Summary(0).meanContestSeconds, (10.0 + 20 + 30 + 9) / 4);
+    // Over A's solved runs only: the cycle's 30 s is no contest time of a solved maze.
+    EXPECT_EQ(results.Summary(0).meanContestSeconds, (10.0 + 20 + 9) / 3);
+}
+
+// The wall follower solves only the easiest maze, and fast: its own mean beats everyone's, yet
+// it must rank last. The others are compared on the one maze all of them solved.
+TEST(BenchmarkResults, RanksBySolvedShareThenByTheMazesEveryoneSolved) {
+    BenchmarkResults results({"easy", "m1", "m2", "m3"}, {"wall", "A", "B", "C"});
+    const auto add = [&](size_t contestant, std::vector<const char*> contest) {
+        for (size_t maze = 0; maze < contest.size(); ++maze) {
+            const bool solved = contest[maze][0] != '\0';
+            results.Add({maze, contestant,
+                         Row({{"result", solved ? "finished" : "no_route"},
+                              {"contest_s", contest[maze]}}),
+                         {}});
+        }
+    };
+    add(0, {"5", "", "", ""});
+    add(1, {"9", "30", "40", "50"});
+    add(2, {"8", "25", "45", "70"});
+    add(3, {"8", "25", "45", ""});
+    const BenchmarkStandings standings = results.Standings();
+    EXPECT_EQ(standings.commonMazes, 1u);
+    ASSERT_EQ(standings.rows.size(), 4u);
+    const BenchmarkSummary& wall = standings.rows[0];
+    EXPECT_EQ(wall.SolvedShare(), 0.25);
+    EXPECT_EQ(wall.meanContestSeconds, 5.0);
+    EXPECT_EQ(wall.commonContestSeconds, 5.0);
+    EXPECT_EQ(wall.rank, 4u);
+    // A and B solve all: B is faster where everyone finished, though slower on average.
+    EXPECT_EQ(standings.rows[1].commonContestSeconds, 9.0);
+    EXPECT_EQ(standings.rows[1].rank, 2u);
+    EXPECT_EQ(standings.rows[2].rank, 1u);
+    EXPECT_LT(*standings.rows[1].meanContestSeconds, *standings.rows[2].meanContestSeconds);
+    EXPECT_EQ(standings.rows[3].rank, 3u);
+
+    // Equal in both keys: the same rank.
+    BenchmarkResults twins({"m"}, {"X", "Y"});
+    twins.Add({0, 0, Row({{"result", "finished"}, {"contest_s", "7"}}), {}});
+    twins.Add({0, 1, Row({{"result", "finished"}, {"contest_s", "7"}}), {}});
+    EXPECT_EQ(twins.Standings().rows[0].rank, 1u);
+    EXPECT_EQ(twins.Standings().rows[1].rank, 1u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -286,6 +287,25 @@ bool LeftNoTrace(pid_t pid) {
     return testing::ProcessLeftNoTrace(pid);
 }
 
+// The ended children of this process nobody has reaped.
+std::vector<pid_t> ZombieChildren() {
+    std::vector<pid_t> zombies;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string text;
+        if (!std::getline(in, text)) continue;
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(text.substr(close + 1));
+        char state = '?';
+        pid_t parent = 0;
+        if (fields >> state >> parent && state == 'Z' && parent == ::getpid()) {
+            zombies.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+        }
+    }
+    return zombies;
+}
+
 // The pid a descendant appended to file, once it is there.
 pid_t PidIn(const fs::path& file) {
     pid_t pid = 0;
@@ -332,6 +352,7 @@ TEST_P(MouseRunDescendant, IsEndedWithTheProgram) {
     ASSERT_GT(pid, 0) << "no pid written";
     EXPECT_TRUE(LeftNoTrace(pid)) << "descendant " << pid << " outlived the run";
     if (!LeftNoTrace(pid)) ::kill(pid, SIGKILL);
+    EXPECT_EQ(ZombieChildren(), std::vector<pid_t>{}) << "left unreaped";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,6 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrphanCase{"DoubleForkTimeLimit", "grandchild-stays", "double-fork", MouseRunEnd::Timeout},
         OrphanCase{"DoubleForkMoveLimit", "grandchild-moves", "double-fork", MouseRunEnd::MaxMoves},
         // Ended by itself while the program ran: reaped, not left as a zombie.
+        // The middle process, never waited for, ends before any look at the program's tree.
+        OrphanCase{"DoubleForkUnwaitedProgramExits", "grandchild-exits", "double-fork-nowait",
+                   MouseRunEnd::Exit},
+        OrphanCase{"DoubleForkUnwaitedTimeLimit", "grandchild-stays", "double-fork-nowait",
+                   MouseRunEnd::Timeout},
         OrphanCase{"DoubleForkEndsByItself", "grandchild-stays", "double-fork-ends",
                    MouseRunEnd::Timeout},
         OrphanCase{"SetpgidProgramExits", "grandchild-exits", "setpgid", MouseRunEnd::Exit},

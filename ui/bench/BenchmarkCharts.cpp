@@ -61,9 +61,19 @@ QStringList Names(const BenchmarkResults& results) {
 
 }  // namespace
 
+int BenchmarkCharts::CountStep(size_t most) {
+    // 1, 2, 5, 10, 20, 50, ...: the first that needs at most ten ticks.
+    for (int step = 1;; step *= 10) {
+        for (const int factor : {1, 2, 5}) {
+            if (static_cast<size_t>(step * factor) * 10 >= most) return step * factor;
+        }
+    }
+}
+
 BenchmarkCharts::BenchmarkCharts(QWidget* parent) : QObject(parent) {
     steps_ = NewView(parent, QStringLiteral("StepsChart"));
-    steps_->chart()->setTitle(tr("出場者ごとの探索歩数"));
+    steps_->chart()->setTitle(
+        tr("完走した走行の探索距離 (内蔵マウスは動いた区画数、自作マウスは走った距離)"));
     times_ = NewView(parent, QStringLiteral("TimesChart"));
     times_->chart()->setTitle(tr("探索時間と最短走行時間 (点は迷路、色は出場者)"));
     times_->chart()->legend()->setVisible(true);
@@ -114,7 +124,7 @@ void BenchmarkCharts::ShowSteps(const BenchmarkResults& results) {
     stepNames->append(names);
     stepNames->setLabelsAngle(-60);
     auto* stepAxis = new QValueAxis;
-    stepAxis->setTitleText(tr("探索歩数"));
+    stepAxis->setTitleText(tr("探索距離 区画"));
     stepAxis->setRange(0, most > 0 ? most * 1.05 : 1);
     stepAxis->applyNiceNumbers();
     steps.addAxis(stepNames, Qt::AlignBottom);
@@ -208,7 +218,13 @@ void BenchmarkCharts::ShowSolved(const BenchmarkResults& results) {
     solvedNames->setLabelsAngle(-60);
     auto* countAxis = new QValueAxis;
     countAxis->setTitleText(tr("完走した迷路"));
-    countAxis->setRange(0, std::max<double>(1, static_cast<double>(results.Mazes().size())));
+    // Ticks on whole numbers: a count has no 12.25, which "%d" would show as 12.
+    const int step = CountStep(results.Mazes().size());
+    const auto mazes = static_cast<int>(std::max<size_t>(results.Mazes().size(), 1));
+    countAxis->setRange(0, (mazes + step - 1) / step * step);
+    countAxis->setTickType(QValueAxis::TicksDynamic);
+    countAxis->setTickAnchor(0);
+    countAxis->setTickInterval(step);
     countAxis->setLabelFormat(QStringLiteral("%d"));
     solved.addAxis(solvedNames, Qt::AlignBottom);
     solved.addAxis(countAxis, Qt::AlignLeft);

@@ -33,6 +33,9 @@ public:
         return pointMazes_[contestant];
     }
 
+    // The tick interval of an axis of counts from 0 to most: a whole number.
+    static int CountStep(size_t most);
+
     // Writes view's chart to path: SVG when the name ends in .svg, else PNG. An error message,
     // or empty on success; a failed write leaves no file.
     static QString Export(QChartView& view, const QString& path);

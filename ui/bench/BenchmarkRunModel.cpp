@@ -1,6 +1,8 @@
 #include "ui/bench/BenchmarkRunModel.h"
 
 #include <QFileInfo>
+#include <QWidget>
+#include <algorithm>
 
 namespace varnok {
 
@@ -53,6 +55,23 @@ QString BenchmarkRunModel::ResultText(const BenchmarkFigures& figures) {
     return QString::fromStdString(result);
 }
 
+int BenchmarkRunModel::ResultWidth(const QWidget& view) {
+    int widest = 0;
+    for (const char* endedBy : {"program_failed", "timeout", "max_moves"}) {
+        BenchmarkFigures figures;
+        figures.endedBy = endedBy;
+        widest = std::max(widest, view.fontMetrics().horizontalAdvance(ResultText(figures)));
+    }
+    for (const char* result : {"finished", "no_route", "cycle", "goal_reached",
+                               "never_reached_goal", ""}) {
+        BenchmarkFigures figures;
+        figures.result = result;
+        widest = std::max(widest, view.fontMetrics().horizontalAdvance(ResultText(figures)));
+    }
+    // The cell's margins and the sort indicator's room.
+    return widest + 3 * view.fontMetrics().averageCharWidth() + 8;
+}
+
 QVariant BenchmarkRunModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_) return {};
     const BenchmarkEntry& entry = results_.Entries()[static_cast<size_t>(index.row())];
@@ -90,7 +109,11 @@ QVariant BenchmarkRunModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant BenchmarkRunModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::ToolTipRole && section == SearchSteps) {
+        return tr("内蔵マウスは探索で動いた区画数、自作マウスは走った距離 (区画、斜めの半区画は 0.5)");
+    }
+    if (role != Qt::DisplayRole) return {};
     switch (section) {
         case Maze:
             return tr("迷路");
@@ -99,7 +122,7 @@ QVariant BenchmarkRunModel::headerData(int section, Qt::Orientation orientation,
         case Result:
             return tr("結果");
         case SearchSteps:
-            return tr("探索歩数");
+            return tr("探索距離 区画");
         case SearchSeconds:
             return tr("探索 s");
         case FastRunSeconds:

@@ -6,6 +6,8 @@
 
 #include "program/BenchmarkResults.h"
 
+class QWidget;
+
 namespace varnok {
 
 class BenchmarkRunModel : public QAbstractTableModel {
@@ -39,6 +41,8 @@ public:
 
     // The words of a run's result column.
     static QString ResultText(const BenchmarkFigures& figures);
+    // A width for the result column in view that shows every result text whole.
+    static int ResultWidth(const QWidget& view);
 
 private:
     const BenchmarkResults& results_;

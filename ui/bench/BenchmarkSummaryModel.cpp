@@ -16,21 +16,23 @@ BenchmarkSummaryModel::BenchmarkSummaryModel(const BenchmarkResults& results, QO
     : QAbstractTableModel(parent), results_(results) {}
 
 void BenchmarkSummaryModel::Refresh() {
-    std::vector<BenchmarkSummary> rows;
-    rows.reserve(results_.Contestants().size());
-    for (size_t c = 0; c < results_.Contestants().size(); ++c) rows.push_back(results_.Summary(c));
-    if (rows.size() != rows_.size()) {
+    BenchmarkStandings standings = results_.Standings();
+    if (standings.rows.size() != standings_.rows.size()) {
         beginResetModel();
-        rows_ = std::move(rows);
+        standings_ = std::move(standings);
         endResetModel();
         return;
     }
-    rows_ = std::move(rows);
-    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    const bool newCommon = standings.commonMazes != standings_.commonMazes;
+    standings_ = std::move(standings);
+    if (newCommon) emit headerDataChanged(Qt::Horizontal, CommonContestSeconds, CommonContestSeconds);
+    if (!standings_.rows.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    }
 }
 
 int BenchmarkSummaryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(standings_.rows.size());
 }
 
 int BenchmarkSummaryModel::columnCount(const QModelIndex& parent) const {
@@ -40,10 +42,21 @@ int BenchmarkSummaryModel::columnCount(const QModelIndex& parent) const {
 QVariant BenchmarkSummaryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != SortRole) return {};
-    const BenchmarkSummary& s = rows_[static_cast<size_t>(index.row())];
+    const BenchmarkSummary& s = standings_.rows[static_cast<size_t>(index.row())];
     switch (index.column()) {
+        case Rank:
+            return static_cast<qulonglong>(s.rank);
         case Contestant:
             return QString::fromStdString(results_.Contestants()[static_cast<size_t>(index.row())]);
+        case SolvedShare:
+            if (!s.SolvedShare()) return {};
+            if (role == SortRole) return *s.SolvedShare();
+            return tr("%1 % (%2/%3)")
+                .arg(*s.SolvedShare() * 100, 0, 'f', 1)
+                .arg(static_cast<qulonglong>(s.solved))
+                .arg(static_cast<qulonglong>(s.runs));
+        case CommonContestSeconds:
+            return Figure(s.commonContestSeconds, 3, role);
         case Runs:
             return static_cast<qulonglong>(s.runs);
         case Solved:
@@ -67,24 +80,52 @@ QVariant BenchmarkSummaryModel::data(const QModelIndex& index, int role) const {
 
 QVariant BenchmarkSummaryModel::headerData(int section, Qt::Orientation orientation,
                                            int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+            case Rank:
+                return tr("完走率の高い順、同じなら全員が完走した迷路での探索+最短走行の平均の短い順");
+            case CommonContestSeconds:
+                return tr("どの出場者も完走した迷路 (%1 迷路) だけでの平均: 出場者どうしを比べられる唯一の平均です")
+                    .arg(static_cast<qulonglong>(standings_.commonMazes));
+            case MedianSearchSteps:
+            case MeanSearchSteps:
+                return tr("内蔵マウスは探索で動いた区画数、自作マウスは走った距離 (区画、斜めの半区画は 0.5)。"
+                          "その出場者が完走した走行だけで計算します");
+            case MeanSearchSeconds:
+            case MeanFastRunSeconds:
+            case MeanContestSeconds:
+                return tr("その出場者が完走した走行だけの平均: 完走した迷路が出場者ごとに違うので、"
+                          "出場者どうしの比較には使えません");
+            default:
+                return {};
+        }
+    }
+    if (role != Qt::DisplayRole) return {};
+    // Two short lines each, so that a header fits over its figures in either language.
     switch (section) {
+        case Rank:
+            return tr("順位");
         case Contestant:
             return tr("出場者");
+        case SolvedShare:
+            return tr("完走率");
+        case CommonContestSeconds:
+            return tr("全員完走 %1 迷路\n探索+最短 平均 s").arg(static_cast<qulonglong>(standings_.commonMazes));
         case Runs:
             return tr("迷路数");
         case Solved:
             return tr("完走");
         case MedianSearchSteps:
-            return tr("探索歩数 中央値");
+            return tr("探索距離 中央値\n(完走のみ)");
         case MeanSearchSteps:
-            return tr("探索歩数 平均");
+            return tr("探索距離 平均\n(完走のみ)");
         case MeanSearchSeconds:
-            return tr("探索 平均 s");
+            return tr("探索 平均 s\n(完走のみ)");
         case MeanFastRunSeconds:
-            return tr("最短走行 平均 s");
+            return tr("最短走行 平均 s\n(完走のみ)");
         case MeanContestSeconds:
-            return tr("探索+最短走行 平均 s");
+            return tr("探索+最短 平均 s\n(完走のみ)");
         case Failures:
             return tr("失敗");
         default:

@@ -1,6 +1,8 @@
 #pragma once
-// The benchmark per contestant: mazes run and solved, median and mean search steps, the mean
-// times, failures; one row per contestant in the order they were chosen.
+// The benchmark per contestant, one row each in the order they were chosen: the rank and the
+// share of mazes solved first, then the contest time over the mazes every contestant solved
+// (the one figure the rank compares), then the contestant's own figures over its solved runs.
+// Each header says over which runs its figure is taken.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -14,7 +16,10 @@ class BenchmarkSummaryModel : public QAbstractTableModel {
 
 public:
     enum Column {
+        Rank,
         Contestant,
+        SolvedShare,
+        CommonContestSeconds,
         Runs,
         Solved,
         MedianSearchSteps,
@@ -31,7 +36,8 @@ public:
 
     // Summarises the results again.
     void Refresh();
-    const BenchmarkSummary& Summary(int row) const { return rows_[static_cast<size_t>(row)]; }
+    const BenchmarkSummary& Summary(int row) const { return standings_.rows[static_cast<size_t>(row)]; }
+    size_t CommonMazes() const { return standings_.commonMazes; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +46,7 @@ public:
 
 private:
     const BenchmarkResults& results_;
-    std::vector<BenchmarkSummary> rows_;
+    BenchmarkStandings standings_;
 };
 
 }  // namespace varnok

@@ -1,6 +1,7 @@
 #include "ui/bench/BenchmarkWindow.h"
 
 #include <QChartView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include "ui/bench/BenchmarkRunModel.h"
 #include "ui/bench/BenchmarkSummaryModel.h"
 #include "ui/bench/HeadToHeadView.h"
+#include "ui/run/TFRun.h"
 
 namespace varnok {
 
@@ -57,9 +59,26 @@ QString WriteCsv(const QString& path, const std::string& csv) {
     return {};
 }
 
-QString BuiltInName(const StrategyCombination& combination) {
-    return BenchmarkWindow::tr("内蔵 %1/%2").arg(combination.algorithm).arg(combination.strategy);
+// What each search algorithm does, in a few words: the run settings only number them.
+constexpr std::array<const char*, 4> kAlgorithmNames{
+    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "往復で全探索"),
+    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "最短経路の未探査へ"),
+    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "往復・行き先変更"),
+    QT_TRANSLATE_NOOP("varnok::BenchmarkWindow", "ゴール後に最短経路の未探査へ"),
+};
+
+}  // namespace
+
+QString BenchmarkWindow::BuiltInName(const StrategyCombination& combination) {
+    const auto algorithm = static_cast<size_t>(combination.algorithm);
+    const QString strategy = TFRun::StrategyName(combination.strategy);
+    if (algorithm >= kAlgorithmNames.size() || strategy.isEmpty()) {
+        return tr("内蔵 %1/%2").arg(combination.algorithm).arg(combination.strategy);
+    }
+    return tr("%1 / %2").arg(tr(kAlgorithmNames[algorithm]), strategy);
 }
+
+namespace {
 
 QTableView* NewTable(const QString& name, QAbstractItemModel* model) {
     auto* table = new QTableView;
@@ -91,12 +110,21 @@ BenchmarkWindow::BenchmarkWindow(QWidget* parent, BenchmarkHooks hooks)
     connect(refresh_, &QTimer::timeout, this, [this, ticks = 0]() mutable {
         runModel_->ShowNewRuns();
         summaryModel_->Refresh();
+        summaryTable_->resizeColumnsToContents();
         UpdateProgress();
         if (++ticks % kChartEveryRefreshes == 0) Redraw();
     });
     BuildWidgets();
     ReloadContestants();
     resize(1150, 760);
+    // Ending the application ends the batch before the windows go.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &BenchmarkWindow::Cancel);
+}
+
+void BenchmarkWindow::closeEvent(QCloseEvent* event) {
+    // A window out of sight must not go on starting programs.
+    Cancel();
+    QWidget::closeEvent(event);
 }
 
 BenchmarkWindow::~BenchmarkWindow() {
@@ -169,8 +197,9 @@ void BenchmarkWindow::BuildWidgets() {
     runTable_->sortByColumn(BenchmarkRunModel::Maze, Qt::AscendingOrder);
     runTable_->setColumnWidth(BenchmarkRunModel::Maze, 240);
     runTable_->setColumnWidth(BenchmarkRunModel::Contestant, 140);
-    summaryTable_->sortByColumn(-1, Qt::AscendingOrder);
-    summaryTable_->setColumnWidth(BenchmarkSummaryModel::Contestant, 160);
+    summaryTable_->sortByColumn(BenchmarkSummaryModel::Rank, Qt::AscendingOrder);
+    summaryTable_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    runTable_->setColumnWidth(BenchmarkRunModel::Result, BenchmarkRunModel::ResultWidth(*runTable_));
     runTable_->setToolTip(tr("行をダブルクリックすると、その出場者でその迷路を走行します"));
     connect(runTable_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const int entry = index.data(BenchmarkRunModel::EntryRole).toInt();
@@ -250,7 +279,7 @@ void BenchmarkWindow::ReloadContestants() {
     for (size_t i = 0; i < kComparisonOrder.size(); ++i) {
         const StrategyCombination& combination = kComparisonOrder[i];
         auto* item = new QListWidgetItem(BuiltInName(combination), contestantList_);
-        item->setToolTip(tr("内蔵のマウス: アルゴリズム %1、戦略 %2")
+        item->setToolTip(tr("内蔵のマウス: 走行設定の探索アルゴリズム %1、戦略 %2")
                              .arg(combination.algorithm)
                              .arg(combination.strategy));
         item->setData(kBuiltInRole, static_cast<int>(i));
@@ -431,18 +460,24 @@ QString BenchmarkWindow::SaveRunsCsv(const QString& path) const {
 }
 
 QString BenchmarkWindow::SaveSummaryCsv(const QString& path) const {
+    // The names say over which runs each figure is taken, as the table's headers do.
     std::string csv =
-        "contestant,runs,solved,median_search_steps,mean_search_steps,mean_search_s,"
-        "mean_fast_run_s,mean_contest_s,failures\n";
-    for (size_t c = 0; c < results_.Contestants().size(); ++c) {
-        const BenchmarkSummary s = results_.Summary(c);
+        "contestant,rank,runs,solved,solved_share,common_mazes,common_mean_contest_s,"
+        "solved_median_search_steps,solved_mean_search_steps,solved_mean_search_s,"
+        "solved_mean_fast_run_s,solved_mean_contest_s,failures\n";
+    const BenchmarkStandings standings = results_.Standings();
+    for (size_t c = 0; c < standings.rows.size(); ++c) {
+        const BenchmarkSummary& s = standings.rows[c];
         const auto field = [](const std::optional<double>& value) {
             return Figure(value).toStdString();
         };
-        csv += CsvField(results_.Contestants()[c]) + ',' + std::to_string(s.runs) + ',' + std::to_string(s.solved) + ',' +
-               field(s.medianSearchSteps) + ',' + field(s.meanSearchSteps) + ',' +
-               field(s.meanSearchSeconds) + ',' + field(s.meanFastRunSeconds) + ',' +
-               field(s.meanContestSeconds) + ',' + std::to_string(s.failures) + '\n';
+        csv += CsvField(results_.Contestants()[c]) + ',' + std::to_string(s.rank) + ',' +
+               std::to_string(s.runs) + ',' + std::to_string(s.solved) + ',' +
+               field(s.SolvedShare()) + ',' + std::to_string(standings.commonMazes) + ',' +
+               field(s.commonContestSeconds) + ',' + field(s.medianSearchSteps) + ',' +
+               field(s.meanSearchSteps) + ',' + field(s.meanSearchSeconds) + ',' +
+               field(s.meanFastRunSeconds) + ',' + field(s.meanContestSeconds) + ',' +
+               std::to_string(s.failures) + '\n';
     }
     return WriteCsv(path, csv);
 }

@@ -53,6 +53,10 @@ public:
     BenchmarkWindow(QWidget* parent, BenchmarkHooks hooks);
     ~BenchmarkWindow() override;
 
+    // A built-in combination as tables and charts name it: what its algorithm does and its
+    // strategy.
+    static QString BuiltInName(const StrategyCombination& combination);
+
     // Fills the contestant list again (the 28 built-ins, then the configured programs).
     void ReloadContestants();
     // Starts the chosen contestants on the chosen source; false (after a message) when there is
@@ -82,6 +86,9 @@ public:
 signals:
     // The benchmark ended, completed or cancelled.
     void Finished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildWidgets();

@@ -51,6 +51,11 @@ HeadToHeadView::HeadToHeadView(const BenchmarkResults& results, QWidget* parent)
     choice->addWidget(new QLabel(tr("B:")));
     choice->addWidget(second_, 1);
 
+    score_ = new QLabel;
+    score_->setObjectName(QStringLiteral("Score"));
+    score_->setToolTip(
+        tr("両方が走った迷路ごとに: 片方だけ完走なら完走した方の勝ち、両方完走なら探索+最短走行の"
+           "短い方の勝ち、両方完走しないか同じ時間なら引き分け"));
     onlyFirstLabel_ = new QLabel;
     onlySecondLabel_ = new QLabel;
     onlyFirst_ = NewList(QStringLiteral("OnlyFirstSolves"), {tr("迷路")});
@@ -65,6 +70,7 @@ HeadToHeadView::HeadToHeadView(const BenchmarkResults& results, QWidget* parent)
     grid->addWidget(onlySecond_, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
+    layout->addWidget(score_);
     layout->addLayout(grid, 2);
     layout->addWidget(
         new QLabel(tr("探索+最短走行の時間の差が大きい迷路 (ダブルクリックで A を走行、"
@@ -124,8 +130,14 @@ void HeadToHeadView::Fill() {
     onlyFirst_->setRowCount(0);
     onlySecond_->setRowCount(0);
     differences_->setRowCount(0);
+    score_->clear();
     if (a < 0 || b < 0) return;
     const HeadToHead duel = results_.Compare(static_cast<size_t>(a), static_cast<size_t>(b));
+    score_->setText(tr("A の勝ち %1、負け %2、引き分け %3 (両方が走った %4 迷路)")
+                        .arg(static_cast<qulonglong>(duel.wins))
+                        .arg(static_cast<qulonglong>(duel.losses))
+                        .arg(static_cast<qulonglong>(duel.ties))
+                        .arg(static_cast<qulonglong>(duel.wins + duel.losses + duel.ties)));
     onlyFirstLabel_->setText(
         tr("A だけが完走した迷路: %1").arg(static_cast<qulonglong>(duel.onlyFirstSolves.size())));
     onlySecondLabel_->setText(

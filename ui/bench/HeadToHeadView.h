@@ -1,6 +1,6 @@
 #pragma once
-// Two contestants head to head: the mazes one solves and the other does not, and the mazes
-// where their contest times differ most.
+// Two contestants head to head: wins, losses and ties over the mazes both ran, the mazes one
+// solves and the other does not, and the mazes where their contest times differ most.
 
 #include <QWidget>
 
@@ -35,6 +35,7 @@ private:
     const BenchmarkResults& results_;
     QComboBox* first_ = nullptr;
     QComboBox* second_ = nullptr;
+    QLabel* score_ = nullptr;
     QLabel* onlyFirstLabel_ = nullptr;
     QLabel* onlySecondLabel_ = nullptr;
     QTableWidget* onlyFirst_ = nullptr;

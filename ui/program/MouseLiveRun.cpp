@@ -518,7 +518,7 @@ void MouseLiveRun::ShowFigures() {
     const QString best = stats.hasBestRun ? tr("%1区画 %2回")
                                                 .arg(Figure(HalvesText(stats.bestHalfSteps)),
                                                      Figure(HalvesText(stats.bestTurns45)))
-                                          : QStringLiteral("-");
+                                          : tr("まだなし");
     const QString figures =
         tr("距離 %1  旋回 %2  実効距離 %3  最良 %4  スコア %5  衝突 %6")
             .arg(Figure(HalvesText(stats.totalHalfSteps)), Figure(HalvesText(stats.totalTurns45)),

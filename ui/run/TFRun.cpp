@@ -58,6 +58,11 @@ QComboBox* MakeList(QWidget* parent, const char* name, const auto& items) {
 
 }  // namespace
 
+QString TFRun::StrategyName(int strategy) {
+    const auto index = static_cast<size_t>(strategy + 1);
+    return index < kStrategies.size() ? tr(kStrategies[index]) : QString();
+}
+
 TFRun::TFRun(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
     setObjectName(QStringLiteral("FRun"));
     setWindowTitle(tr("走行"));

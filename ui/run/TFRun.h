@@ -19,6 +19,8 @@ class TMainForm;
 class TFRun : public QDialog {
     Q_OBJECT
 public:
+    // A turn-cost strategy (-1 to 5) as the list names it; empty outside the list.
+    static QString StrategyName(int strategy);
     explicit TFRun(TMainForm& mainForm);
 
     QComboBox* ComboBox1 = nullptr;

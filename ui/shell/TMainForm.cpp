@@ -515,7 +515,7 @@ void TMainForm::FormShow() {
 // used is touched again.
 void TMainForm::closeEvent(QCloseEvent* event) {
     Running = 0;
-    if (!Documents->MayExit()) {
+    if (!endingNow_ && !Documents->MayExit()) {
         event->ignore();
         return;
     }
@@ -526,6 +526,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FileExit1Execute() {
+    close();
+}
+
+void TMainForm::EndNow() {
+    endingNow_ = true;
+    for (TMDIChild* child : MazeWindows()) child->SkipSaveQuestion();
     close();
 }
 

@@ -133,6 +133,9 @@ public:
     void FileSave1Execute();
     void FileSaveAs1Execute();
     void FileExit1Execute();
+    // Ends as 終了 does, without the save question: every run stops and the windows close.
+    // For a signal to end the application, when nobody is there to answer.
+    void EndNow();
     void HelpAbout1Execute();
     void N5Click();
     void RunExecute();
@@ -174,6 +177,7 @@ private:
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
     bool updateQueued_ = false;
+    bool endingNow_ = false;
 };
 
 }  // namespace varnok

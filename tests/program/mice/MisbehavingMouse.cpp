@@ -32,7 +32,8 @@ void WritePid(const char* path) {
 // A descendant that outlives the mouse: it writes its pid to path, then waits for ever with
 // the mouse's output pipes still open. escape: "" stays in the mouse's process group,
 // "setsid" and "setpgid" leave it, "double-fork" leaves it in a grandchild whose parent exits,
-// "double-fork-ends" too, and that grandchild ends by itself after 0.3 s.
+// "double-fork-ends" too, and that grandchild ends by itself after 0.3 s; "double-fork-nowait"
+// as "double-fork", but the mouse never waits for the middle process, which ends at once.
 void StartDescendant(const char* path, const std::string& escape) {
     int ready[2];
     if (::pipe(ready) != 0) std::_Exit(72);
@@ -41,7 +42,7 @@ void StartDescendant(const char* path, const std::string& escape) {
     if (child == 0) {
         if (escape == "setsid" && ::setsid() < 0) std::_Exit(76);
         if (escape == "setpgid" && ::setpgid(0, 0) != 0) std::_Exit(77);
-        if (escape == "double-fork" || escape == "double-fork-ends") {
+        if (escape.starts_with("double-fork")) {
             const pid_t grandchild = ::fork();
             if (grandchild < 0) std::_Exit(78);
             if (grandchild > 0) std::_Exit(0);
@@ -57,7 +58,7 @@ void StartDescendant(const char* path, const std::string& escape) {
     }
     char byte = 0;
     if (::read(ready[0], &byte, 1) != 1) std::_Exit(75);
-    if (escape.starts_with("double-fork")) ::waitpid(child, nullptr, 0);
+    if (escape == "double-fork" || escape == "double-fork-ends") ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -11,15 +11,20 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <QXYSeries>
+#include <unistd.h>
 #include <map>
 
 #include "core/RandomMaze.h"
@@ -233,8 +238,85 @@ TEST(BenchmarkMenu, RunsTheOpenMazeWindowsWithTheMazeSettings) {
     ASSERT_EQ(window->Results().Mazes(), std::vector<std::string>{"open.maz"});
     // The start-up combination is chosen at first; every configured or example program too.
     EXPECT_GE(window->Results().Contestants().size(), 1u);
-    EXPECT_EQ(window->Results().Contestants()[0], "内蔵 2/1");
+    // Named by what the algorithm does and by the strategy, not by their numbers.
+    EXPECT_EQ(window->Results().Contestants()[0], "往復・行き先変更 / 直線優先１");
     window->close();
+}
+
+// The children of this process that are alive (not zombies).
+std::vector<pid_t> LiveChildren() {
+    std::vector<pid_t> children;
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] != "Z" && fields[1].toInt() == ::getpid()) {
+            children.push_back(entry.toInt());
+        }
+    }
+    return children;
+}
+
+TEST_F(BenchmarkWindowTest, ClosingTheWindowCancelsTheBatchAndEndsItsPrograms) {
+    MouseProgram silent;
+    silent.name = "silent";
+    silent.commandLine = JoinCommandLine({MISBEHAVING_MOUSE, "never-answers"});
+    window.show();
+    window.StartWith(RandomMazes(20, 8), {BenchmarkContestant::Program(silent)}, 2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !LiveChildren().empty(); }, 5000));
+    window.close();
+    EXPECT_FALSE(window.Running());
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("StartButton"))->isEnabled());
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("CancelButton"))->isEnabled());
+    // No program is left, and none starts later.
+    QTest::qWait(300);
+    EXPECT_EQ(LiveChildren(), std::vector<pid_t>{});
+}
+
+// Headers and result texts are shown whole, in either language: a header cut to "arch steps
+// medi" says nothing.
+TEST_F(BenchmarkWindowTest, HeadersAndResultsFitTheirColumns) {
+    window.show();
+    RunToTheEnd(RandomMazes(2, 6), ThreeBuiltIns());
+    const auto* summary = window.findChild<QTableView*>(QStringLiteral("SummaryTable"));
+    const QFontMetrics metrics = summary->horizontalHeader()->fontMetrics();
+    for (int column = 0; column < BenchmarkSummaryModel::ColumnCount; ++column) {
+        const QString header =
+            window.SummaryModel().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int widest = 0;
+        for (const QString& line : header.split('\n')) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        EXPECT_GE(summary->columnWidth(column), widest) << header.toStdString();
+    }
+    const auto* runs = window.findChild<QTableView*>(QStringLiteral("RunTable"));
+    BenchmarkFigures notReached;
+    notReached.result = "never_reached_goal";
+    EXPECT_GT(runs->columnWidth(BenchmarkRunModel::Result),
+              runs->fontMetrics().horizontalAdvance(BenchmarkRunModel::ResultText(notReached)));
+}
+
+// A count axis ticks on whole numbers: 49 mazes in five ticks would read 12 for 12.25.
+TEST_F(BenchmarkWindowTest, SolvedCountsTickOnWholeNumbers) {
+    std::vector<std::string> mazes;
+    for (int i = 0; i < 49; ++i) mazes.push_back("m" + std::to_string(i));
+    window.ShowResults(BenchmarkResults(mazes, {"A", "B"}));
+    window.ShowAllCharts();
+    QValueAxis* counts = nullptr;
+    for (QAbstractAxis* axis : window.Charts().SolvedView()->chart()->axes(Qt::Vertical)) {
+        counts = qobject_cast<QValueAxis*>(axis);
+    }
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(counts->tickInterval(), 5);
+    EXPECT_EQ(counts->min(), 0);
+    EXPECT_EQ(counts->max(), 50);
+    for (const auto& [most, step] : std::vector<std::pair<size_t, int>>{
+             {0, 1}, {7, 1}, {10, 1}, {11, 2}, {49, 5}, {599, 100}, {600, 100}, {601, 100}}) {
+        EXPECT_EQ(BenchmarkCharts::CountStep(most), step) << most;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "program/MouseCommandLine.h"
@@ -32,6 +33,7 @@
 #include "ui/program/MouseProgramStore.h"
 #include "ui/program/MouseProgramsDialog.h"
 #include "ui/run/StrategyComparisonWindow.h"
+#include "ui/shell/TerminationSignals.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {
@@ -239,6 +241,17 @@ void PressStop(MouseLiveRunTest& t) {
     t.run.Output()->StopButton->click();
 }
 
+// A terminating signal as the desktop or a shell sends it: the application ends as 終了 does.
+std::function<void(MouseLiveRunTest&)> Terminate(int signal) {
+    return [signal](MouseLiveRunTest& t) {
+        auto received = std::make_shared<int>(0);
+        EndOnTerminationSignals(t.main, [received](int got) { *received = got; });
+        ASSERT_EQ(::raise(signal), 0);
+        EXPECT_TRUE(QTest::qWaitFor([received] { return *received != 0; }, 5000));
+        EXPECT_EQ(*received, signal);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ways, MouseRunDescendantTest,
     ::testing::Values(EscapeCase{"StopInItsGroup", "", PressStop, true},
@@ -250,7 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"MazeWindowDoubleFork", "double-fork",
                                  [](MouseLiveRunTest& t) { t.maze->close(); }, false},
                       EscapeCase{"ExitApplicationSetpgid", "setpgid",
-                                 [](MouseLiveRunTest& t) { t.main.close(); }, false}),
+                                 [](MouseLiveRunTest& t) { t.main.close(); }, false},
+                      EscapeCase{"SigtermSetsid", "setsid", Terminate(SIGTERM), false},
+                      EscapeCase{"SigintDoubleFork", "double-fork", Terminate(SIGINT), false},
+                      EscapeCase{"SighupSetpgid", "setpgid", Terminate(SIGHUP), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Qt's warnings while a test runs, for a check that none came.
