@@ -1696,7 +1696,7 @@ Crashes: %2</translation>
         <source>マウス内部情報に描く:
 宣言した壁のうち本当はない壁 (紫の×)
 壁の問い合わせで分かったのに宣言しなかった本当の壁 (橙の線)</source>
-        <translation>Draws over the mouse's info window:
+        <translation>Draws over the mouse&apos;s info window:
 declared walls that are not in the maze (magenta ×)
 true walls a wall question found but the program never declared (orange line)</translation>
     </message>
@@ -2124,7 +2124,7 @@ true walls a wall question found but the program never declared (orange line)</t
     </message>
     <message>
         <source>プログラムの次の命令を実行せずに待たせる / 再開する</source>
-        <translation>Holds the program's next command, or lets the run go on</translation>
+        <translation>Holds the program&apos;s next command, or lets the run go on</translation>
     </message>
     <message>
         <source>走行は終わりました</source>
@@ -2140,11 +2140,11 @@ true walls a wall question found but the program never declared (orange line)</t
     </message>
     <message>
         <source>「%1」は迷路の外です (%2)</source>
-        <translation>"%1" is outside the maze (%2)</translation>
+        <translation>&quot;%1&quot; is outside the maze (%2)</translation>
     </message>
     <message>
         <source>「%1」はマスの座標ではありません: x,y の形で入力してください (%2)</source>
-        <translation>"%1" is not a cell: type it as x,y (%2)</translation>
+        <translation>&quot;%1&quot; is not a cell: type it as x,y (%2)</translation>
     </message>
     <message>
         <source>実行中 (F5 で一時停止)</source>
