@@ -93,38 +93,27 @@ bool IsNumberOrEmpty(std::string_view value) {
     return digits(whole) && digits(fraction);
 }
 
-// The fields of a record that holds no quotes (the numeric ones never need any).
-std::vector<std::string_view> PlainFields(std::string_view text) {
+// The fields of a record as written, quotes and all: only their count and the numeric ones,
+// which varnok-run never quotes, are looked at.
+std::vector<std::string_view> Fields(std::string_view text) {
     std::vector<std::string_view> fields;
-    for (size_t begin = 0;;) {
-        const size_t comma = text.find(',', begin);
-        fields.push_back(text.substr(begin, comma - begin));
-        if (comma == std::string_view::npos) return fields;
-        begin = comma + 1;
+    bool quoted = false;
+    size_t begin = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] == '"') quoted = !quoted;
+        if (at == text.size() || (!quoted && text[at] == ',')) {
+            fields.push_back(text.substr(begin, at - begin));
+            begin = at + 1;
+        }
     }
+    return fields;
 }
 
-// The first column, counted from 1, that should hold a number and does not; 0 when none. A
-// record with quotes has them in its text columns only when varnok-run wrote it, so its fields
-// after the file and mouse columns are split plainly from the last quote on.
+// The first column, counted from 1, that should hold a number and does not; 0 when none.
 size_t FirstNonNumeric(const CsvRecord& record, const std::vector<std::string_view>& columns) {
-    const size_t lastQuote = record.text.rfind('"');
-    const std::string_view text = record.text;
-    size_t skipped = 0;  // fields before the part split plainly
-    std::string_view rest = text;
-    if (lastQuote != std::string::npos) {
-        skipped = PlainFields(text.substr(0, lastQuote)).size() - 1;
-        rest = text.substr(lastQuote + 1);
-        const size_t comma = rest.find(',');
-        if (comma == std::string_view::npos) return 0;
-        rest.remove_prefix(comma + 1);
-        ++skipped;
-    }
-    const std::vector<std::string_view> fields = PlainFields(rest);
-    for (size_t i = 0; i < fields.size() && skipped + i < columns.size(); ++i) {
-        if (!IsTextColumn(columns[skipped + i]) && !IsNumberOrEmpty(fields[i])) {
-            return skipped + i + 1;
-        }
+    const std::vector<std::string_view> fields = Fields(record.text);
+    for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+        if (!IsTextColumn(columns[i]) && !IsNumberOrEmpty(fields[i])) return i + 1;
     }
     return 0;
 }
@@ -167,7 +156,7 @@ std::variant<std::string, CsvMergeError> MergeRunnerCsv(const std::vector<CsvPar
         if (!header) {
             header = records->front();
             headerFrom = part.name;
-            columns = PlainFields(header->text);
+            columns = Fields(header->text);
         } else if (records->front().text != header->text) {
             return CsvMergeError{
                 FillText(UiText("RunnerCsvMerge", "%1: 見出しが %2 の見出しと違います"),
