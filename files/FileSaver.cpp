@@ -1,6 +1,8 @@
 #include "FileSaver.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 #include "ErrnoText.h"
@@ -104,6 +107,27 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+// Writes to a pipe written in place, whose reader may go away: the write then fails with EPIPE
+// instead of SIGPIPE ending the process (and the application's windows with it).
+bool WriteWithoutSigpipe(int fd, std::span<const uint8_t> bytes) {
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    const bool written = WriteAll(fd, bytes);
+    const int error = errno;
+    if (!written && error == EPIPE && sigismember(&previous, SIGPIPE) == 0) {
+        // Take back the signal the failed write left pending in this thread.
+        const timespec now{};
+        while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return written;
+}
+
 }  // namespace
 
 FileSaver::~FileSaver() {
@@ -152,7 +176,7 @@ void FileSaver::Write(std::span<const uint8_t> bytes) {
     if (buffer_.size() + bytes.size() > kBufferBytes) {
         Flush();
         if (bytes.size() >= kBufferBytes) {
-            if (!error_ && !WriteAll(fd_, bytes)) Fail(errno);
+            if (!error_ && !WriteOut(bytes)) Fail(errno);
             return;
         }
     }
@@ -164,8 +188,12 @@ void FileSaver::Write(std::string_view text) {
 }
 
 void FileSaver::Flush() {
-    if (!error_ && fd_ >= 0 && !WriteAll(fd_, buffer_)) Fail(errno);
+    if (!error_ && fd_ >= 0 && !WriteOut(buffer_)) Fail(errno);
     buffer_.clear();
+}
+
+bool FileSaver::WriteOut(std::span<const uint8_t> bytes) {
+    return inPlace_ ? WriteWithoutSigpipe(fd_, bytes) : WriteAll(fd_, bytes);
 }
 
 void FileSaver::Fail(int error) {

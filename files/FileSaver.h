@@ -42,6 +42,7 @@ public:
 
 private:
     void Flush();
+    bool WriteOut(std::span<const uint8_t> bytes);
     void Fail(int error);
 
     int fd_ = -1;

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -99,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Nodes, FileSaverOnADevice,
                          ::testing::Values(DeviceCase{"full", 1, 7}, DeviceCase{"null", 1, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FileSaver, AFailedWriteInPlaceIsReported) {
-    // A pipe whose reader has gone: every write fails (EPIPE once SIGPIPE is ignored).
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+// A pipe whose reader has gone: the write fails and is reported, and SIGPIPE (left at its
+// default here) does not end the process, which for the application would end every window.
+TEST(FileSaver, AFailedWriteInPlaceIsReportedAndLeavesTheProcess) {
     std::array<int, 2> ends{};
     ASSERT_EQ(::pipe(ends.data()), 0);
     ::close(ends[0]);
@@ -112,7 +111,6 @@ TEST(FileSaver, AFailedWriteInPlaceIsReported) {
     saver.Write(std::string(1000, 'x'));
     const std::optional<std::string> error = saver.Finish();
     ::close(ends[1]);
-    std::signal(SIGPIPE, previous);
     EXPECT_TRUE(error);
 }
 
