@@ -19,7 +19,7 @@ namespace varnok {
 namespace {
 
 // A text maze file is 1520 bytes; anything past its 132nd number is ignored, so the reader looks
-// at no more than this much (a device or a huge file picked by mistake cannot exhaust memory).
+// at no more than this much (a huge file picked by mistake cannot exhaust memory).
 constexpr size_t kReadLimit = size_t{1} << 20;
 
 MazeFileError MakeError(MazeFileErrorKind kind, const std::string& path, std::string message) {
