@@ -1,12 +1,17 @@
 #include "LibraryEntry.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 #include <variant>
 
+#include "ErrnoText.h"
 #include "MazeFile.h"
 #include "core/ContestRules.h"
 #include "core/GoalSelection.h"
+#include "core/UiText.h"
 
 namespace varnok {
 
@@ -45,6 +50,16 @@ LibraryEntry ReadLibraryEntry(const std::filesystem::path& path,
     const auto modified = std::filesystem::last_write_time(path, error);
     if (!error) entry.modified = modified.time_since_epoch().count();
     entry.origin = ParseMazeFileName(entry.name);
+    if (std::filesystem::is_directory(path, error)) {
+        // A subfolder that could not be listed: say why, rather than pass it over.
+        DIR* const listing = ::opendir(path.c_str());
+        const int reason = listing == nullptr ? errno : 0;
+        if (listing != nullptr) ::closedir(listing);
+        entry.bytes = 0;
+        entry.error = FillText(UiText("LibraryEntry", "フォルダー「%1」の中を読めません: %2。"),
+                               {entry.path, reason != 0 ? ErrnoText(reason) : ErrnoText(EISDIR)});
+        return entry;
+    }
 
     auto read = ReadMazeFile(entry.path);
     if (auto* failure = std::get_if<MazeFileError>(&read)) {

@@ -1,5 +1,7 @@
 #include "LibraryScan.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,6 +21,13 @@ bool HasMazeExtension(const std::filesystem::path& path) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     constexpr std::array<std::string_view, 4> kExtensions{".txt", ".maze", ".maz", ".bin"};
     return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end();
+}
+
+bool CanList(const std::filesystem::path& folder) {
+    DIR* const listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return false;
+    ::closedir(listing);
+    return true;
 }
 
 }  // namespace
@@ -45,7 +54,12 @@ std::vector<LibraryFile> ListLibraryFiles(const std::vector<std::filesystem::pat
             const std::string name = entry.path().filename().string();
             std::error_code kind;
             if (entry.is_directory(kind)) {
-                if (name.starts_with('.')) walk.disable_recursion_pending();
+                if (name.starts_with('.')) {
+                    walk.disable_recursion_pending();
+                } else if (!CanList(entry.path())) {
+                    // Listed, so that the library says which folder it could not look into.
+                    files.push_back({entry.path(), root});
+                }
                 continue;
             }
             if (entry.is_regular_file(kind) && HasMazeExtension(entry.path())) {

@@ -17,8 +17,9 @@ struct LibraryFile {
 
 // Every file below the folders, recursively, whose name ends in a maze file's extension
 // (.txt, .maze, .maz, .bin, in any case), sorted by path within each folder. Hidden folders
-// (a clone's .git) are skipped, links to folders are not followed, and a folder that cannot
-// be read is passed over and named in problems.
+// (a clone's .git) are skipped and links to folders are not followed. A subfolder that cannot
+// be read is listed itself (ReadLibraryEntry then says why it cannot be read); a library folder
+// that cannot be read is named in problems.
 std::vector<LibraryFile> ListLibraryFiles(const std::vector<std::filesystem::path>& folders,
                                           std::vector<std::string>& problems);
 

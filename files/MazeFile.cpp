@@ -1,22 +1,17 @@
 #include "MazeFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <utility>
 
 #include "AtomicWrite.h"
 #include "ByteText.h"
 #include "ClassicMazeFile.h"
-#include "ErrnoText.h"
 #include "MazeDrawing.h"
 #include "MazeTextScanner.h"
 #include "ShiftJisText.h"
+#include "UserFileRead.h"
 #include "core/UiText.h"
 
 namespace varnok {
@@ -24,7 +19,7 @@ namespace varnok {
 namespace {
 
 // A text maze file is 1520 bytes; anything past its 132nd number is ignored, so the reader looks
-// at no more than this much (a device or a huge file picked by mistake cannot exhaust memory).
+// at no more than this much (a huge file picked by mistake cannot exhaust memory).
 constexpr size_t kReadLimit = size_t{1} << 20;
 
 MazeFileError MakeError(MazeFileErrorKind kind, const std::string& path, std::string message) {
@@ -111,7 +106,15 @@ std::variant<MazeFileData, MazeFileError> ParseText(std::span<const uint8_t> byt
 }
 
 std::variant<MazeFileData, MazeFileError> ParseBinary(std::span<const uint8_t> bytes,
-                                                      const std::string& path) {
+                                                      const std::string& path, uint64_t fileSize) {
+    // Any file of another size would read as some maze: a text, a picture, random bytes.
+    if (fileSize > kBinaryMazeBytes) {
+        return MakeError(MazeFileErrorKind::LongBinary, path,
+                         FillText(UiText("MazeFile",
+                                         "ファイル「%1」は %2 バイトあり、迷路ファイルではありません。"
+                                         "バイナリ形式の迷路ファイルはちょうど 1024 バイトです。"),
+                                  {path, std::to_string(fileSize)}));
+    }
     if (bytes.size() < kBinaryMazeBytes) {
         return MakeError(MazeFileErrorKind::ShortBinary, path,
                          FillText(UiText("MazeFile",
@@ -130,8 +133,11 @@ std::variant<MazeFileData, MazeFileError> ParseBinary(std::span<const uint8_t> b
     return data;
 }
 
+// bytes are the file's first bytes; fileSize, its whole size, is more when it was cut at the
+// read limit.
 std::variant<MazeFileData, MazeFileError> Parse(std::span<const uint8_t> bytes,
-                                                const std::string& path, bool truncated) {
+                                                const std::string& path, uint64_t fileSize) {
+    const bool truncated = fileSize > bytes.size();
     if (bytes.empty()) {
         return MakeError(
             MazeFileErrorKind::Empty, path,
@@ -141,7 +147,7 @@ std::variant<MazeFileData, MazeFileError> Parse(std::span<const uint8_t> bytes,
     if (bytes[0] == '0') return ParseText(bytes, path, truncated);
     if (LooksLikeMazeDrawing(bytes)) return ParseMazeDrawing(bytes, path);
     if (bytes.size() == kClassicMazeBytes) return ParseClassicMaze(bytes);
-    return ParseBinary(bytes, path);
+    return ParseBinary(bytes, path, fileSize);
 }
 
 void AppendLine(std::vector<uint8_t>& out, std::span<const uint32_t> words) {
@@ -154,64 +160,22 @@ void AppendLine(std::vector<uint8_t>& out, std::span<const uint32_t> words) {
     out.push_back('\n');
 }
 
-// Closes the descriptor on every way out of the reader.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 std::variant<MazeFileData, MazeFileError> ParseMazeBytes(std::span<const uint8_t> bytes,
                                                          const std::string& path) {
-    return Parse(bytes, path, false);
+    return Parse(bytes, path, bytes.size());
 }
 
 std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path) {
-    const auto cannotOpen = [&path](int error) {
+    auto read = ReadUserFile(path, kReadLimit, OverLimit::ReadStart);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
         return MakeError(MazeFileErrorKind::CannotOpen, path,
                          FillText(UiText("MazeFile", "ファイル「%1」を開けません: %2。"),
-                                  {path, ErrnoText(error)}));
-    };
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return cannotOpen(errno);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return cannotOpen(errno);
-    if (S_ISDIR(info.st_mode)) return cannotOpen(EISDIR);
-
-    // One byte past the limit tells whether the file goes on beyond it. The buffer holds what
-    // the file holds: a regular file's size plus the byte that finds its end, else a page that
-    // doubles while reads fill it (a pipe or a device has no size; a file may grow meanwhile).
-    const size_t limit = kReadLimit + 1;
-    const size_t expected = S_ISREG(info.st_mode) && info.st_size >= 0
-                                ? std::min(static_cast<size_t>(info.st_size), kReadLimit) + 1
-                                : size_t{4096};
-    std::vector<uint8_t> bytes(expected);
-    size_t filled = 0;
-    while (filled < limit) {
-        if (filled == bytes.size()) bytes.resize(std::min(2 * bytes.size(), limit));
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return MakeError(MazeFileErrorKind::CannotOpen, path,
-                             FillText(UiText("MazeFile", "ファイル「%1」を読み込めません: %2。"),
-                                      {path, ErrnoText(errno)}));
-        }
-        if (got == 0) break;
-        filled += static_cast<size_t>(got);
+                                  {path, *reason}));
     }
-    const bool truncated = filled > kReadLimit;
-    bytes.resize(truncated ? kReadLimit : filled);
-    return Parse(bytes, path, truncated);
+    const UserFileBytes& file = std::get<UserFileBytes>(read);
+    return Parse(file.bytes, path, file.size);
 }
 
 std::vector<uint8_t> FormatMazeFile(const WallMap& maze, int32_t fileKind) {

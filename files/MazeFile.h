@@ -13,7 +13,7 @@
 //   3. a drawing (LooksLikeMazeDrawing): its first non-blank line is a whole row of posts and
 //      walls, or it starts like one and the file holds nothing but printable ASCII text;
 //   4. exactly 256 bytes: the classic binary;
-//   5. anything else: binary (1024 bytes or more; shorter is an error).
+//   5. anything else: binary, exactly 1024 bytes (any other size is an error).
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +28,7 @@ namespace varnok {
 
 // What a file was read as.
 enum class MazeFormat {
-    Binary,        // 1024 bytes or more, either bit order
+    Binary,        // exactly 1024 bytes, either bit order
     Text,          // the hexadecimal text format
     AsciiDrawing,  // the public archives' drawing (posts 'o' or '+', walls "---" and '|')
     Classic256,    // the classic 256-byte binary of a 16 x 16 maze
@@ -65,6 +65,7 @@ enum class MazeFileErrorKind {
     CannotOpen,
     Empty,
     ShortBinary,
+    LongBinary,  // a file taken for binary that is longer than 1024 bytes
     MalformedText,
     CannotWrite,
     MalformedDrawing,
@@ -84,7 +85,8 @@ inline constexpr size_t kTextMazeBytes = 1520;    // as written: 2 x 24 + 32 x 4
 inline constexpr int kTextMazeNumbers = 132;      // 4 title words + 32 rows x 4
 inline constexpr size_t kClassicMazeBytes = 256;  // 16 x 16 cells, one byte each
 
-// Reads any format above (both binary bit orders). No maze is produced on error.
+// Reads any format above (both binary bit orders) from a regular file, looking at its first
+// 1 MiB at most. No maze is produced on error.
 std::variant<MazeFileData, MazeFileError> ReadMazeFile(const std::string& path);
 
 // The reader on a file's content in memory; path only names the file in messages.

@@ -67,6 +67,21 @@
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>フォルダー「%1」には新しいファイルを作れません</source>
+        <translation>folder “%1” takes no new files</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」にファイルを作れません: %2</source>
+        <translation>cannot create a file in folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>名前付きパイプですが、読み出しているプログラムがありません</source>
+        <translation>it is a named pipe that no program is reading</translation>
+    </message>
+</context>
+<context>
     <name>GifEncoder</name>
     <message>
         <source>画像の大きさが GIF にできません</source>
@@ -154,6 +169,13 @@
     <message>
         <source>%1 の値 %2 は範囲外です。%3 から %4 までの整数を指定してください。</source>
         <translation>%1: the value %2 is out of range. Enter a whole number from %3 to %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>フォルダー「%1」の中を読めません: %2。</source>
+        <translation>Cannot read inside folder “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -274,12 +296,12 @@
         <translation>Cannot open file “%1”: %2.</translation>
     </message>
     <message>
-        <source>ファイル「%1」を読み込めません: %2。</source>
-        <translation>Cannot read file “%1”: %2.</translation>
-    </message>
-    <message>
         <source>ファイル「%1」を保存できません: %2。</source>
         <translation>Cannot save file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は %2 バイトあり、迷路ファイルではありません。バイナリ形式の迷路ファイルはちょうど 1024 バイトです。</source>
+        <translation>File “%1” has %2 bytes and is not a maze file. A binary maze file is exactly 1024 bytes.</translation>
     </message>
 </context>
 <context>
@@ -654,6 +676,41 @@
     </message>
 </context>
 <context>
+    <name>RunnerCsvMerge</name>
+    <message>
+        <source>%1: 引用符で始まった値が閉じられていません</source>
+        <translation>%1: a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>%1: varnok-run の CSV ではありません (1 行目がその見出しではありません)</source>
+        <translation>%1: not a CSV file of varnok-run (its first line is not one of its headers)</translation>
+    </message>
+    <message>
+        <source>%1: 見出しが %2 の見出しと違います</source>
+        <translation>%1: its header differs from that of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 行目が空行です (行が失われています)</source>
+        <translation>%1: line %2 is blank (a row is lost)</translation>
+    </message>
+    <message>
+        <source>%1: %2 行目の値は %3 個で、見出しは %4 個です</source>
+        <translation>%1: line %2 has %3 fields where the header has %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 行目の列「%3」の値が数値ではありません</source>
+        <translation>%1: line %2: the value in column “%3” is not a number</translation>
+    </message>
+    <message>
+        <source>%1: %2 行目の迷路「%3」は %4 の %5 行目にもあります (同じ分割を二度渡していませんか)</source>
+        <translation>%1: line %2: maze “%3” is also on line %5 of %4 (the same slice given twice?)</translation>
+    </message>
+    <message>
+        <source>結合する CSV ファイルがありません</source>
+        <translation>no CSV file to merge</translation>
+    </message>
+</context>
+<context>
     <name>SaveQuestion</name>
     <message>
         <source>「%1」への変更を保存しますか?</source>
@@ -670,6 +727,29 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UserFileRead</name>
+    <message>
+        <source>名前付きパイプで、ファイルではありません</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>デバイスで、ファイルではありません</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>ソケットで、ファイルではありません</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 バイトあり、読み込める上限の %2 バイトを超えています</source>
+        <translation>it has %1 bytes, more than the %2 bytes that can be read</translation>
     </message>
 </context>
 <context>
@@ -1871,8 +1951,8 @@ true walls a wall question found but the program never declared (orange line)</t
         <translation>Cannot open %1: %2</translation>
     </message>
     <message>
-        <source>%1: 機体設定のファイルにしては大きすぎます。</source>
-        <translation>%1: too large for a mouse profile file.</translation>
+        <source>&quot;%1&quot; は %2 から %3 までです: %4。</source>
+        <translation>&quot;%1&quot; must be from %2 to %3: %4.</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ public:
         : setup_(setup), limits_(limits), session_(MouseMazeOf(setup)) {}
 
     MouseRunReport Run(const MouseProgram& program);
-    void RecordCommands(std::vector<MouseTracedCommand>* into) { session_.RecordCommands(into); }
+    void RecordCommands(MouseCommandSink sink) { session_.RecordCommands(std::move(sink)); }
     void RecordHistory(MouseRunHistory* history) { session_.RecordHistory(history, setup_.maze); }
 
 private:
@@ -252,10 +252,10 @@ MouseMaze MouseMazeOf(const HeadlessRunSetup& setup) {
 }
 
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
-                                const MouseLimits& limits, std::vector<MouseTracedCommand>* trace,
+                                const MouseLimits& limits, MouseCommandSink trace,
                                 MouseRunHistory* history) {
     HeadlessMouseRun run(setup, limits);
-    run.RecordCommands(trace);
+    run.RecordCommands(std::move(trace));
     if (history != nullptr) run.RecordHistory(history);
     MouseRunReport report = run.Run(program);
     if (history != nullptr) history->End();

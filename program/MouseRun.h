@@ -71,12 +71,12 @@ const char* MouseRunEndName(MouseRunEnd end);
 // The size and goals of a headless setup.
 MouseMaze MouseMazeOf(const HeadlessRunSetup& setup);
 
-// Runs program (its build command is not run here) on the setup's maze. With trace, appends a
-// record of every command the run executes to it, as many as the report's commands figure; with
-// history, records the run there (see MouseSession::RecordHistory).
+// Runs program (its build command is not run here) on the setup's maze. With trace, hands it a
+// record of every command the run executes, as many as the report's commands figure, as the run
+// goes (the time it takes counts against the time limit); with history, records the run there
+// (see MouseSession::RecordHistory).
 MouseRunReport RunMouseHeadless(const HeadlessRunSetup& setup, const MouseProgram& program,
-                                const MouseLimits& limits,
-                                std::vector<MouseTracedCommand>* trace = nullptr,
+                                const MouseLimits& limits, MouseCommandSink trace = {},
                                 MouseRunHistory* history = nullptr);
 
 struct MouseBuildReport {

@@ -92,8 +92,8 @@ MouseReply MouseSession::ExecuteNext(const WallMap& trueMaze) {
     const int64_t commandsBefore = protocol_.Stats().commands;
     const int64_t visitedBefore = protocol_.Stats().cellsVisited;
     MouseReply reply = protocol_.Execute(line.text, trueMaze);
-    if (traced_ != nullptr && protocol_.Stats().commands != commandsBefore) {
-        traced_->push_back(TraceCommand(line.text, reply, protocol_, visitedBefore));
+    if (traced_ && protocol_.Stats().commands != commandsBefore) {
+        traced_(TraceCommand(line.text, reply, protocol_, visitedBefore));
     }
     for (std::string& text : protocol_.TakeLog()) AddLog(std::move(text));
     if (history_ != nullptr && protocol_.Stats().commands != commandsBefore) {

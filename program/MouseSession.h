@@ -50,9 +50,9 @@ public:
     // Executes the oldest waiting line on the true maze and writes its answer (what does not fit
     // now waits for WriteAnswers).
     MouseReply ExecuteNext(const WallMap& trueMaze);
-    // From now on, ExecuteNext appends a record of every command it executes (blank lines are
-    // none) to *into, which must outlive the session; nullptr stops it.
-    void RecordCommands(std::vector<MouseTracedCommand>* into) { traced_ = into; }
+    // From now on, ExecuteNext hands a record of every command it executes (blank lines are
+    // none) to sink; an empty sink stops it.
+    void RecordCommands(MouseCommandSink sink) { traced_ = std::move(sink); }
     // From now on, ExecuteNext records every command it executes in *history (begun here on the
     // protocol as it stands), which must outlive the session; nullptr stops it. Before each
     // command the program's standard error is read, so that what it printed before the command
@@ -110,7 +110,7 @@ private:
     BoundedLines log_;
     BoundedLines errors_;
     BoundedLines output_;
-    std::vector<MouseTracedCommand>* traced_ = nullptr;
+    MouseCommandSink traced_;
     MouseRunHistory* history_ = nullptr;
     bool errorsDue_ = false;  // lines came since the standard error was last read for a history
 };

@@ -3,6 +3,7 @@
 // asked for (see MouseSession::RecordCommands); a run without one pays nothing for it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct MouseTracedCommand {
     int32_t cell = 0;         // MouseProtocol::Cell() after the command
     bool visitedNew = false;  // the command visited a cell not visited before
 };
+
+// Takes each command's record as the run executes it, so that a long run's trace can be written
+// as it goes instead of being held whole.
+using MouseCommandSink = std::function<void(const MouseTracedCommand&)>;
 
 // The record of line, just executed by protocol with reply; cellsVisitedBefore is the protocol's
 // cellsVisited figure before it.

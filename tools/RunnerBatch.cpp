@@ -21,13 +21,13 @@ constexpr size_t kLogLinesShown = 20;
 constexpr size_t kErrorLinesShown = 10;
 
 void BuiltInRuns(const RunnerOptions& options, const std::string& name,
-                 const HeadlessRunSetup& setup, InputOutput& output) {
+                 const HeadlessRunSetup& setup, RunTraceWriter* trace, InputOutput& output) {
     std::vector<StrategyCombination> combinations{{options.algorithm, options.strategy}};
     if (options.all) combinations.assign(kComparisonOrder.begin(), kComparisonOrder.end());
     // One search state per thread, reused maze after maze.
     thread_local const auto search = std::make_unique<TAdachForm>();
     for (const auto& [algorithm, strategy] : combinations) {
-        auto history = options.trace.empty() ? nullptr : std::make_shared<RunHistory>();
+        auto history = trace == nullptr ? nullptr : std::make_shared<RunHistory>();
         const ComparisonRow row = CompareOne(setup, algorithm, strategy, *search, history);
         const RunOutcome& outcome = row.outcome;
         if (outcome.kind == RunOutcomeKind::NotStarted || outcome.kind == RunOutcomeKind::Stopped) {
@@ -36,7 +36,7 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
             output.status = kExitFailed;
             continue;
         }
-        if (history) output.traces.emplace_back(std::move(history));
+        if (history) trace->BuiltInRun(*history);
         if (options.csv && options.mouse) {
             output.out += MixedCsvRow(name, row) + '\n';
         } else if (options.csv) {
@@ -52,7 +52,7 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
 }
 
 void MouseRun(const RunnerOptions& options, const std::string& name, const HeadlessRunSetup& setup,
-              InputOutput& output) {
+              RunTraceWriter* trace, InputOutput& output) {
     MouseProgram program;
     program.commandLine = *options.mouse;
     program.folder = options.mouseDir;
@@ -60,14 +60,10 @@ void MouseRun(const RunnerOptions& options, const std::string& name, const Headl
     limits.timeoutSeconds = options.timeoutSeconds;
     limits.maxMoves = options.maxMoves;
     limits.stopAtGoal = options.stopAtGoal;
-    std::vector<MouseTracedCommand> commands;
-    const bool traced = !options.trace.empty();
-    const MouseRunReport report =
-        RunMouseHeadless(setup, program, limits, traced ? &commands : nullptr);
-    if (traced) {
-        output.traces.emplace_back(MouseRunTrace{name, *options.mouse, setup.width, setup.height,
-                                                 report, std::move(commands)});
-    }
+    if (trace != nullptr) trace->MouseStart(name, *options.mouse, setup.width, setup.height);
+    const MouseRunReport report = RunMouseHeadless(
+        setup, program, limits, trace != nullptr ? trace->MouseCommands() : MouseCommandSink());
+    if (trace != nullptr) trace->MouseEnd(name, *options.mouse, report);
 
     const std::string& mouse = *options.mouse;
     if (options.csv && options.all) {
@@ -131,10 +127,10 @@ std::string RunnerCsvHeader(const RunnerOptions& options) {
 }
 
 InputOutput RunInput(const RunnerOptions& options, const std::string& name,
-                     const HeadlessRunSetup& setup) {
+                     const HeadlessRunSetup& setup, RunTraceWriter* trace) {
     InputOutput output;
-    if (!options.mouse || options.all) BuiltInRuns(options, name, setup, output);
-    if (options.mouse) MouseRun(options, name, setup, output);
+    if (!options.mouse || options.all) BuiltInRuns(options, name, setup, trace, output);
+    if (options.mouse) MouseRun(options, name, setup, trace, output);
     return output;
 }
 

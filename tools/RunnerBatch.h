@@ -3,12 +3,9 @@
 // program's run, as text ready to print, so that mazes can run on several threads and still
 // print in order.
 
-#include <memory>
 #include <string>
-#include <variant>
-#include <vector>
 
-#include "MouseRunTrace.h"
+#include "RunTraceWriter.h"
 #include "RunnerOptions.h"
 #include "run/HeadlessRun.h"
 
@@ -27,16 +24,14 @@ struct InputOutput {
     std::string out;  // lines for standard output
     std::string err;  // lines for standard error, printed after out
     int status = 0;   // kExitFailed, kExitLimitReached or 0 for this maze
-    // With --trace, one entry per run printed, in order: a built-in run's history or what a
-    // mouse program's run did; numbered when printed, since only then is the run's number known.
-    std::vector<std::variant<std::shared_ptr<const RunHistory>, MouseRunTrace>> traces;
 };
 
 // The header row when the options ask for CSV, else nothing; without a line end.
 std::string RunnerCsvHeader(const RunnerOptions& options);
 
-// Every run of the options on one maze, named name in the output.
+// Every run of the options on one maze, named name in the output; with trace, each run's trace
+// is written there as it runs (the mazes must then run one after another, in output order).
 InputOutput RunInput(const RunnerOptions& options, const std::string& name,
-                     const HeadlessRunSetup& setup);
+                     const HeadlessRunSetup& setup, RunTraceWriter* trace);
 
 }  // namespace varnok

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <map>
 #include <optional>
 #include <string_view>
 
-#include "files/ErrnoText.h"
+#include "core/UiText.h"
+#include "files/UserFileRead.h"
 #include "program/MouseCsv.h"
 #include "run/ComparisonCsv.h"
 
 namespace varnok {
 
 namespace {
+
+// A slice's CSV holds one short row per run: far below this even for a million mazes.
+constexpr size_t kCsvFileLimit = size_t{1} << 30;
 
 // One record of a CSV file: its text as written (without the line end), its first field
 // unquoted, and how many fields it has.
@@ -64,25 +66,56 @@ std::optional<std::vector<CsvRecord>> SplitRecords(std::string_view text) {
         if (quoted) return std::nullopt;
         std::string_view written = text.substr(begin, at - begin);
         if (written.ends_with('\r')) written.remove_suffix(1);
-        ++at;                           // past the line feed
-        if (written.empty()) continue;  // a blank line, such as the end of the file
+        ++at;  // past the line feed
         record.text = written;
         records.push_back(std::move(record));
     }
     return records;
 }
 
-// The bytes of a file, or the errno of the failure (a folder fails with EISDIR on reading).
-std::variant<std::string, int> ReadWholeFile(const std::string& path) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return errno;
-    std::string content;
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        content.append(buffer, got);
-    if (std::ferror(file.get())) return errno != 0 ? errno : EIO;
-    return content;
+// The columns of varnok-run's CSV that hold words; every other one holds a number or nothing.
+bool IsTextColumn(std::string_view name) {
+    return name == "file" || name == "mouse" || name == "result" || name == "proven" ||
+           name == "ended_by" || name == "fast_run_turns";
+}
+
+// A number as varnok-run writes one: digits, maybe a sign and a decimal point; or nothing.
+bool IsNumberOrEmpty(std::string_view value) {
+    if (value.starts_with('-')) value.remove_prefix(1);
+    const size_t point = value.find('.');
+    const std::string_view whole = value.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : value.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (point != std::string_view::npos && (whole.empty() || fraction.empty())) return false;
+    return digits(whole) && digits(fraction);
+}
+
+// The fields of a record as written, quotes and all: only their count and the numeric ones,
+// which varnok-run never quotes, are looked at.
+std::vector<std::string_view> Fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    bool quoted = false;
+    size_t begin = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] == '"') quoted = !quoted;
+        if (at == text.size() || (!quoted && text[at] == ',')) {
+            fields.push_back(text.substr(begin, at - begin));
+            begin = at + 1;
+        }
+    }
+    return fields;
+}
+
+// The first column, counted from 1, that should hold a number and does not; 0 when none.
+size_t FirstNonNumeric(const CsvRecord& record, const std::vector<std::string_view>& columns) {
+    const std::vector<std::string_view> fields = Fields(record.text);
+    for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+        if (!IsTextColumn(columns[i]) && !IsNumberOrEmpty(fields[i])) return i + 1;
+    }
+    return 0;
 }
 
 bool IsRunnerHeader(std::string_view header) {
@@ -91,37 +124,75 @@ bool IsRunnerHeader(std::string_view header) {
     return std::find(headers.begin(), headers.end(), header) != headers.end();
 }
 
+// Where each maze's rows were found: a maze in two files is the same slice given twice (or a
+// copy of it), whose rows would all come out twice.
+struct MazeSeen {
+    size_t part;
+    size_t line;
+};
+
 }  // namespace
 
 std::variant<std::string, CsvMergeError> MergeRunnerCsv(const std::vector<CsvPart>& parts) {
     std::optional<CsvRecord> header;
+    std::vector<std::string_view> columns;
     std::string headerFrom;
     std::vector<CsvRecord> rows;
-    for (const CsvPart& part : parts) {
+    std::map<std::string, MazeSeen> mazes;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const CsvPart& part = parts[p];
         auto records = SplitRecords(part.content);
-        if (!records) return CsvMergeError{part.name + ": a quoted field is not closed"};
+        if (!records) {
+            return CsvMergeError{FillText(
+                UiText("RunnerCsvMerge", "%1: 引用符で始まった値が閉じられていません"),
+                {part.name})};
+        }
         if (records->empty() || !IsRunnerHeader(records->front().text)) {
-            return CsvMergeError{part.name +
-                                 ": not a CSV file of varnok-run (its first line is not one of "
-                                 "its headers)"};
+            return CsvMergeError{FillText(
+                UiText("RunnerCsvMerge",
+                       "%1: varnok-run の CSV ではありません (1 行目がその見出しではありません)"),
+                {part.name})};
         }
         if (!header) {
             header = records->front();
             headerFrom = part.name;
+            columns = Fields(header->text);
         } else if (records->front().text != header->text) {
-            return CsvMergeError{part.name + ": its header differs from that of " + headerFrom};
+            return CsvMergeError{
+                FillText(UiText("RunnerCsvMerge", "%1: 見出しが %2 の見出しと違います"),
+                         {part.name, headerFrom})};
         }
         for (auto record = records->begin() + 1; record != records->end(); ++record) {
+            const std::string line = std::to_string(record->line);
+            if (record->text.empty()) {
+                return CsvMergeError{
+                    FillText(UiText("RunnerCsvMerge", "%1: %2 行目が空行です (行が失われています)"),
+                             {part.name, line})};
+            }
             if (record->fields != header->fields) {
-                return CsvMergeError{part.name + ": line " + std::to_string(record->line) +
-                                     " has " + std::to_string(record->fields) +
-                                     " fields where the header has " +
-                                     std::to_string(header->fields)};
+                return CsvMergeError{FillText(
+                    UiText("RunnerCsvMerge", "%1: %2 行目の値は %3 個で、見出しは %4 個です"),
+                    {part.name, line, std::to_string(record->fields),
+                     std::to_string(header->fields)})};
+            }
+            if (const size_t column = FirstNonNumeric(*record, columns); column != 0) {
+                return CsvMergeError{FillText(
+                    UiText("RunnerCsvMerge", "%1: %2 行目の列「%3」の値が数値ではありません"),
+                    {part.name, line, std::string(columns[column - 1])})};
+            }
+            const auto [seen, added] =
+                mazes.try_emplace(record->firstField, MazeSeen{p, record->line});
+            if (!added && seen->second.part != p) {
+                return CsvMergeError{FillText(
+                    UiText("RunnerCsvMerge", "%1: %2 行目の迷路「%3」は %4 の %5 行目にもあります "
+                                             "(同じ分割を二度渡していませんか)"),
+                    {part.name, line, record->firstField, parts[seen->second.part].name,
+                     std::to_string(seen->second.line)})};
             }
             rows.push_back(std::move(*record));
         }
     }
-    if (!header) return CsvMergeError{"no CSV file to merge"};
+    if (!header) return CsvMergeError{UiText("RunnerCsvMerge", "結合する CSV ファイルがありません")};
     std::stable_sort(rows.begin(), rows.end(), [](const CsvRecord& a, const CsvRecord& b) {
         return a.firstField < b.firstField;
     });
@@ -134,12 +205,13 @@ int MergeRunnerCsvFiles(const std::vector<std::string>& paths, std::ostream& out
                         std::ostream& err) {
     std::vector<CsvPart> parts;
     for (const std::string& path : paths) {
-        auto content = ReadWholeFile(path);
-        if (const int* error = std::get_if<int>(&content)) {
-            err << "varnok-run: " << path << ": " << ErrnoText(*error) << '\n';
+        auto content = ReadUserFile(path, kCsvFileLimit);
+        if (const auto* reason = std::get_if<std::string>(&content)) {
+            err << "varnok-run: " << path << ": " << *reason << '\n';
             return 1;
         }
-        parts.push_back({path, std::move(std::get<std::string>(content))});
+        const std::vector<uint8_t>& bytes = std::get<UserFileBytes>(content).bytes;
+        parts.push_back({path, std::string(bytes.begin(), bytes.end())});
     }
     const auto merged = MergeRunnerCsv(parts);
     if (const auto* error = std::get_if<CsvMergeError>(&merged)) {

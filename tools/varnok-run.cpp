@@ -4,20 +4,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "CheckReport.h"
 #include "OrderedJobs.h"
-#include "RunTrace.h"
-#include "RunnerCsvMerge.h"
+#include "RunTraceWriter.h"
 #include "RunnerBatch.h"
+#include "RunnerCsvMerge.h"
 #include "RunnerOptions.h"
 #include "tools/EnglishTexts.h"
 #include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
-#include "files/AtomicWrite.h"
+#include "files/FileSaver.h"
 #include "files/MazeFile.h"
 #include "program/MazeRunSetup.h"
 #include "run/HeadlessRun.h"
@@ -92,19 +93,31 @@ int main(int argc, char** argv) {
         return checked;
     }
 
+    // The trace is written as the runs go, so the mazes then run one after another in output
+    // order; a regular file is only put in place at the end, so a failed invocation never leaves
+    // half a trace there. One that cannot be written is reported after the results.
+    FileSaver traceFile;
+    std::optional<std::string> traceError;
+    std::optional<RunTraceWriter> trace;
+    if (!options.trace.empty()) {
+        traceError = traceFile.Open(options.trace);
+        if (!traceError) trace.emplace(traceFile);
+    }
+    unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobCount();
+    if (trace) jobs = 1;
+
     if (options.csv) std::cout << RunnerCsvHeader(options) << '\n';
     int status = 0;
-    std::string trace;
-    int tracedRuns = 0;
     RunOrdered<InputOutput>(
-        options.inputs.size(), options.jobs != 0 ? options.jobs : DefaultJobCount(),
+        options.inputs.size(), jobs,
         [&](size_t i) {
             const RunnerInput& input = options.inputs[i];
             const auto loaded = LoadInput(options, input);
             if (const auto* error = std::get_if<std::string>(&loaded)) {
-                return InputOutput{{}, "varnok-run: " + *error + "\n", kExitFailed, {}};
+                return InputOutput{{}, "varnok-run: " + *error + "\n", kExitFailed};
             }
-            return RunInput(options, input.Name(), std::get<HeadlessRunSetup>(loaded));
+            return RunInput(options, input.Name(), std::get<HeadlessRunSetup>(loaded),
+                            trace ? &*trace : nullptr);
         },
         [&](size_t, const InputOutput& output) {
             std::cout << output.out;
@@ -113,23 +126,12 @@ int main(int argc, char** argv) {
                 std::cerr << output.err;
             }
             status = WorseStatus(status, output.status);
-            for (const auto& traced : output.traces) {
-                if (const auto* history = std::get_if<0>(&traced)) {
-                    trace += TraceLines(**history, tracedRuns);
-                } else {
-                    trace += MouseTraceLines(std::get<MouseRunTrace>(traced), tracedRuns);
-                }
-                ++tracedRuns;
-            }
         });
-    // Written whole at the end, so a failed invocation never leaves half a trace.
-    if (!options.trace.empty()) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(trace.data());
-        if (const auto error = WriteAtomically(options.trace, {bytes, trace.size()})) {
-            std::cout.flush();
-            std::cerr << "varnok-run: " << options.trace << ": " << *error << '\n';
-            status = WorseStatus(status, kExitFailed);
-        }
+    if (trace) traceError = traceFile.Finish();
+    if (traceError) {
+        std::cout.flush();
+        std::cerr << "varnok-run: " << options.trace << ": " << *traceError << '\n';
+        status = WorseStatus(status, kExitFailed);
     }
     std::cout.flush();
     if (!std::cout) {

@@ -104,7 +104,8 @@ void HistoryRecording(benchmark::State& state) {
     MouseProgram program;
     program.commandLine = JoinCommandLine({FLOODFILL_EXAMPLE});
     std::vector<MouseTracedCommand> trace;
-    RunMouseHeadless(setup, program, MouseLimits{}, &trace);
+    RunMouseHeadless(setup, program, MouseLimits{},
+                     [&trace](const MouseTracedCommand& command) { trace.push_back(command); });
     const bool record = state.range(0) != 0;
     const MouseMaze maze = MouseMazeOf(setup);
     for (auto _ : state) {

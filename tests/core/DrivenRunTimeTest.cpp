@@ -26,6 +26,10 @@ struct DrivenCase {
     double seconds;
 };
 
+void PrintTo(const DrivenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DrivenPathSecondsTest : public testing::TestWithParam<DrivenCase> {};
 
 TEST_P(DrivenPathSecondsTest, MatchesTheHandFigure) {

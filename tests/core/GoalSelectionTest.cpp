@@ -129,6 +129,10 @@ struct JudgedCase {
     std::vector<int32_t> expected;
 };
 
+void PrintTo(const JudgedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GoalCellsToJudgeTest : public ::testing::TestWithParam<JudgedCase> {};
 
 // The marked area stands only for the goals picked from it; other goals, a small area, or no

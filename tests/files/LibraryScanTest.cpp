@@ -2,6 +2,7 @@
 // that a broken file is an entry with its error.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -94,6 +95,29 @@ TEST(LibraryScan, AMissingFolderIsAProblemAndTheOthersAreStillScanned) {
     EXPECT_EQ(Names(entries), std::vector<std::string>{"small.txt"});
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("missing"), std::string::npos) << problems[0];
+}
+
+// A subfolder the scan cannot look into is a row of its own that says so, not a silent gap; a
+// README renamed .maz is no maze however long it is.
+TEST(LibraryScan, AnUnreadableSubfolderAndAFileOfNoMazeSizeAreListedAsUnreadable) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "locked");
+    WriteText(folder.File("locked/inside.txt"), kSmall);
+    WriteText(folder.File("README.maz"), "# Mazes\n\n" + std::string(2000, '.'));
+    fs::permissions(folder.path() / "locked", fs::perms::none);
+    std::vector<std::string> problems;
+    const std::vector<LibraryEntry> entries = Scan({folder.path()}, problems);
+    fs::permissions(folder.path() / "locked", fs::perms::owner_all);
+
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "README.maz");
+    EXPECT_FALSE(entries[0].Readable());
+    EXPECT_NE(entries[0].error.find("2009 バイト"), std::string::npos) << entries[0].error;
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    EXPECT_EQ(entries[1].name, "locked");
+    EXPECT_FALSE(entries[1].Readable());
+    EXPECT_NE(entries[1].error.find("アクセスが許可されていません"), std::string::npos)
+        << entries[1].error;
 }
 
 // Each maze Varnok ships reads back as the generator made it, with its size and centre goals,

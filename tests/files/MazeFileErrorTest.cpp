@@ -6,16 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <variant>
 
 #include "TempFolder.h"
 #include "TextMazeHelpers.h"
 #include "files/MazeFile.h"
 #include "testsupport/Scenarios.h"
+#include "testsupport/SpecialFiles.h"
 
 namespace varnok {
 namespace {
@@ -85,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"OneByte", "\x01", MazeFileErrorKind::ShortBinary, 0, 0, "1 バイト"},
         ReadErrorCase{"ShortBinary", std::string(1023, '\xDD'), MazeFileErrorKind::ShortBinary, 0,
                       0, "1023 バイト"},
+        // Any longer file would read as some maze: a binary maze is exactly 1024 bytes.
+        ReadErrorCase{"LongBinary", std::string(1025, '\xDD'), MazeFileErrorKind::LongBinary, 0,
+                      0, "1025 バイトあり、迷路ファイルではありません"},
+        ReadErrorCase{"ReadmeRenamed", "# Varnok\n\n" + std::string(3000, 'x'),
+                      MazeFileErrorKind::LongBinary, 0, 0, "3010 バイトあり"},
+        // The size named is the whole file's, not the part looked at.
+        ReadErrorCase{"BeyondTheReadLimit", std::string(3 << 20, '\x5A'),
+                      MazeFileErrorKind::LongBinary, 0, 0, "3145728 バイトあり"},
         ReadErrorCase{"MissingComma", ReplaceWord(NewMazeText(), 5, 2, "0x00000000 "),
                       MazeFileErrorKind::MalformedText, 5, 14, "コンマではなく空白"},
         ReadErrorCase{"Semicolon", ReplaceWord(NewMazeText(), 3, 1, "0x91111111;"),
@@ -149,24 +158,27 @@ TEST(MazeFileSize, AFileOfExactlyOneMebibyteIsReadWhole) {
     EXPECT_NE(ReadFails(longer).message.find("先頭 1 MiB"), std::string::npos);
 }
 
-TEST(MazeFileSize, SourcesWithoutASizeAreReadUpToTheEnd) {
-    // A pipe: a text maze with many blanks after its first number, so that it arrives in pieces.
+// A named pipe would block the open until someone writes, and a device such as /dev/zero
+// reports size 0 and never ends: neither is opened.
+TEST(MazeFileOpen, WhatIsNotARegularFileIsRefusedUnopened) {
     TempFolder folder;
     const std::string pipe = folder.File("pipe.maz");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::string text = NewMazeText();
-    text.insert(text.find(',') + 1, std::string(100000, ' '));
-    std::thread writer([&pipe, &text] { WriteText(pipe, text); });
-    const auto read = ReadMazeFile(pipe);
-    writer.join();
-    ASSERT_TRUE(std::holds_alternative<MazeFileData>(read));
-    EXPECT_EQ(std::get<MazeFileData>(read).maze, OpenMaze(32, 32).walls);
+    ASSERT_TRUE(testing::MakeFifo(pipe));
+    MazeFileError fromPipe;
+    ASSERT_TRUE(testing::EndsWithin(
+        std::chrono::seconds(10), [&] { fromPipe = ReadFails(pipe); }, pipe))
+        << "the reader waited on the pipe";
+    EXPECT_EQ(fromPipe.kind, MazeFileErrorKind::CannotOpen);
+    EXPECT_NE(fromPipe.message.find("「" + pipe + "」を開けません: 名前付きパイプ"),
+              std::string::npos)
+        << fromPipe.message;
 
-    // A device without end: read up to the limit, then taken for the binary it starts with.
     if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
-    const auto zeros = ReadMazeFile("/dev/zero");
-    ASSERT_TRUE(std::holds_alternative<MazeFileData>(zeros));
-    EXPECT_EQ(std::get<MazeFileData>(zeros).maze, WallMap{});
+    const std::string zeros = folder.File("zeros.maz");
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    const MazeFileError fromDevice = ReadFails(zeros);
+    EXPECT_EQ(fromDevice.kind, MazeFileErrorKind::CannotOpen);
+    EXPECT_NE(fromDevice.message.find("デバイス"), std::string::npos) << fromDevice.message;
 }
 
 TEST(MazeFileOpen, MissingFileAndFolderCannotBeOpened) {

@@ -163,13 +163,10 @@ TEST_F(MazeFile, StartCellWithNorthWallMakesAWallByteFileReadAsFileOrder) {
     }
 }
 
-TEST_F(MazeFile, BytesAfterTheMazeAreIgnoredInBothFormats) {
+// Text after the 132nd number is ignored; a binary file has no end marker, so one byte more
+// makes it no maze file (MazeFileReadError.LongBinary).
+TEST_F(MazeFile, TextAfterTheMazeIsIgnored) {
     const WallMap maze = RandomPerfect(32, 32, 5).walls;
-    std::vector<uint8_t> binary = FormatMazeFile(maze, 1);
-    binary.insert(binary.end(), 500, 0xA5);
-    WriteBytes(folder_.File("long.maz"), binary);
-    EXPECT_EQ(ReadOk(folder_.File("long.maz")).maze, maze);
-
     WriteText(folder_.File("long-text.maz"), TextOf(maze) + "0xzz, not a number\r\n\x01\x02");
     EXPECT_EQ(ReadOk(folder_.File("long-text.maz")).maze, maze);
 }

@@ -318,6 +318,10 @@ struct BoxCase {
     BoxFigures box;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BoxOfValues : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxOfValues, GivesExtremesMedianAndQuartiles) {

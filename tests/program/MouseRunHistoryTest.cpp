@@ -54,6 +54,10 @@ struct ChangeCase {
     bool visitedNew;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HistoryChanges : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(HistoryChanges, AStepHoldsOnlyWhatItChanged) {

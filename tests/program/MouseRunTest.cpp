@@ -100,7 +100,7 @@ TEST(MouseRun, RecordsEveryCommandItCountsAndNoOther) {
         RunMouseHeadless(SetupFor(OpenMaze(3, 3), kCorner3),
                          Program({SCRIPTED_MOUSE, "moveForward", "", "  ackReset\r", "moveForward",
                                   "wallFront", "moveForward"}),
-                         limits, &trace);
+                         limits, [&trace](const MouseTracedCommand& c) { trace.push_back(c); });
     EXPECT_EQ(report.endedBy, MouseRunEnd::MaxMoves) << Joined(report.log);
     EXPECT_EQ(report.stats.commands, 3);
     ASSERT_EQ(trace.size(), 3u);

@@ -1,11 +1,13 @@
 // The command-line runner, run as a program on maze files written here.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "tests/run/HeadlessSetup.h"
 #include "tests/run/ShuttlingMaze.h"
 #include "testsupport/Scenarios.h"
+#include "testsupport/SpecialFiles.h"
 
 namespace varnok {
 namespace {
@@ -188,6 +191,76 @@ TEST_F(VarnokRun, UnwritableTraceIsReportedAfterTheResults) {
     EXPECT_EQ(result.lines.size(), 1u);
     EXPECT_NE(result.err.find("varnok-run: " + trace + ": "), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(trace));
+}
+
+// A trace never replaces what is not a regular file: a named pipe is written in place, a device
+// is refused (nodes made here: a broken save must never replace a real /dev node), a failed
+// write in place is reported.
+TEST_F(VarnokRun, TraceWritesAPipeInPlaceAndRefusesADevice) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string pipe = (dir_ / "trace.pipe").string();
+    ASSERT_TRUE(testing::MakeFifo(pipe));
+    // The reader is there first (the small trace fits in the pipe's buffer).
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const ToolResult toPipe = Run(With(kThreeByThree, {"--trace", pipe, maze}));
+    std::string piped(65536, '\0');
+    const ssize_t got = ::read(reader, piped.data(), piped.size());
+    ::close(reader);
+    piped.resize(got > 0 ? size_t(got) : 0);
+    EXPECT_EQ(toPipe.status, 0) << toPipe.err;
+    EXPECT_NE(piped.find(R"({"kind": "leg", "run": 0)"), std::string::npos) << piped;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    const ToolResult stdoutFull = Run({"--trace", "/proc/version", maze});
+    EXPECT_EQ(stdoutFull.status, 1);
+    EXPECT_NE(stdoutFull.err.find("/proc"), std::string::npos) << stdoutFull.err;
+    EXPECT_EQ(stdoutFull.err.find("見つかりません"), std::string::npos) << stdoutFull.err;
+
+    if (::geteuid() != 0) GTEST_SKIP() << "only root makes device nodes";
+    const std::string full = (dir_ / "full").string();
+    ASSERT_TRUE(testing::MakeCharDevice(full, 1, 7));
+    const ToolResult toDevice = Run(With(kThreeByThree, {"--random", "1", "--trace", full}));
+    EXPECT_EQ(toDevice.status, 1);
+    EXPECT_NE(toDevice.err.find("varnok-run: " + full + ": デバイス"), std::string::npos)
+        << toDevice.err;
+    EXPECT_EQ(fs::status(full).type(), fs::file_type::character);
+}
+
+TEST_F(VarnokRun, AFailedTraceWriteToStandardOutputIsReported) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string err = (dir_ / "err.txt").string();
+    // The shell opens /dev/full for writing; nothing renames over it.
+    const std::string command = Quoted(VARNOK_RUN_PATH) + " --size 3x3 --goal 2,2 --trace " +
+                                "/dev/stdout " + Quoted(maze) + " >/dev/full 2>" + Quoted(err);
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    std::ifstream in(err);
+    const std::string said(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(said.find("varnok-run: /dev/stdout: "), std::string::npos) << said;
+    EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+}
+
+// A named pipe as a maze would block the open until someone writes; a link to /dev/zero would
+// read without end: both are refused unopened, and the other mazes still run.
+TEST_F(VarnokRun, MazesThatAreNotRegularFilesAreRefusedUnopened) {
+    const std::string maze = WriteMaze("open.maz", scenarios::OpenMaze(3, 3));
+    const std::string pipe = (dir_ / "pipe.maz").string();
+    ASSERT_TRUE(testing::MakeFifo(pipe));
+    const std::string zeros = (dir_ / "zeros.maz").string();
+    fs::create_symlink("/dev/zero", zeros);
+    ToolResult result;
+    ASSERT_TRUE(testing::EndsWithin(
+        std::chrono::seconds(30),
+        [&] { result = Run(With(kThreeByThree, {pipe, zeros, maze})); }, pipe))
+        << "varnok-run waited on the pipe";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.lines.size(), 1u) << result.out;
+    EXPECT_NE(result.err.find("「" + pipe + "」を開けません: 名前付きパイプ"), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("「" + zeros + "」を開けません: デバイス"), std::string::npos)
+        << result.err;
 }
 
 TEST_F(VarnokRun, TextLinesGiveTheFinalMessageOnOneLine) {
@@ -635,6 +708,17 @@ void PrintTo(const MergeRefusal& c, std::ostream* os) {
     *os << c.name;
 }
 
+std::string HeaderOf(const std::string& csv) {
+    return csv.substr(0, csv.find('\n') + 1);
+}
+
+// Where the n-th comma (from 1) of text is.
+size_t NthComma(const std::string& text, int n) {
+    size_t at = std::string::npos;
+    for (int i = 0; i < n; ++i) at = text.find(',', at + 1);
+    return at;
+}
+
 class VarnokRunMerge : public VarnokRun, public ::testing::WithParamInterface<MergeRefusal> {};
 
 TEST_P(VarnokRunMerge, RefusesTheFileAndWritesNothing) {
@@ -660,17 +744,35 @@ TEST_P(VarnokRunMerge, RefusesTheFileAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, VarnokRunMerge,
     ::testing::Values(
-        MergeRefusal{"HeadersDiffer", "its header differs from that of",
+        MergeRefusal{"HeadersDiffer", "見出しが",
                      [](const std::string&, const std::string& mouse) { return mouse; }},
-        MergeRefusal{"JsonLines", "not a CSV file of varnok-run",
+        MergeRefusal{"JsonLines", "varnok-run の CSV ではありません",
                      [](const std::string&, const std::string&) {
                          return std::string("{\"file\":\"a.maz\",\"algorithm\":2}\n");
                      }},
-        MergeRefusal{"Empty", "not a CSV file of varnok-run",
+        MergeRefusal{"Empty", "varnok-run の CSV ではありません",
                      [](const std::string&, const std::string&) { return std::string(); }},
-        MergeRefusal{"RowTooShort", "line 3 has 2 fields where the header has",
-                     [](const std::string& run, const std::string&) { return run + "x.maz,1\n"; }},
-        MergeRefusal{"QuoteLeftOpen", "a quoted field is not closed",
+        MergeRefusal{"RowTooShort", "2 行目の値は 2 個で、見出しは 14 個です",
+                     [](const std::string& run, const std::string&) {
+                         return HeaderOf(run) + "x.maz,1\n";
+                     }},
+        // A row overwritten by a blank line would vanish from the merge.
+        MergeRefusal{"BlankLine", "2 行目が空行です",
+                     [](const std::string& run, const std::string&) {
+                         return HeaderOf(run) + "\n";
+                     }},
+        // Every row would come out twice.
+        MergeRefusal{"SameSliceTwice", "2 行目の迷路「",
+                     [](const std::string& run, const std::string&) { return run; }},
+        MergeRefusal{"TextInANumberColumn", "2 行目の列「search_steps」の値が数値ではありません",
+                     [](const std::string& run, const std::string&) {
+                         std::string row = run.substr(run.find('\n') + 1);
+                         row.replace(0, row.find(','), "y.maz");
+                         const size_t steps = NthComma(row, 4) + 1;
+                         row.replace(steps, NthComma(row, 5) - steps, "many");
+                         return HeaderOf(run) + row;
+                     }},
+        MergeRefusal{"QuoteLeftOpen", "引用符で始まった値が閉じられていません",
                      [](const std::string& run, const std::string&) {
                          return run + "\"x.maz,1\n";
                      }},

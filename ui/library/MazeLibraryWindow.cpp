@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "ui/library/LibraryFilter.h"
+#include "ui/library/LibraryGridDelegate.h"
 #include "ui/library/LibraryFolders.h"
 #include "ui/library/LibraryModel.h"
 #include "ui/library/LibraryScanJob.h"
@@ -180,6 +181,8 @@ void MazeLibraryWindow::BuildWidgets() {
     grid->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
     grid->setGridSize(QSize(kThumbnailSize + 80, kThumbnailSize + 30));
     grid->setTextElideMode(Qt::ElideMiddle);
+    // Names with long common parts would elide alike: keep the part that tells them apart.
+    grid->setItemDelegate(new LibraryGridDelegate(kThumbnailSize + 80 - 8, grid));
     grid->setWordWrap(false);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

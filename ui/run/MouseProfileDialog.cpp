@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ui/run/MouseProfileFile.h"
+#include "ui/run/MouseProfileRanges.h"
 #include "ui/run/MouseProfileStore.h"
 
 namespace varnok {
@@ -56,13 +57,17 @@ MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
     ClassBox->addItems({tr("クラシック (区画 180 mm、16 × 16 まで)"),
                         tr("ハーフサイズ (区画 90 mm、それより大きい迷路)")});
     form->addRow(tr("クラス"), ClassBox);
-    MaxSpeedBox = SpinBox(this, "MaxSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
+    const ProfileFigureRange speed = kProfileSpeedRange;
+    MaxSpeedBox = SpinBox(this, "MaxSpeedBox", speed.low, speed.high, 2, QStringLiteral(" m/s"));
     form->addRow(tr("直線の最高速度"), MaxSpeedBox);
-    DiagMaxSpeedBox = SpinBox(this, "DiagMaxSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
+    DiagMaxSpeedBox =
+        SpinBox(this, "DiagMaxSpeedBox", speed.low, speed.high, 2, QStringLiteral(" m/s"));
     form->addRow(tr("斜めの最高速度"), DiagMaxSpeedBox);
-    AccelBox = SpinBox(this, "AccelBox", 0.1, 100, 1, QStringLiteral(" m/s²"));
+    AccelBox = SpinBox(this, "AccelBox", kProfileAccelRange.low, kProfileAccelRange.high, 1,
+                       QStringLiteral(" m/s²"));
     form->addRow(tr("加速度 (= 減速度)"), AccelBox);
-    TurnSpeedBox = SpinBox(this, "TurnSpeedBox", 0.05, 20, 2, QStringLiteral(" m/s"));
+    TurnSpeedBox =
+        SpinBox(this, "TurnSpeedBox", speed.low, speed.high, 2, QStringLiteral(" m/s"));
     form->addRow(tr("探索の速度"), TurnSpeedBox);
     auto* turns = new QGridLayout;
     turns->addWidget(new QLabel(tr("旋回"), this), 0, 0);
@@ -71,10 +76,10 @@ MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
     for (size_t k = 0; k < RadiusBoxes.size(); ++k) {
         const int row = int(k) + 1;
         const std::string kind = TurnKindName(TurnKind(k));
-        SpeedBoxes[k] = SpinBox(this, ("SpeedBox_" + kind).c_str(), 0.05, 20, 2,
+        SpeedBoxes[k] = SpinBox(this, ("SpeedBox_" + kind).c_str(), speed.low, speed.high, 2,
                                 QStringLiteral(" m/s"));
-        RadiusBoxes[k] = SpinBox(this, ("RadiusBox_" + kind).c_str(), 1, 1000, 1,
-                                 QStringLiteral(" mm"));
+        RadiusBoxes[k] = SpinBox(this, ("RadiusBox_" + kind).c_str(), kProfileRadiusMmRange.low,
+                                 kProfileRadiusMmRange.high, 1, QStringLiteral(" mm"));
         turns->addWidget(new QLabel(TurnName(k), this), row, 0);
         turns->addWidget(SpeedBoxes[k], row, 1);
         turns->addWidget(RadiusBoxes[k], row, 2);
@@ -108,8 +113,14 @@ MouseProfileDialog::MouseProfileDialog(QWidget* parent) : QDialog(parent) {
         if (!path.isEmpty()) LoadFile(path);
     });
     connect(SaveButton, &QPushButton::clicked, this, [this, filter] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("機体設定を保存"), {}, filter);
-        if (!path.isEmpty()) SaveFile(path);
+        // The dialog adds the extension to a bare name (and asks before replacing that file),
+        // so the saved profile shows up under the filter when it is loaded again.
+        QFileDialog dialog(this, tr("機体設定を保存"), {}, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            SaveFile(dialog.selectedFiles().constFirst());
+        }
     });
     connect(ClassBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         TakeShown();

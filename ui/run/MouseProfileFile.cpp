@@ -5,23 +5,40 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLocale>
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "files/AtomicWrite.h"
+#include "files/UserFileRead.h"
 #include "ui/run/MouseProfileDialog.h"
+#include "ui/run/MouseProfileRanges.h"
 
 namespace varnok {
 
 namespace {
 
 constexpr const char* kFormat = "varnok-mouse-profile";
+constexpr size_t kProfileFileLimit = 64 * 1024;
 constexpr std::array<const char*, kTurnKinds> kTurnKeys = {
     "small90", "large90", "180", "45in", "45out", "135in", "135out", "v90"};
 
 MouseProfileRead Refused(const QString& problem) {
     return {std::nullopt, problem};
 }
+
+// A figure as the file gives it, not rounded: 180.0000000001 must not read "180".
+QString Figure(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A figure read and the range it must fall in.
+struct ReadFigure {
+    QString key;
+    double value;
+    ProfileFigureRange range;
+};
 
 // The number under key, or nullopt when it is missing or not a number.
 std::optional<double> Number(const QJsonObject& object, const char* key) {
@@ -80,7 +97,7 @@ MouseProfileRead ParseMouseProfileJson(const QByteArray& json) {
         p = MouseProfile::HalfSize();
     } else {
         return Refused(QCoreApplication::translate("varnok::MouseProfileFile", "\"pitch_mm\" は 180 (クラシック) か 90 (ハーフサイズ) です: %1。")
-                           .arg(*pitch));
+                           .arg(Figure(*pitch)));
     }
     const std::array<std::pair<const char*, double*>, 4> figures = {{
         {"max_speed", &p.maxSpeed},
@@ -88,10 +105,13 @@ MouseProfileRead ParseMouseProfileJson(const QByteArray& json) {
         {"accel", &p.accel},
         {"turn_speed", &p.turnSpeed},
     }};
+    std::vector<ReadFigure> read;
     for (const auto& [key, field] : figures) {
         const std::optional<double> value = Number(root, key);
         if (!value) return missing(QLatin1String(key));
         *field = *value;
+        read.push_back({QLatin1String(key), *value,
+                        field == &p.accel ? kProfileAccelRange : kProfileSpeedRange});
     }
     const QJsonObject turns = root.value(QStringLiteral("turns")).toObject();
     for (size_t k = 0; k < kTurnKeys.size(); ++k) {
@@ -103,33 +123,45 @@ MouseProfileRead ParseMouseProfileJson(const QByteArray& json) {
         if (!radius) return missing(name + QStringLiteral(".radius_mm"));
         p.speed[k] = *speed;
         p.radius[k] = *radius / 1000;
+        read.push_back({name + QStringLiteral(".speed"), *speed, kProfileSpeedRange});
+        read.push_back({name + QStringLiteral(".radius_mm"), *radius, kProfileRadiusMmRange});
     }
     if (const std::optional<QString> problem = MouseProfileDialog::Problem(p)) {
         return Refused(*problem);
+    }
+    // The window could show and keep no more than its boxes' ranges.
+    for (const ReadFigure& figure : read) {
+        if (figure.range.Holds(figure.value)) continue;
+        return Refused(QCoreApplication::translate("varnok::MouseProfileFile",
+                                                   "\"%1\" は %2 から %3 までです: %4。")
+                           .arg(figure.key, Figure(figure.range.low), Figure(figure.range.high),
+                                Figure(figure.value)));
     }
     return {p, QString()};
 }
 
 std::optional<QString> WriteMouseProfileFile(const QString& path, const MouseProfile& profile) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(MouseProfileJson(profile)) < 0 ||
-        !file.commit()) {
-        return QCoreApplication::translate("varnok::MouseProfileFile", "%1 に書き込めません: %2").arg(QFileInfo(path).fileName(), file.errorString());
+    const QByteArray json = MouseProfileJson(profile);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(json.constData());
+    if (const auto error = WriteAtomically(QFile::encodeName(path).toStdString(),
+                                           {bytes, size_t(json.size())})) {
+        return QCoreApplication::translate("varnok::MouseProfileFile", "%1 に書き込めません: %2")
+            .arg(QFileInfo(path).fileName(), QString::fromStdString(*error));
     }
     return std::nullopt;
 }
 
 MouseProfileRead ReadMouseProfileFile(const QString& path) {
-    QFile file(path);
     const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(QCoreApplication::translate("varnok::MouseProfileFile", "%1 を開けません: %2").arg(name, file.errorString()));
-    }
     // A profile is a few hundred bytes; anything far larger is not one.
-    if (file.size() > 64 * 1024) {
-        return Refused(QCoreApplication::translate("varnok::MouseProfileFile", "%1: 機体設定のファイルにしては大きすぎます。").arg(name));
+    const auto file = ReadUserFile(QFile::encodeName(path).toStdString(), kProfileFileLimit);
+    if (const auto* reason = std::get_if<std::string>(&file)) {
+        return Refused(QCoreApplication::translate("varnok::MouseProfileFile", "%1 を開けません: %2")
+                           .arg(name, QString::fromStdString(*reason)));
     }
-    MouseProfileRead read = ParseMouseProfileJson(file.readAll());
+    const std::vector<uint8_t>& bytes = std::get<UserFileBytes>(file).bytes;
+    MouseProfileRead read = ParseMouseProfileJson(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (!read.profile) read.problem = QStringLiteral("%1: %2").arg(name, read.problem);
     return read;
 }

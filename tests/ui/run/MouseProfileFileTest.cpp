@@ -4,7 +4,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 
+#include "testsupport/SpecialFiles.h"
 #include "tests/ui/GuiHelpers.h"
 #include "ui/run/MouseProfileDialog.h"
 #include "ui/run/MouseProfileFile.h"
@@ -41,6 +43,10 @@ struct BadFile {
     const char* problem;
 };
 
+void PrintTo(const BadFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MouseProfileFileRefuses : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(MouseProfileFileRefuses, WithAMessageNamingTheProblem) {
@@ -75,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NegativeRadius", "\"radius_mm\": -90", "\"radius_mm\": 90",
                 "速度、加速度、半径はどれも正の数でなければなりません。"},
         BadFile{"TurnFasterThanStraights", "\"max_speed\": 0.9", "\"max_speed\": 2",
-                "大回り90°の速度が直線の最高速度を超えています。"}),
+                "大回り90°の速度が直線の最高速度を超えています。"},
+        // The window's boxes end at 20 m/s: loading more must not cut it there unsaid.
+        BadFile{"SpeedBeyondTheBoxes", "\"max_speed\": 1000000", "\"max_speed\": 2",
+                "\"max_speed\" は 0.05 から 20 までです: 1e+06。"},
+        // The figure as given, not rounded to "180".
+        BadFile{"PitchAlmost180", "\"pitch_mm\": 180.0000000001", "\"pitch_mm\": 180",
+                "\"pitch_mm\" は 180 (クラシック) か 90 (ハーフサイズ) です: 180.0000000001。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MouseProfileFile, UnreadableAndUnwritablePathsAreNamed) {
@@ -87,6 +99,29 @@ TEST(MouseProfileFile, UnreadableAndUnwritablePathsAreNamed) {
         WriteMouseProfileFile(dir.filePath(QStringLiteral("no/such/folder/a.json")), Tuned());
     ASSERT_TRUE(unwritable);
     EXPECT_TRUE(unwritable->startsWith(QStringLiteral("a.json に書き込めません: ")));
+}
+
+// A named pipe would block the window in its open, /dev/zero would fill the memory: neither is
+// opened.
+TEST(MouseProfileFile, WhatIsNotARegularFileIsRefusedUnopened) {
+    QTemporaryDir dir;
+    const std::string pipe = dir.filePath(QStringLiteral("pipe.json")).toStdString();
+    ASSERT_TRUE(MakeFifo(pipe));
+    MouseProfileRead fromPipe;
+    ASSERT_TRUE(EndsWithin(
+        std::chrono::seconds(10),
+        [&] { fromPipe = ReadMouseProfileFile(QString::fromStdString(pipe)); }, pipe))
+        << "the reader waited on the pipe";
+    EXPECT_FALSE(fromPipe.profile);
+    EXPECT_TRUE(fromPipe.problem.startsWith(QStringLiteral("pipe.json を開けません: 名前付きパイプ")))
+        << fromPipe.problem.toStdString();
+
+    const QString zeros = dir.filePath(QStringLiteral("zeros.json"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    const MouseProfileRead fromDevice = ReadMouseProfileFile(zeros);
+    EXPECT_FALSE(fromDevice.profile);
+    EXPECT_TRUE(fromDevice.problem.contains(QStringLiteral("デバイス")))
+        << fromDevice.problem.toStdString();
 }
 
 TEST(MouseProfileDialog, LoadsAFileIntoItsClassAndSavesTheShownOne) {
