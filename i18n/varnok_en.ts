@@ -900,14 +900,6 @@
         <translation>%1 % (%2/%3)</translation>
     </message>
     <message>
-        <source>完走率の高い順、同じなら全員が完走した迷路での探索+最短走行の平均の短い順</source>
-        <translation>By the share of mazes solved, then by the mean search + fast-run time over the mazes every contestant solved</translation>
-    </message>
-    <message>
-        <source>どの出場者も完走した迷路 (%1 迷路) だけでの平均: 出場者どうしを比べられる唯一の平均です</source>
-        <translation>The mean over the mazes every contestant solved (%1 mazes): the only mean that compares contestants over the same runs</translation>
-    </message>
-    <message>
         <source>内蔵マウスは探索で動いた区画数、自作マウスは走った距離 (区画、斜めの半区画は 0.5)。その出場者が完走した走行だけで計算します</source>
         <translation>Built-in mouse: cells moved in the search; programs: distance driven (cells, a diagonal half-step counts 0.5). Over the contestant&apos;s solved runs only</translation>
     </message>
@@ -922,12 +914,6 @@
     <message>
         <source>完走率</source>
         <translation>Solved</translation>
-    </message>
-    <message>
-        <source>全員完走 %1 迷路
-探索+最短 平均 s</source>
-        <translation>All solved (%1 mazes)
-search + fast mean s</translation>
     </message>
     <message>
         <source>探索距離 中央値
@@ -958,6 +944,26 @@ mean (solved)</translation>
 (完走のみ)</source>
         <translation>Search + fast
 mean s (solved)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 迷路)</source>
+        <translation>%1 (%2 mazes)</translation>
+    </message>
+    <message>
+        <source>完走率の高い順、同じ完走率どうしはその全員が完走した迷路での探索+最短走行の平均の短い順</source>
+        <translation>Higher solved share first; among equal shares, the shorter mean search + fast run over the mazes all of them solved</translation>
+    </message>
+    <message>
+        <source>同じ完走率の出場者が全員完走した迷路 (括弧内の数) だけでの平均:
+同率の出場者どうしを同じ迷路で比べます</source>
+        <translation>The mean over the mazes that every contestant of the same solved share solved (their number in brackets):
+contestants of equal share compared on the same mazes</translation>
+    </message>
+    <message>
+        <source>同率で共通の迷路
+探索+最短 平均 s</source>
+        <translation>Shared mazes of its share
+search + fast mean s</translation>
     </message>
 </context>
 <context>

@@ -107,15 +107,37 @@ BenchmarkStandings BenchmarkResults::Standings() const {
     BenchmarkStandings standings;
     const size_t contestants = contestants_.size();
     for (size_t c = 0; c < contestants; ++c) standings.rows.push_back(Summary(c));
-    std::vector<Mean> common(contestants);
-    for (size_t maze = 0; maze < mazes_.size() && contestants > 0; ++maze) {
-        bool everyone = true;
-        for (size_t c = 0; c < contestants && everyone; ++c) everyone = SolvedWithTime(Find(maze, c));
-        if (!everyone) continue;
-        ++standings.commonMazes;
-        for (size_t c = 0; c < contestants; ++c) common[c].Add(Find(maze, c)->figures.contestSeconds);
+    // Contestants of equal solved share are compared over the mazes every one of them solved:
+    // one set for all of them, so that their means can be set side by side. (Over the mazes all
+    // contestants solved, one that solves almost nothing would leave the others no maze.)
+    std::vector<bool> placed(contestants, false);
+    for (size_t first = 0; first < contestants; ++first) {
+        if (placed[first]) continue;
+        std::vector<size_t> peers;
+        for (size_t other = first; other < contestants; ++other) {
+            if (standings.rows[other].solved == standings.rows[first].solved &&
+                standings.rows[other].runs == standings.rows[first].runs) {
+                peers.push_back(other);
+                placed[other] = true;
+            }
+        }
+        std::vector<Mean> common(peers.size());
+        size_t commonMazes = 0;
+        for (size_t maze = 0; maze < mazes_.size(); ++maze) {
+            const bool everyone = std::all_of(peers.begin(), peers.end(), [&](size_t peer) {
+                return SolvedWithTime(Find(maze, peer));
+            });
+            if (!everyone) continue;
+            ++commonMazes;
+            for (size_t p = 0; p < peers.size(); ++p) {
+                common[p].Add(Find(maze, peers[p])->figures.contestSeconds);
+            }
+        }
+        for (size_t p = 0; p < peers.size(); ++p) {
+            standings.rows[peers[p]].commonMazes = commonMazes;
+            standings.rows[peers[p]].commonContestSeconds = common[p].Value();
+        }
     }
-    for (size_t c = 0; c < contestants; ++c) standings.rows[c].commonContestSeconds = common[c].Value();
     // Compared by the solved share first: a figure over the mazes solved says nothing of those
     // not solved.
     const auto better = [](const BenchmarkSummary& a, const BenchmarkSummary& b) {

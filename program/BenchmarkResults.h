@@ -34,9 +34,11 @@ struct BenchmarkSummary {
     std::optional<double> meanSearchSeconds;
     std::optional<double> meanFastRunSeconds;
     std::optional<double> meanContestSeconds;
-    // Over the mazes every contestant solved (BenchmarkStandings::commonMazes), the same set
-    // for all of them; nullopt when there is none.
+    // The mean contest time over the mazes that every contestant of the same solved share (runs
+    // and solved alike) solved with a contest time: commonMazes of them, the same set for all of
+    // those contestants; nullopt when there is none.
     std::optional<double> commonContestSeconds;
+    size_t commonMazes = 0;
     // 1 for the best: the larger solved share first, then the shorter commonContestSeconds;
     // equal keys share a rank.
     size_t rank = 0;
@@ -44,7 +46,6 @@ struct BenchmarkSummary {
 
 struct BenchmarkStandings {
     std::vector<BenchmarkSummary> rows;  // by contestant, in the order chosen
-    size_t commonMazes = 0;              // mazes every contestant solved with a contest time
 };
 
 // The five figures of a box plot: least, lower quartile, median, upper quartile, greatest

@@ -372,8 +372,9 @@ TEST(BenchmarkResults, HeadToHeadListsOneSidedSolvesAndLargestContestGapsFirst) 
 }
 
 // The wall follower solves only the easiest maze, and fast: its own mean beats everyone's, yet
-// it must rank last. The others are compared on the one maze all of them solved.
-TEST(BenchmarkResults, RanksBySolvedShareThenByTheMazesEveryoneSolved) {
+// it must rank last. Contestants of one solved share are compared over the mazes all of them
+// solved: A and B over all four, not over the one maze the wall follower solved too.
+TEST(BenchmarkResults, RanksBySolvedShareThenByTheMazesTheirPeersSolved) {
     BenchmarkResults results({"easy", "m1", "m2", "m3"}, {"wall", "A", "B", "C"});
     const auto add = [&](size_t contestant, std::vector<const char*> contest) {
         for (size_t maze = 0; maze < contest.size(); ++maze) {
@@ -389,19 +390,21 @@ TEST(BenchmarkResults, RanksBySolvedShareThenByTheMazesEveryoneSolved) {
     add(2, {"8", "25", "45", "70"});
     add(3, {"8", "25", "45", ""});
     const BenchmarkStandings standings = results.Standings();
-    EXPECT_EQ(standings.commonMazes, 1u);
     ASSERT_EQ(standings.rows.size(), 4u);
     const BenchmarkSummary& wall = standings.rows[0];
     EXPECT_EQ(wall.SolvedShare(), 0.25);
     EXPECT_EQ(wall.meanContestSeconds, 5.0);
     EXPECT_EQ(wall.commonContestSeconds, 5.0);
+    EXPECT_EQ(wall.commonMazes, 1u);
     EXPECT_EQ(wall.rank, 4u);
-    // A and B solve all: B is faster where everyone finished, though slower on average.
-    EXPECT_EQ(standings.rows[1].commonContestSeconds, 9.0);
-    EXPECT_EQ(standings.rows[1].rank, 2u);
-    EXPECT_EQ(standings.rows[2].rank, 1u);
-    EXPECT_LT(*standings.rows[1].meanContestSeconds, *standings.rows[2].meanContestSeconds);
+    // A and B solve all: A is faster over the four, though slower on the easy maze.
+    EXPECT_EQ(standings.rows[1].commonMazes, 4u);
+    EXPECT_EQ(standings.rows[1].commonContestSeconds, (9.0 + 30 + 40 + 50) / 4);
+    EXPECT_EQ(standings.rows[2].commonContestSeconds, (8.0 + 25 + 45 + 70) / 4);
+    EXPECT_EQ(standings.rows[1].rank, 1u);
+    EXPECT_EQ(standings.rows[2].rank, 2u);
     EXPECT_EQ(standings.rows[3].rank, 3u);
+    EXPECT_EQ(standings.rows[3].commonMazes, 3u);
 
     // Equal in both keys: the same rank.
     BenchmarkResults twins({"m"}, {"X", "Y"});

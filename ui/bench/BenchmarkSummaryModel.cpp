@@ -23,9 +23,7 @@ void BenchmarkSummaryModel::Refresh() {
         endResetModel();
         return;
     }
-    const bool newCommon = standings.commonMazes != standings_.commonMazes;
     standings_ = std::move(standings);
-    if (newCommon) emit headerDataChanged(Qt::Horizontal, CommonContestSeconds, CommonContestSeconds);
     if (!standings_.rows.empty()) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     }
@@ -56,7 +54,13 @@ QVariant BenchmarkSummaryModel::data(const QModelIndex& index, int role) const {
                 .arg(static_cast<qulonglong>(s.solved))
                 .arg(static_cast<qulonglong>(s.runs));
         case CommonContestSeconds:
-            return Figure(s.commonContestSeconds, 3, role);
+            // The figure and the number of mazes it is taken over.
+            if (!s.commonContestSeconds || role == SortRole) {
+                return Figure(s.commonContestSeconds, 3, role);
+            }
+            return tr("%1 (%2 迷路)")
+                .arg(*s.commonContestSeconds, 0, 'f', 3)
+                .arg(static_cast<qulonglong>(s.commonMazes));
         case Runs:
             return static_cast<qulonglong>(s.runs);
         case Solved:
@@ -84,10 +88,11 @@ QVariant BenchmarkSummaryModel::headerData(int section, Qt::Orientation orientat
     if (role == Qt::ToolTipRole) {
         switch (section) {
             case Rank:
-                return tr("完走率の高い順、同じなら全員が完走した迷路での探索+最短走行の平均の短い順");
+                return tr("完走率の高い順、同じ完走率どうしはその全員が完走した迷路での"
+                          "探索+最短走行の平均の短い順");
             case CommonContestSeconds:
-                return tr("どの出場者も完走した迷路 (%1 迷路) だけでの平均: 出場者どうしを比べられる唯一の平均です")
-                    .arg(static_cast<qulonglong>(standings_.commonMazes));
+                return tr("同じ完走率の出場者が全員完走した迷路 (括弧内の数) だけでの平均:\n"
+                          "同率の出場者どうしを同じ迷路で比べます");
             case MedianSearchSteps:
             case MeanSearchSteps:
                 return tr("内蔵マウスは探索で動いた区画数、自作マウスは走った距離 (区画、斜めの半区画は 0.5)。"
@@ -111,7 +116,7 @@ QVariant BenchmarkSummaryModel::headerData(int section, Qt::Orientation orientat
         case SolvedShare:
             return tr("完走率");
         case CommonContestSeconds:
-            return tr("全員完走 %1 迷路\n探索+最短 平均 s").arg(static_cast<qulonglong>(standings_.commonMazes));
+            return tr("同率で共通の迷路\n探索+最短 平均 s");
         case Runs:
             return tr("迷路数");
         case Solved:

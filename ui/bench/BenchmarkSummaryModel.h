@@ -1,7 +1,7 @@
 #pragma once
 // The benchmark per contestant, one row each in the order they were chosen: the rank and the
-// share of mazes solved first, then the contest time over the mazes every contestant solved
-// (the one figure the rank compares), then the contestant's own figures over its solved runs.
+// share of mazes solved first, then the contest time over the mazes that every contestant of the
+// same share solved, with their number (the one figure the rank compares between equal shares), then the contestant's own figures over its solved runs.
 // Each header says over which runs its figure is taken.
 
 #include <QAbstractTableModel>
@@ -37,7 +37,6 @@ public:
     // Summarises the results again.
     void Refresh();
     const BenchmarkSummary& Summary(int row) const { return standings_.rows[static_cast<size_t>(row)]; }
-    size_t CommonMazes() const { return standings_.commonMazes; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -473,7 +473,7 @@ QString BenchmarkWindow::SaveSummaryCsv(const QString& path) const {
         };
         csv += CsvField(results_.Contestants()[c]) + ',' + std::to_string(s.rank) + ',' +
                std::to_string(s.runs) + ',' + std::to_string(s.solved) + ',' +
-               field(s.SolvedShare()) + ',' + std::to_string(standings.commonMazes) + ',' +
+               field(s.SolvedShare()) + ',' + std::to_string(s.commonMazes) + ',' +
                field(s.commonContestSeconds) + ',' + field(s.medianSearchSteps) + ',' +
                field(s.meanSearchSteps) + ',' + field(s.meanSearchSeconds) + ',' +
                field(s.meanFastRunSeconds) + ',' + field(s.meanContestSeconds) + ',' +

@@ -94,9 +94,8 @@ void MouseStepControls::BeginRun(MouseOutputWindow& output, TMDIChild& maze, TMD
         bar_->StepCellButton->setDefaultAction(StepCellAction);
         bar_->RunToButton->setDefaultAction(RunToAction);
         bar_->State->clear();
-        connect(
-            bar_->CellEdit, &QLineEdit::textEdited, this, [this] { cellProblem_.clear(); },
-            Qt::UniqueConnection);
+        connect(bar_->CellEdit, &QLineEdit::textEdited, this,
+                &MouseStepControls::ForgetCellProblem, Qt::UniqueConnection);
     }
     cellProblem_.clear();
     for (QAction* action : {PauseAction, ContinueAction, StepCellAction, StepCommandAction,
@@ -149,6 +148,10 @@ void MouseStepControls::TogglePause() {
     } else {
         Order(&MouseStepGate::Continue);
     }
+}
+
+void MouseStepControls::ForgetCellProblem() {
+    cellProblem_.clear();
 }
 
 void MouseStepControls::RunToCell(int32_t cell) {

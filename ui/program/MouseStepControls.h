@@ -71,6 +71,7 @@ private:
     void Order(void (MouseStepGate::*order)(int64_t));
     void TogglePause();
     void RunToTypedCell();
+    void ForgetCellProblem();
     void OfferCellAt(QWidget& surface, const QPoint& at);
     void Watch(TMDIChild& window);
     void Unwatch();
