@@ -61,4 +61,16 @@ o   o---o---o---o---o---o   o
 o---o---o---o---o---o---o---o
 )";
 
+// 3 x 3, the start walled East, a wall East of (0,1) and one North of (1,1): the West column is
+// a corridor from the start to the top row.
+inline constexpr std::string_view kWestCorridor = R"(
+o---o---o---o
+|           |
+o   o---o   o
+|   |       |
+o   o   o   o
+|   |       |
+o---o---o---o
+)";
+
 }  // namespace varnok::scenarios

@@ -18,15 +18,7 @@ using scenarios::OpenMaze;
 using scenarios::ParseAscii;
 
 // (0,0) is walled East; (0,1) too; (1,1) is walled North.
-constexpr const char* kWallMaze = R"(
-o---o---o---o
-|           |
-o   o---o   o
-|   |       |
-o   o   o   o
-|   |       |
-o---o---o---o
-)";
+constexpr std::string_view kWallMaze = scenarios::kWestCorridor;
 
 MouseMaze SizeWithGoal(int width, int height, int goalX, int goalY) {
     MouseMaze maze;

@@ -18,17 +18,8 @@ namespace {
 
 using varnok::testing::SetupFor;
 
-// 3 x 3, the start walled East, and a wall East of (0,1): the West column is a corridor from
-// the start to the goal (0,2).
-constexpr const char* kCorridor = R"(
-o---o---o---o
-|           |
-o   o---o   o
-|   |       |
-o   o   o   o
-|   |       |
-o---o---o---o
-)";
+// The West column is a corridor from the start to the goal (0,2).
+constexpr std::string_view kCorridor = scenarios::kWestCorridor;
 const std::array<int32_t, 4> kGoalTop{CellIndex(0, 2), CellIndex(0, 2), CellIndex(0, 2),
                                       CellIndex(0, 2)};
 

@@ -232,17 +232,7 @@ TEST_F(MouseReplayTest, AProgramRunBecomesAnAnimatedGif) {
 // timeline shows, in the info window, however the timeline moves and whenever the box is
 // ticked; at step 1 nothing is declared yet and there is no error to show.
 TEST_F(MouseReplayTest, TheMapErrorsShownAreThoseOfTheStepShown) {
-    Maze(scenarios::ParseAscii(R"(
-o---o---o---o
-|           |
-o   o---o   o
-|   |       |
-o   o   o   o
-|   |       |
-o---o---o---o
-)")
-             .walls,
-         3);
+    Maze(scenarios::ParseAscii(scenarios::kWestCorridor).walls, 3);
     ASSERT_TRUE(RunToEnd(
         Program({SCRIPTED_MOUSE, "?wallRight", "setWall 0 0 n", "?moveForward", "!exit 0"})));
     run.Output()->MapErrorsBox->setChecked(true);
