@@ -753,6 +753,17 @@
     </message>
 </context>
 <context>
+    <name>VarnokRun</name>
+    <message>
+        <source>走行が最後まで終わりませんでした</source>
+        <translation>the run did not complete</translation>
+    </message>
+    <message>
+        <source>結果を書き出せませんでした (標準出力に書けません)</source>
+        <translation>could not write the results (standard output cannot be written)</translation>
+    </message>
+</context>
+<context>
     <name>WallEditCommand</name>
     <message>
         <source>壁の変更</source>

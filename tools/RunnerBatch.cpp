@@ -6,6 +6,7 @@
 #include "MouseRunLines.h"
 #include "RunReport.h"
 #include "core/TAdachForm.h"
+#include "core/UiText.h"
 #include "program/MouseCsv.h"
 #include "program/MouseRun.h"
 #include "run/ComparisonCsv.h"
@@ -32,7 +33,8 @@ void BuiltInRuns(const RunnerOptions& options, const std::string& name,
         const RunOutcome& outcome = row.outcome;
         if (outcome.kind == RunOutcomeKind::NotStarted || outcome.kind == RunOutcomeKind::Stopped) {
             // Nothing stops a headless run; this would be a fault of the driver.
-            output.err += "varnok-run: " + name + ": the run did not complete\n";
+            output.err += "varnok-run: " + name + ": " +
+                          UiText("VarnokRun", "走行が最後まで終わりませんでした") + '\n';
             output.status = kExitFailed;
             continue;
         }

@@ -18,6 +18,7 @@
 #include "tools/EnglishTexts.h"
 #include "core/GoalSelection.h"
 #include "core/RandomMaze.h"
+#include "core/UiText.h"
 #include "files/FileSaver.h"
 #include "files/MazeFile.h"
 #include "program/MazeRunSetup.h"
@@ -54,6 +55,12 @@ std::variant<HeadlessRunSetup, std::string> LoadInput(const RunnerOptions& optio
     return LoadMazeRunSetup(input.path, defaults);
 }
 
+// Standard output failed (a full disk, a closed pipe): the results are not all there.
+void SayResultsNotWritten() {
+    std::cerr << "varnok-run: "
+              << UiText("VarnokRun", "結果を書き出せませんでした (標準出力に書けません)") << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +82,7 @@ int main(int argc, char** argv) {
         const int merged = MergeRunnerCsvFiles(paths, std::cout, std::cerr);
         std::cout.flush();
         if (merged == 0 && !std::cout) {
-            std::cerr << "varnok-run: could not write the results\n";
+            SayResultsNotWritten();
             return 1;
         }
         return merged;
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
             std::cout, std::cerr);
         std::cout.flush();
         if (!std::cout) {
-            std::cerr << "varnok-run: could not write the results\n";
+            SayResultsNotWritten();
             return 1;
         }
         return checked;
@@ -135,7 +142,7 @@ int main(int argc, char** argv) {
     }
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "varnok-run: could not write the results\n";
+        SayResultsNotWritten();
         return 1;
     }
     return status;
