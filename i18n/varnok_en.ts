@@ -172,6 +172,14 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>:/guide/guide-ja.md</source>
+        <comment>the guide&apos;s resource: :/guide/guide-en.md in English</comment>
+        <translation>:/guide/guide-en.md</translation>
+    </message>
+</context>
+<context>
     <name>LibraryEntry</name>
     <message>
         <source>フォルダー「%1」の中を読めません: %2。</source>
@@ -638,6 +646,13 @@
     <message>
         <source>プログラムのエラー出力の %1 バイトより長い行を切りました</source>
         <translation>a line of the program&apos;s error output longer than %1 bytes was cut</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>「%1」が見つかりません。移動または削除されたようです。最近使ったファイルの一覧から外しました。</source>
+        <translation>“%1” was not found; it seems to have been moved or deleted. It has been removed from the recent files.</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1513,57 @@ search + fast mean s</translation>
     </message>
 </context>
 <context>
+    <name>varnok::HelpMenu</name>
+    <message>
+        <source>使い方ガイド(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>画面の使い方の短い説明</source>
+        <translation>A short guide to the application</translation>
+    </message>
+    <message>
+        <source>キーボードショートカット(&amp;K)</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>メニューと自作マウスの走行のキー操作の一覧</source>
+        <translation>The keys of the menus and of a mouse program’s run</translation>
+    </message>
+    <message>
+        <source>使い方ガイド</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>キーボードショートカット</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>自作マウスの走行: 一時停止 / 再開</source>
+        <translation>Mouse program run: pause / continue</translation>
+    </message>
+    <message>
+        <source>自作マウスの走行: 1マス進める</source>
+        <translation>Mouse program run: one cell</translation>
+    </message>
+    <message>
+        <source>自作マウスの走行: 1コマンド進める</source>
+        <translation>Mouse program run: one command</translation>
+    </message>
+    <message>
+        <source>自作マウスの走行: 停止</source>
+        <translation>Mouse program run: stop</translation>
+    </message>
+</context>
+<context>
     <name>varnok::LanguageMenu</name>
     <message>
         <source>次回の起動から切り替わります</source>
@@ -2296,6 +2362,21 @@ true walls a wall question found but the program never declared (orange line)</t
     </message>
 </context>
 <context>
+    <name>varnok::RecentFilesMenu</name>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>最近開いた、または保存した迷路ファイルを開く</source>
+        <translation>Open a maze file opened or saved recently</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
     <name>varnok::ReplayTimeline</name>
     <message>
         <source>北</source>
@@ -2356,6 +2437,81 @@ true walls a wall question found but the program never declared (orange line)</t
     <message>
         <source>スライダーと ← → で、命令ごとに進むか、マウスが次のマスに入るまで進むか</source>
         <translation>Whether the slider and ← → move one command at a time or until the mouse enters the next cell</translation>
+    </message>
+</context>
+<context>
+    <name>varnok::StartPage</name>
+    <message>
+        <source>Varnok へようこそ</source>
+        <translation>Welcome to Varnok</translation>
+    </message>
+    <message>
+        <source>迷路を描くか開き、マウスを走らせてみましょう。使い方はヘルプ → 使い方ガイドにあります。</source>
+        <translation>Draw or open a maze and let a mouse run in it. Help → Guide tells how.</translation>
+    </message>
+    <message>
+        <source>はじめる</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>新しい迷路(&amp;N)</source>
+        <translation>&amp;New Maze</translation>
+    </message>
+    <message>
+        <source>枠だけの 32 x 32 の迷路を描き始める</source>
+        <translation>Start drawing a framed 32 x 32 maze</translation>
+    </message>
+    <message>
+        <source>迷路を開く(&amp;O)...</source>
+        <translation>&amp;Open a Maze...</translation>
+    </message>
+    <message>
+        <source>迷路データファイルを開く</source>
+        <translation>Open a maze file</translation>
+    </message>
+    <message>
+        <source>迷路ライブラリ(&amp;L)...</source>
+        <translation>Maze &amp;Library...</translation>
+    </message>
+    <message>
+        <source>フォルダーの迷路を縮小図で見て選ぶ</source>
+        <translation>Choose among the mazes of a folder by their pictures</translation>
+    </message>
+    <message>
+        <source>組み込みマウスを走らせる(&amp;B)</source>
+        <translation>Run the &amp;Built-in Mouse</translation>
+    </message>
+    <message>
+        <source>同梱の 16 x 16 迷路を開き、組み込みのマウスで探索する</source>
+        <translation>Open a shipped 16 x 16 maze and let the built-in mouse explore it</translation>
+    </message>
+    <message>
+        <source>自作マウスの例を走らせる(&amp;E)</source>
+        <translation>Run an &amp;Example Mouse Program</translation>
+    </message>
+    <message>
+        <source>同梱の 16 x 16 迷路を開き、例のマウスプログラムを走らせる</source>
+        <translation>Open a shipped 16 x 16 maze and run an example mouse program on it</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>まだありません。開いた迷路ファイルがここに並びます。</source>
+        <translation>None yet. The maze files you open are listed here.</translation>
+    </message>
+    <message>
+        <source>同梱の迷路が見つかりません (%1)。迷路を開くか新しく描いてから走らせてください。</source>
+        <translation>The shipped maze was not found (%1). Open a maze or draw a new one, then run.</translation>
+    </message>
+    <message>
+        <source>mazes フォルダーがありません</source>
+        <translation>there is no mazes folder</translation>
+    </message>
+    <message>
+        <source>例のマウスプログラムが見つかりません。examples/mice をビルドするか、ツール → 自作マウス... で自分のプログラムを登録してください。</source>
+        <translation>No example mouse program was found. Build examples/mice, or register your own program with Tools → Mouse Programs....</translation>
     </message>
 </context>
 <context>

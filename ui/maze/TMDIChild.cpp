@@ -11,6 +11,7 @@
 #include "ui/maze/RuleMarks.h"
 #include "ui/maze/WallEditCommand.h"
 #include "ui/maze/WallEditing.h"
+#include "ui/shell/CaptionFit.h"
 #include "ui/shell/TMainForm.h"
 
 namespace varnok {
@@ -68,11 +69,19 @@ std::string TMDIChild::Caption() const {
 
 void TMDIChild::SetCaption(const std::string& caption) {
     caption_ = QString::fromStdString(caption);
-    // "[*]" marks where the title shows the asterisk; one in the caption itself is doubled,
-    // which the title shows as it is.
-    QString title = caption_;
-    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(title + QStringLiteral("[*]"));
+    ShowCaption();
+}
+
+// The title bar would cut a long path at its end, the asterisk of unsaved edits with it: the
+// title is the caption shortened to the bar, file name and asterisk kept.
+void TMDIChild::ShowCaption() {
+    const QString title = SubWindowTitle(*this, caption_);
+    if (title != windowTitle()) setWindowTitle(title);
+}
+
+void TMDIChild::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    ShowCaption();
 }
 
 WindowRect TMDIChild::Geometry() const {

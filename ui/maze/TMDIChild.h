@@ -69,8 +69,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowCaption();
     void FormClose();
     void ShowDrawn();
 

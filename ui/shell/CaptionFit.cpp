@@ -4,8 +4,11 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 
 namespace varnok {
@@ -71,6 +74,37 @@ void FitCaption(QWidget& window) {
     }
     window.setMinimumWidth(std::max(window.minimumWidth(), needed));
     if (width < needed) window.resize(needed, window.height());
+}
+
+QString FitPathCaption(const QString& path, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(path) <= width) return path;
+    const QChar ellipsis(0x2026);
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    // The folders nearest the file are kept as far as they fit.
+    for (qsizetype cut = path.indexOf(QLatin1Char('/'), 1); cut >= 0 && cut < nameStart;
+         cut = path.indexOf(QLatin1Char('/'), cut + 1)) {
+        const QString shortened = ellipsis + path.mid(cut);
+        if (metrics.horizontalAdvance(shortened) <= width) return shortened;
+    }
+    const QString name = path.mid(nameStart);
+    return metrics.elidedText(name, Qt::ElideMiddle, std::max(width, 0));
+}
+
+QString SubWindowTitle(const QMdiSubWindow& window, const QString& caption) {
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = static_cast<int>(window.windowState());
+    option.rect = QRect(0, 0, window.width(),
+                        window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    const int room =
+        window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &window)
+            .width();
+    const QFontMetrics metrics = TitleMetrics();
+    QString title = FitPathCaption(caption, metrics, room - metrics.horizontalAdvance(QLatin1Char('*')));
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return title + QStringLiteral("[*]");
 }
 
 }  // namespace varnok

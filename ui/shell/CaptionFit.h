@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QFontMetrics;
+class QMdiSubWindow;
 class QWidget;
 
 namespace varnok {
@@ -19,5 +21,14 @@ int CaptionAllowance();
 // message box sizes itself when shown, so it gets a strut in its layout instead; a fixed-size
 // dialog keeps its contents centred.
 void FitCaption(QWidget& window);
+
+// A path as a caption that fits width in metrics, the file name whole where it fits: the leading
+// folders give way first ("…/maze/ab.maz"), then the middle of the name ("very…name.maz").
+QString FitPathCaption(const QString& path, const QFontMetrics& metrics, int width);
+
+// The title of an MDI window showing caption: FitPathCaption into its title bar's room less an
+// asterisk's, then the mark where Qt shows the asterisk of unsaved changes ("[*]"; one in the
+// caption itself doubled, which the title shows as it is).
+QString SubWindowTitle(const QMdiSubWindow& window, const QString& caption);
 
 }  // namespace varnok

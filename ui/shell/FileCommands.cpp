@@ -12,6 +12,7 @@
 #include "ui/maze/TMDIChild.h"
 #include "ui/shell/ApplicationForms.h"
 #include "ui/shell/TMainForm.h"
+#include "ui/start/RecentFiles.h"
 
 namespace varnok {
 
@@ -56,6 +57,7 @@ TMDIChild* FileCommands::OpenFile(const QString& path) {
     }
     const MazeFileData& data = std::get<MazeFileData>(result);
     TMDIChild* child = main_.CreateDocument(path);
+    AddRecentFile(path);
     child->Maze = data.maze;
     child->FileKind = data.fileKind;
     child->Imported = data.isImported();
@@ -134,6 +136,7 @@ void FileCommands::SaveAs() {
     if (auto* still = static_cast<TMDIChild*>(document.Get())) {
         still->SetCaption(choice->path.toStdString());
         still->Imported = false;
+        AddRecentFile(choice->path);
     }
 }
 

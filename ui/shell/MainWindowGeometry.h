@@ -13,8 +13,13 @@ namespace varnok {
 QRect FirstStartGeometry(const QRect& available);
 
 // Before the first showing: the geometry kept by SaveMainWindowGeometry, or the first start's.
-// A kept place on a screen that is gone is brought back onto the screen by Qt.
+// A kept place larger than the present screen, or partly off it, is fitted to it
+// (FitKeptGeometry).
 void RestoreMainWindowGeometry(QMainWindow& window);
+
+// Moves and, where it is larger, shrinks a window that is not maximised so that its frame lies
+// on the available area of its screen (the primary one when it is on none).
+void FitKeptGeometry(QMainWindow& window);
 
 // Keeps the window's geometry and maximised state for the next start.
 void SaveMainWindowGeometry(const QMainWindow& window);

@@ -39,6 +39,9 @@
 #include "ui/shell/MainWindowGeometry.h"
 #include "ui/shell/ToolCommands.h"
 #include "ui/shell/WindowArrangement.h"
+#include "ui/start/HelpWindows.h"
+#include "ui/start/RecentFilesMenu.h"
+#include "ui/start/StartPage.h"
 
 namespace varnok {
 
@@ -67,6 +70,9 @@ TMainForm::TMainForm(ApplicationForms& forms) : forms_(forms), host_(*this) {
     CreateStatusBar();
     CreateDialogs();
     files_ = std::make_unique<FileCommands>(*this);
+    Recent = new RecentFilesMenu(*this);
+    Help = new HelpMenu(*this);
+    Start = new StartPage(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -463,6 +469,7 @@ void TMainForm::ActionList1Update() {
           WindowTileVertical1, WindowMinimizeAll1, WindowArrangeAll1}) {
         if (action->isEnabled() != anyWindow) action->setEnabled(anyWindow);
     }
+    if (Start != nullptr) Start->Update();
 }
 
 void TMainForm::UpdateWindowMenu() {

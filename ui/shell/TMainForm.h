@@ -29,6 +29,9 @@ class ApplicationForms;
 class FileCommands;
 class DocumentGuard;
 class EditMenu;
+class HelpMenu;
+class RecentFilesMenu;
+class StartPage;
 class TAdachForm;
 class TMDIChild;
 class ToolCommands;
@@ -98,6 +101,10 @@ public:
     LanguageMenu* Language = nullptr;
     // Asks to save unsaved wall edits before a window closes or the application ends.
     DocumentGuard* Documents = nullptr;
+    // The empty frame's start page, ファイル → 最近使ったファイル, the guide and the keys.
+    StartPage* Start = nullptr;
+    RecentFilesMenu* Recent = nullptr;
+    HelpMenu* Help = nullptr;
 
     // --- What the other parts use. -----------------------------------------------------------
     void SetStatusText(const QString& text);

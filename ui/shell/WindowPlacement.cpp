@@ -1,5 +1,6 @@
 #include "ui/shell/WindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -93,6 +94,43 @@ QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
     return best;
 }
 
+QRect FitOnScreen(const QRect& frame, const QRect& screen) {
+    return Clamp(QRect(frame.topLeft(), frame.size().boundedTo(screen.size())), screen);
+}
+
+namespace {
+
+// Closer than this, two windows' corners count as the same place; one step moves a window that
+// far along, about a title bar.
+constexpr int kSamePlace = 8;
+constexpr int kStep = 32;
+
+bool IsTaken(const QRect& place, const QList<QRect>& taken) {
+    return std::any_of(taken.begin(), taken.end(), [&](const QRect& other) {
+        return (other.topLeft() - place.topLeft()).manhattanLength() < kSamePlace;
+    });
+}
+
+}  // namespace
+
+QRect AwayFromTaken(const QRect& place, const QList<QRect>& taken, const QRect& avoid,
+                    const QRect& screen) {
+    if (!IsTaken(place, taken)) return place;
+    const bool mayCover = place.intersects(avoid);
+    const int reach = std::max(screen.width(), screen.height()) / kStep;
+    for (const QPoint& way : {QPoint(0, 1), QPoint(1, 0), QPoint(0, -1), QPoint(-1, 0)}) {
+        for (int steps = 1; steps <= reach; ++steps) {
+            const QRect moved = place.translated(way * steps * kStep);
+            if (screen.contains(moved) && (mayCover || !moved.intersects(avoid)) &&
+                !IsTaken(moved, taken)) {
+                return moved;
+            }
+        }
+    }
+    // Nowhere free: a cascade step down and right, kept on screen.
+    return Clamp(place.translated(kStep, kStep), screen);
+}
+
 PairPlace PlacePairInView(const QRect& maze, const QSize& info, const QRect& area) {
     PairPlace place{maze.topLeft(), QPoint(maze.right() + 1, maze.top())};
     const int overflow = place.info.x() + info.width() - 1 - area.right();
@@ -130,13 +168,30 @@ QSize FrameSize(const QWidget& window) {
 
 }  // namespace
 
+namespace {
+
+// The frames of the other top-level windows on view, the main window aside.
+QList<QRect> OtherWindowFrames(const QWidget& window) {
+    QList<QRect> frames;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() || qobject_cast<const QMainWindow*>(other)) {
+            continue;
+        }
+        frames.append(other->frameGeometry());
+    }
+    return frames;
+}
+
+}  // namespace
+
 QRect FramePlaceClearOf(const QWidget& window, const QRect& avoid, const QSize& minimum) {
     if (avoid.isEmpty()) return {};
     const QScreen* screen = QGuiApplication::screenAt(avoid.center());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {};
-    return PlaceClearOf(avoid, FrameSize(window), minimum,
-                        RoomAboveStatusBar(window, *screen, minimum));
+    const QRect room = RoomAboveStatusBar(window, *screen, minimum);
+    return AwayFromTaken(PlaceClearOf(avoid, FrameSize(window), minimum, room),
+                         OtherWindowFrames(window), avoid, room);
 }
 
 void MoveFrameTo(QWidget& window, const QRect& place) {

@@ -1,6 +1,8 @@
 #pragma once
-// Where to open a tool window so that it leaves given windows in view.
+// Where to open a tool window so that it leaves given windows in view, never at the place of
+// another window opened before it; and how a window kept from a larger screen fits this one.
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -16,6 +18,16 @@ namespace varnok {
 // where it covers avoid least. The result lies on screen wherever the window fits on it.
 QRect PlaceClearOf(const QRect& avoid, const QSize& size, const QSize& minimum,
                    const QRect& screen);
+
+// The frame moved and, where it is larger, shrunk so that all of it lies on screen.
+QRect FitOnScreen(const QRect& frame, const QRect& screen);
+
+// place; or, where that is the place of one of taken (the same top-left corner, give or take a
+// few pixels), as few steps down as it takes (else right, up or left), on screen and, unless
+// place itself covered it, clear of avoid: two windows opened one after the other never hide
+// each other whole.
+QRect AwayFromTaken(const QRect& place, const QList<QRect>& taken, const QRect& avoid,
+                    const QRect& screen);
 
 // Where a run's maze window and its info window go in the visible area of the frame: the info
 // window right of the maze, the pair moved left as far as that keeps the info window in view
@@ -35,7 +47,8 @@ void PlaceInfoBesideMaze(QMdiSubWindow& maze, QMdiSubWindow& info);
 QRect MazeAndInfoArea(const QWidget& maze);
 
 // Moves window (shrinking it if need be, not below minimum) to where it covers avoid least, on
-// the screen of avoid and above the status bar of the main window it belongs to. A window the
+// the screen of avoid and above the status bar of the main window it belongs to, away from the
+// places of the application's other windows on view. A window the
 // user has placed already and that covers nothing of avoid stays where it is.
 void MoveClearOf(QWidget& window, const QRect& avoid, const QSize& minimum);
 

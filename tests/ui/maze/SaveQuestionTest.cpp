@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <deque>
 #include <ostream>
@@ -105,6 +109,41 @@ TEST_F(SaveQuestionTest, ACaptionHoldingThePlaceholderKeepsIt) {
     child->SetCaption("/tmp/a[*]b.maz");
     EXPECT_EQ(child->Caption(), "/tmp/a[*]b.maz");
     EXPECT_EQ(child->windowTitle(), QStringLiteral("/tmp/a[*][*]b.maz[*]"));
+}
+
+// A path far longer than the title bar: the title keeps the file name and, after an edit, the
+// asterisk in the bar's room; what File Save goes by is still the whole path.
+TEST_F(SaveQuestionTest, ALongPathKeepsTheFileNameAndTheMarkInView) {
+    QString folder;
+    for (int i = 0; i < 6; ++i) folder += QStringLiteral("a-rather-long-folder-name-%1/").arg(i);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    TMDIChild* child = OpenFile(folder + QStringLiteral("final.maz"));
+    const QString path = PathOf(folder + QStringLiteral("final.maz"));
+    child->Image1MouseDown(kWallX, kWallY);
+    ASSERT_TRUE(child->IsModified());
+    EXPECT_EQ(QString::fromStdString(child->Caption()), path);
+
+    const QString title = child->windowTitle();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("/final.maz[*]"))) << title.toStdString();
+    EXPECT_TRUE(title.startsWith(QChar(0x2026))) << title.toStdString();
+    // What the bar shows, the asterisk in place of the mark, fits its label.
+    QStyleOptionTitleBar option;
+    option.initFrom(child);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = child->windowFlags();
+    option.rect = QRect(0, 0, child->width(),
+                        child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
+    const int room =
+        child->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, child)
+            .width();
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QString shown = title.chopped(3) + QLatin1Char('*');
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(shown), room) << shown.toStdString();
+
+    // Wider, the window shows more of the path.
+    child->resize(child->width() * 2, child->height());
+    EXPECT_GT(child->windowTitle().size(), title.size());
 }
 
 TEST_F(SaveQuestionTest, UnmodifiedWindowClosesWithoutAQuestion) {

@@ -100,6 +100,107 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"LowMazeKeepsTheInfoInView", {0, 0, 1200, 700}, {10, 400}, {10, 400}, {501, 183}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FitCase {
+    const char* name;
+    QRect frame;
+    QRect expected;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FitOnScreenTest : public ::testing::TestWithParam<FitCase> {};
+
+// A window kept on a larger screen comes back whole on this one.
+TEST_P(FitOnScreenTest, FrameLiesOnTheScreen) {
+    const FitCase& c = GetParam();
+    const QRect fitted = FitOnScreen(c.frame, kScreen);
+    EXPECT_EQ(fitted, c.expected) << fitted.x() << "," << fitted.y() << " " << fitted.width()
+                                  << "x" << fitted.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FitOnScreenTest,
+    ::testing::Values(
+        FitCase{"OnScreenStaysPut", {100, 80, 900, 700}, {100, 80, 900, 700}},
+        FitCase{"WiderThanTheScreenShrunk", {80, 60, 1440, 900}, {0, 60, 1280, 900}},
+        FitCase{"PastTheRightEdgeMovedBack", {700, 100, 800, 600}, {480, 100, 800, 600}},
+        FitCase{"TallerAndLowerBothFitted", {-50, 300, 1000, 1200}, {0, 0, 1000, 1024}},
+        FitCase{"OnAScreenThatIsGoneBroughtBack", {1600, 1100, 900, 700}, {380, 324, 900, 700}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TakenCase {
+    const char* name;
+    QRect place;
+    QList<QRect> taken;
+    QRect expected;
+};
+
+void PrintTo(const TakenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AwayFromTakenTest : public ::testing::TestWithParam<TakenCase> {};
+
+const QRect kMazes(10, 100, 982, 517);
+
+// A second window placed clear of the same maze windows does not open over the first.
+TEST_P(AwayFromTakenTest, NeverAtAnotherWindowsPlace) {
+    const TakenCase& c = GetParam();
+    const QRect place = AwayFromTaken(c.place, c.taken, kMazes, kScreen);
+    EXPECT_EQ(place, c.expected) << place.x() << "," << place.y();
+    EXPECT_EQ(place.size(), c.place.size());
+    EXPECT_TRUE(kScreen.contains(place));
+    if (!c.place.intersects(kMazes)) {
+        EXPECT_FALSE(place.intersects(kMazes));
+    }
+    for (const QRect& other : c.taken) EXPECT_NE(place.topLeft(), other.topLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, AwayFromTakenTest,
+    ::testing::Values(
+        TakenCase{"FreePlaceKept", {992, 100, 280, 300}, {{10, 700, 400, 200}}, {992, 100, 280, 300}},
+        TakenCase{"TakenPlaceStepsDown",
+                  {992, 100, 280, 300},
+                  {{992, 100, 280, 300}},
+                  {992, 132, 280, 300}},
+        TakenCase{"NearlyTheSamePlaceCounts",
+                  {992, 100, 280, 300},
+                  {{995, 103, 400, 400}},
+                  {992, 132, 280, 300}},
+        TakenCase{"SeveralTakenStepsFurther",
+                  {992, 100, 280, 300},
+                  {{992, 100, 280, 300}, {992, 132, 280, 300}},
+                  {992, 164, 280, 300}},
+        // At the screen's bottom edge: no room below, a step right.
+        TakenCase{"NoRoomBelowStepsRight", {10, 724, 982, 300}, {{10, 724, 982, 300}},
+                  {42, 724, 982, 300}},
+        // Right of the mazes at the screen's corner: below and right are off screen, up is free.
+        TakenCase{"InTheCornerStepsUp", {992, 724, 288, 300}, {{992, 724, 288, 300}},
+                  {992, 692, 288, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two tool windows placed clear of the same maze window open at two places, neither over it.
+TEST(MoveClearOf, TwoWindowsOpenAtTwoPlaces) {
+    testing::StartedApplication app;
+    TMainForm& main = app.main();
+    main.setGeometry(main.screen()->availableGeometry());
+    testing::Settle();
+    const QRect maze(main.mapToGlobal(QPoint(10, 80)), QSize(491, 517));
+    QDialog first(&main);
+    QDialog second(&main);
+    for (QDialog* tool : {&first, &second}) {
+        tool->resize(200, 150);
+        MoveClearOf(*tool, maze, QSize(160, 120));
+        tool->show();
+        testing::Settle();
+        EXPECT_FALSE(tool->frameGeometry().intersects(maze));
+    }
+    EXPECT_NE(first.frameGeometry().topLeft(), second.frameGeometry().topLeft());
+}
+
 // A tool window of the main window opens above its status bar, shrunk if need be: the status
 // bar stays readable.
 TEST(MoveClearOf, ToolWindowLeavesTheStatusBarInView) {
@@ -145,12 +246,12 @@ TEST(MainWindowGeometry, KeptAtCloseAndTakenAtTheNextStart) {
 
     {
         testing::StartedApplication app;
-        app.main().setGeometry(100, 120, 900, 700);
+        app.main().setGeometry(100, 120, 600, 400);
         app.main().close();
     }
     QMainWindow second;
     RestoreMainWindowGeometry(second);
-    EXPECT_EQ(second.geometry(), QRect(100, 120, 900, 700));
+    EXPECT_EQ(second.geometry(), QRect(100, 120, 600, 400));
     EXPECT_FALSE(second.windowState() & Qt::WindowMaximized);
 
     second.showMaximized();
@@ -159,6 +260,26 @@ TEST(MainWindowGeometry, KeptAtCloseAndTakenAtTheNextStart) {
     QMainWindow third;
     RestoreMainWindowGeometry(third);
     EXPECT_TRUE(third.windowState() & Qt::WindowMaximized);
+    QSettings().remove(QStringLiteral("ui/mainWindowGeometry"));
+}
+
+// A window kept on a larger screen comes back moved and shrunk onto this one, its frame whole.
+TEST(MainWindowGeometry, KeptOnALargerScreenIsFittedToThisOne) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        QMainWindow larger;
+        larger.setGeometry(QRect(available.topLeft() + QPoint(80, 60),
+                                 available.size() + QSize(160, 100)));
+        SaveMainWindowGeometry(larger);
+    }
+    QMainWindow restored;
+    RestoreMainWindowGeometry(restored);
+    restored.show();
+    testing::Settle();
+    EXPECT_TRUE(available.contains(restored.frameGeometry()))
+        << restored.frameGeometry().x() << "," << restored.frameGeometry().y() << " "
+        << restored.frameGeometry().width() << "x" << restored.frameGeometry().height();
+    EXPECT_GE(restored.width(), available.width() - 40);
     QSettings().remove(QStringLiteral("ui/mainWindowGeometry"));
 }
 
