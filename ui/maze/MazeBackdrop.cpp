@@ -16,7 +16,7 @@ MazeBackdrop::MazeBackdrop() : picture_(kSurfaceSize, kSurfaceSize) {}
 void MazeBackdrop::Draw(Canvas& canvas, const WallMap& walls, const CellBytes& marks,
                         const GoalCells& goals) {
     Update(walls, marks, goals);
-    canvas.ShowPicture(picture_.Image());
+    shown_ = canvas.ShowPicture(picture_.Image(), shown_, picture_.TakeDrawnRects());
     LeaveToolsAsDrawMaze(canvas, marks);
 }
 

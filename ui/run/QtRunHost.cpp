@@ -71,7 +71,7 @@ void QtRunHost::DrawStepNumbers(MazeDocument& window) {
 }
 
 void QtRunHost::SetStatusText(const std::string& text) {
-    mainForm_.SetStatusText(QString::fromStdString(text));
+    mainForm_.SetRunStatusText(QString::fromStdString(text));
 }
 
 // Not modal: the main window and the maze windows stay usable while it is up. A transient

@@ -37,6 +37,7 @@
 #include "ui/shell/FileCommands.h"
 #include "ui/shell/LanguageMenu.h"
 #include "ui/shell/MainWindowGeometry.h"
+#include "ui/shell/StatusTextPacer.h"
 #include "ui/shell/ToolCommands.h"
 #include "ui/shell/WindowArrangement.h"
 
@@ -373,6 +374,7 @@ void TMainForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
+    statusText_ = std::make_unique<StatusTextPacer>(*StatusBar);
 }
 
 void TMainForm::CreateDialogs() {
@@ -411,7 +413,11 @@ void TMainForm::CreateDialogs() {
 }
 
 void TMainForm::SetStatusText(const QString& text) {
-    StatusBar->showMessage(text);
+    statusText_->Show(text);
+}
+
+void TMainForm::SetRunStatusText(const QString& text) {
+    statusText_->ShowPaced(text);
 }
 
 TMDIChild* TMainForm::CreateMazeWindow() {
