@@ -1,6 +1,7 @@
 #include "ui/shell/StatusTextPacer.h"
 
 #include <QStatusBar>
+#include <utility>
 
 namespace varnok {
 
@@ -37,6 +38,10 @@ void StatusTextPacer::ShowPaced(const QString& text) {
     }
     bar_.showMessage(text);
     frame_.start();
+}
+
+void StatusTextPacer::ShowWaiting() {
+    if (hasWaiting_) Show(std::exchange(waiting_, QString()));
 }
 
 void StatusTextPacer::FrameEnded() {

@@ -17,6 +17,8 @@ public:
 
     void Show(const QString& text);
     void ShowPaced(const QString& text);
+    // Shows the paced text still waiting, if any, now: a run's last count goes up with its report.
+    void ShowWaiting();
     // The frame's length; 0 shows every paced text at once (a test that reads each count).
     void SetFrameMilliseconds(int milliseconds);
 

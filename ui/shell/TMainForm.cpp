@@ -554,6 +554,7 @@ void TMainForm::N5Click() {
 
 void TMainForm::RunExecute() {
     varnok::RunExecute(*this, AdachForm(), host_);
+    statusText_->ShowWaiting();  // however the run ended, its last count stands
 }
 
 void TMainForm::RunCombination(const MazeDocumentRef& maze, int32_t algorithm, int32_t strategy) {

@@ -1,5 +1,6 @@
 // The run's status text, paced to one a frame: the first goes up at once, those set within the
-// frame wait and only the latest of them goes up; a text shown at once drops a waiting one.
+// frame wait and only the latest of them goes up (at once when the run ends); a text shown at
+// once drops a waiting one.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,15 @@ TEST(StatusTextPacer, ShowsAtMostOneTextAFrameTheLatestWinning) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar.currentMessage() == QStringLiteral("3歩"); }));
     EXPECT_EQ(Shown(spy), QStringList({QStringLiteral("1歩"), QStringLiteral("3歩")}));
 
-    // The frame that showed 3歩 is still on: 4歩 waits, and a text shown at once replaces it.
+    // A run's end shows the count still waiting at once.
+    pacer.ShowPaced(QStringLiteral("4歩"));
+    pacer.ShowPaced(QStringLiteral("5歩"));
+    pacer.ShowWaiting();
+    EXPECT_EQ(bar.currentMessage(), QStringLiteral("5歩"));
+    pacer.ShowWaiting();
+    EXPECT_EQ(Shown(spy).size(), 3);
+
+    // The frame is still on: 4歩 waits, and a text shown at once replaces it.
     pacer.ShowPaced(QStringLiteral("4歩"));
     pacer.Show(QStringLiteral("探索終了"));
     EXPECT_EQ(bar.currentMessage(), QStringLiteral("探索終了"));
