@@ -96,8 +96,7 @@ constexpr size_t kMostDrawnRects = 64;
 }  // namespace
 
 // Neighbouring rectangles (the steps of a slanting line, a wall beside the last) merge while the
-// merged one is hardly bigger than the two; past the bound each new one joins the rectangle it
-// grows least.
+// merged one is hardly bigger than the two; at the bound, pairs merge.
 void Canvas::Touch(const QRect& rect) {
     if (rect.isEmpty()) return;
     dirty_ |= rect;
@@ -109,16 +108,14 @@ void Canvas::Touch(const QRect& rect) {
             return;
         }
     }
-    if (drawn_.size() < kMostDrawnRects) {
-        drawn_.push_back(rect);
-        return;
+    if (drawn_.size() == kMostDrawnRects) {
+        // Each pair drawn one after the other lies close together: merged, they halve the list.
+        for (size_t i = 0; i < kMostDrawnRects / 2; ++i) {
+            drawn_[i] = drawn_[2 * i] | drawn_[2 * i + 1];
+        }
+        drawn_.resize(kMostDrawnRects / 2);
     }
-    const auto growth = [&rect](const QRect& r) { return Area(r | rect) - Area(r); };
-    QRect& nearest = *std::min_element(drawn_.begin(), drawn_.end(),
-                                       [&](const QRect& a, const QRect& b) {
-                                           return growth(a) < growth(b);
-                                       });
-    nearest |= rect;
+    drawn_.push_back(rect);
 }
 
 // One detach check and one look-up of the rows per fill: walls and tips are thousands of small
