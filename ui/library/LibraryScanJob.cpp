@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "files/LibraryScan.h"
+#include "ui/maze/Canvas.h"
+#include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
 
@@ -54,12 +56,13 @@ void LibraryScanJob::Start() {
                 const int total = static_cast<int>(shared->files.size());
                 QMetaObject::invokeMethod(self, [self, total] { emit self->Counted(total); });
             });
+            Canvas scratch(kSurfaceSize, kSurfaceSize);  // every thumbnail of this worker
             while (!shared->stop) {
                 const size_t i = shared->next++;
                 if (i >= shared->files.size()) break;
                 LibraryItem item;
                 item.entry = ReadLibraryEntry(shared->files[i].path, shared->files[i].root);
-                item.thumbnail = cache.Get(item.entry);
+                item.thumbnail = cache.Get(item.entry, scratch);
                 const QString thumbnail =
                     item.entry.Readable() ? ThumbnailCache::FileNameOf(item.entry) : QString();
                 std::vector<LibraryItem> batch;

@@ -6,6 +6,7 @@
 
 namespace varnok {
 
+class Canvas;
 struct LibraryEntry;
 
 inline constexpr int kThumbnailSize = 64;  // the longer side, in pixels
@@ -15,5 +16,8 @@ inline constexpr int kThumbnailSize = 64;  // the longer side, in pixels
 QImage DrawMazePicture(const LibraryEntry& entry);
 // The picture made small: kThumbnailSize pixels on its longer side.
 QImage DrawMazeThumbnail(const LibraryEntry& entry);
+// The same, drawn on canvas (kSurfaceSize square, drawn over whole): a scan keeps one canvas
+// for all the thumbnails of a worker instead of a fresh megabyte for each.
+QImage DrawMazeThumbnail(const LibraryEntry& entry, Canvas& canvas);
 
 }  // namespace varnok

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +15,8 @@
 
 #include "files/LibraryEntry.h"
 #include "ui/library/MazeThumbnail.h"
+#include "ui/maze/Canvas.h"
+#include "ui/maze/MazeDrawing.h"
 
 namespace varnok {
 
@@ -56,27 +58,44 @@ QString ThumbnailCache::FileOf(const LibraryEntry& entry) const {
 }
 
 std::optional<QImage> ThumbnailCache::Find(const LibraryEntry& entry) const {
+    if (folder_.isEmpty() || !entry.Readable()) return std::nullopt;
+    QFile file(FileOf(entry));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    // A PNG ends with its IEND chunk: a file cut short by a crash does not, and is drawn again.
+    static const QByteArray kEnd = QByteArray::fromHex("0000000049454e44ae426082");
     QImage image;
-    if (folder_.isEmpty() || !entry.Readable() || !image.load(FileOf(entry), "PNG")) {
-        return std::nullopt;
-    }
+    if (!bytes.endsWith(kEnd) || !image.loadFromData(bytes, "PNG")) return std::nullopt;
     return image;
 }
 
 QImage ThumbnailCache::Get(const LibraryEntry& entry, bool* cached) const {
+    Canvas scratch(kSurfaceSize, kSurfaceSize);
+    return Get(entry, scratch, cached);
+}
+
+QImage ThumbnailCache::Get(const LibraryEntry& entry, Canvas& scratch, bool* cached) const {
     if (std::optional<QImage> kept = Find(entry)) {
         if (cached != nullptr) *cached = true;
         return *kept;
     }
     if (cached != nullptr) *cached = false;
-    QImage image = DrawMazeThumbnail(entry);
+    QImage image = DrawMazeThumbnail(entry, scratch);
     if (image.isNull() || folder_.isEmpty()) return image;
     image.setText(kSourceKey, QString::fromStdString(entry.path));
-    // Written whole or not at all, so that a reader never meets half a picture.
-    QDir().mkpath(folder_);
-    QSaveFile file(FileOf(entry));
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG")) file.commit();
+    Write(image, FileOf(entry));
     return image;
+}
+
+// Written beside under a name of its own and renamed into place, so that a scan running at the
+// same time never meets half a picture; not synced, as a crash can only tear a file Find refuses.
+void ThumbnailCache::Write(const QImage& image, const QString& path) const {
+    QDir().mkpath(folder_);
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || !image.save(&file, "PNG") || !file.flush()) return;
+    std::error_code error;
+    std::filesystem::rename(file.fileName().toStdString(), path.toStdString(), error);
+    if (!error) file.setAutoRemove(false);
 }
 
 ThumbnailCache::Pruned ThumbnailCache::Prune(const QSet<QString>& inUse, int64_t maxBytes,

@@ -2,6 +2,8 @@
 // Thumbnails kept on disk as PNG files, one per maze file, named after a key made of the file's
 // path, size and modification time: a file changed since gets a new thumbnail, and a stale one
 // is never shown. Safe to use from several threads (each call touches one file of its own).
+// The cache can always be drawn again, so it is written without waiting for the disk: a file torn
+// by a crash (cut short, or empty) is not taken and is drawn and written again.
 // Each thumbnail names the file it shows, so that the cache can be pruned of thumbnails whose file
 // is gone or changed; pruning only ever removes thumbnails of its own folder.
 
@@ -15,6 +17,7 @@
 
 namespace varnok {
 
+class Canvas;
 struct LibraryEntry;
 
 class ThumbnailCache {
@@ -30,6 +33,8 @@ public:
     // The kept thumbnail, or one drawn now and kept (cached tells which). Null for an entry
     // that could not be read. A thumbnail that cannot be written is still returned.
     QImage Get(const LibraryEntry& entry, bool* cached = nullptr) const;
+    // The same, drawing on scratch (kSurfaceSize square), which a scan keeps for its thumbnails.
+    QImage Get(const LibraryEntry& entry, Canvas& scratch, bool* cached = nullptr) const;
 
     QString FileOf(const LibraryEntry& entry) const;
     // The name of that file within the folder.
@@ -51,6 +56,7 @@ public:
                  const std::atomic<bool>* stop = nullptr) const;
 
 private:
+    void Write(const QImage& image, const QString& path) const;
     static QString KeyName(const std::string& path, uintmax_t bytes, int64_t modified);
     QString folder_;
 };

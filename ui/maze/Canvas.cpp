@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -27,35 +28,94 @@ QRect Canvas::TakeDirtyRect() {
     return std::exchange(dirty_, QRect());
 }
 
-void Canvas::ShowPicture(const QImage& picture) {
+uint64_t Canvas::ShowPicture(const QImage& picture) {
+    return ShowPicture(picture, 0, {});
+}
+
+uint64_t Canvas::ShowPicture(const QImage& picture, uint64_t since,
+                             const std::vector<QRect>& changed) {
     Q_ASSERT(picture.size() == image_.size() && picture.format() == image_.format());
-    if (picture.constBits() == image_.constBits()) return;  // the very same pixels
+    static std::atomic<uint64_t> showings{0};
+    if (picture.constBits() != image_.constBits()) {  // else the very same pixels
+        if (since == 0 || since != shown_) {
+            dirty_ |= CopyDifferences(picture, image_.rect());
+        } else {
+            // A frame of a run draws a mouse and a route over the maze and adds a wall or two
+            // to it: those rectangles are all that can differ.
+            for (const QRect& rect : drawn_) dirty_ |= CopyDifferences(picture, rect);
+            for (const QRect& rect : changed) dirty_ |= CopyDifferences(picture, rect);
+        }
+    }
+    drawn_.clear();
+    shown_ = ++showings;
+    return shown_;
+}
+
+std::vector<QRect> Canvas::TakeDrawnRects() {
+    return std::exchange(drawn_, {});
+}
+
+QRect Canvas::CopyDifferences(const QImage& picture, const QRect& area) {
+    const QRect part = area & image_.rect();
+    if (part.isEmpty()) return {};
     // Row by row, only the span that differs is copied: a new leg of a run changes a few
     // walls and takes the last leg's lines away, far less than the whole picture.
     const uchar* const from = picture.constBits();
     const qsizetype fromStride = picture.bytesPerLine();
     uchar* const to = image_.bits();
     const qsizetype toStride = image_.bytesPerLine();
-    const size_t rowBytes = static_cast<size_t>(width_) * sizeof(QRgb);
-    int left = width_;
+    const size_t rowBytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
+    int left = part.right() + 1;
     int right = -1;
     int top = -1;
     int bottom = -1;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(from + y * fromStride);
         auto* b = reinterpret_cast<QRgb*>(to + y * toStride);
-        if (std::memcmp(a, b, rowBytes) == 0) continue;
+        if (std::memcmp(a + part.left(), b + part.left(), rowBytes) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
-        int first = 0;
+        int first = part.left();
         while (a[first] == b[first]) ++first;
-        int last = width_ - 1;
+        int last = part.right();
         while (a[last] == b[last]) --last;
         std::copy(a + first, a + last + 1, b + first);
         left = std::min(left, first);
         right = std::max(right, last);
     }
-    if (top >= 0) dirty_ |= QRect(left, top, right - left + 1, bottom - top + 1);
+    if (top < 0) return {};
+    return QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+namespace {
+int64_t Area(const QRect& rect) {
+    return static_cast<int64_t>(rect.width()) * rect.height();
+}
+// Few enough that comparing them costs nothing beside the pixels they hold.
+constexpr size_t kMostDrawnRects = 64;
+}  // namespace
+
+// Neighbouring rectangles (the steps of a slanting line, a wall beside the last) merge while the
+// merged one is hardly bigger than the two; at the bound, pairs merge.
+void Canvas::Touch(const QRect& rect) {
+    if (rect.isEmpty()) return;
+    dirty_ |= rect;
+    if (!drawn_.empty()) {
+        QRect& last = drawn_.back();
+        const QRect both = last | rect;
+        if (Area(both) <= Area(last) + Area(rect)) {
+            last = both;
+            return;
+        }
+    }
+    if (drawn_.size() == kMostDrawnRects) {
+        // Each pair drawn one after the other lies close together: merged, they halve the list.
+        for (size_t i = 0; i < kMostDrawnRects / 2; ++i) {
+            drawn_[i] = drawn_[2 * i] | drawn_[2 * i + 1];
+        }
+        drawn_.resize(kMostDrawnRects / 2);
+    }
+    drawn_.push_back(rect);
 }
 
 // One detach check and one look-up of the rows per fill: walls and tips are thousands of small
@@ -72,7 +132,7 @@ void Canvas::Fill(int x1, int y1, int x2, int y2, QRgb rgb) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + x1, row + x2, rgb);
     }
-    dirty_ |= QRect(x1, y1, x2 - x1, y2 - y1);
+    Touch(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
@@ -136,7 +196,7 @@ void Canvas::Stamp(int x, int y) {
         top = std::min(top, row);
         bottom = std::max(bottom, row);
     }
-    if (right >= 0) dirty_ |= QRect(left, top, right - left, bottom - top + 1);
+    if (right >= 0) Touch(QRect(left, top, right - left, bottom - top + 1));
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -198,7 +258,9 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     painter.fillRect(box, brush_);
     painter.setPen(fontColor_);
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    dirty_ |= box.intersected(image_.rect());
+    // Glyphs may reach past their advance: a margin of the line's height holds them.
+    const int margin = metrics.height();
+    Touch(box.adjusted(-margin, -margin, margin, margin).intersected(image_.rect()));
 }
 
 void Canvas::TextInRect(int x1, int y1, int x2, int y2, const QString& text, int pixelSize) {
@@ -211,7 +273,7 @@ void Canvas::TextInRect(int x1, int y1, int x2, int y2, const QString& text, int
     painter.setClipRect(box);
     painter.setPen(fontColor_);
     painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
-    dirty_ |= box.intersected(image_.rect());
+    Touch(box.intersected(image_.rect()));
 }
 
 }  // namespace varnok

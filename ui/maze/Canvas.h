@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -45,8 +46,17 @@ public:
 
     // Makes the image picture (of the same size), leaving the drawing tools as they are. Only
     // the pixels that differ are copied, and only their part counts as drawn on, so a window
-    // repaints just that.
-    void ShowPicture(const QImage& picture);
+    // repaints just that. Returns a mark of this showing, never 0.
+    uint64_t ShowPicture(const QImage& picture);
+    // The same, comparing only the rectangles drawn on since: those drawn on this image since
+    // the showing `since` (a mark ShowPicture returned), and `changed`, which must hold every
+    // pixel of the picture changed since the image showed it then. When the image has shown
+    // another picture since (or since is 0), the whole picture is compared.
+    uint64_t ShowPicture(const QImage& picture, uint64_t since, const std::vector<QRect>& changed);
+
+    // The rectangles drawn on since the image last showed a picture or they were last taken:
+    // every pixel changed since lies in one of them (a few at most, merged as they come).
+    std::vector<QRect> TakeDrawnRects();
 
     // The part of the image drawn on since the last call (empty when nothing was).
     QRect TakeDirtyRect();
@@ -65,6 +75,10 @@ private:
     };
 
     static Tip TipOfWidth(int width);
+    // Marks the rectangle (within the image) as drawn on, for the window and for the next showing.
+    void Touch(const QRect& rect);
+    // Copies the pixels of area that differ from picture; the part that did.
+    QRect CopyDifferences(const QImage& picture, const QRect& area);
     void Stamp(int x, int y);
     void Fill(int x1, int y1, int x2, int y2, QRgb rgb);  // x2, y2 excluded; clipped
 
@@ -78,6 +92,8 @@ private:
     std::map<int, Tip> tips_;  // by pen width; map nodes keep tip_ valid
     const Tip* tip_ = nullptr;
     QRect dirty_;
+    std::vector<QRect> drawn_;  // since the last showing
+    uint64_t shown_ = 0;        // the mark of the last showing
     QPoint current_;
     QColor fontColor_ = Qt::black;
     int fontSize_ = 8;

@@ -16,7 +16,7 @@ MazeBackdrop::MazeBackdrop() : picture_(kSurfaceSize, kSurfaceSize) {}
 void MazeBackdrop::Draw(Canvas& canvas, const WallMap& walls, const CellBytes& marks,
                         const GoalCells& goals) {
     Update(walls, marks, goals);
-    canvas.ShowPicture(picture_.Image());
+    shown_ = canvas.ShowPicture(picture_.Image(), shown_, picture_.TakeDrawnRects());
     LeaveToolsAsDrawMaze(canvas, marks);
 }
 
@@ -48,12 +48,14 @@ void MazeBackdrop::Update(const WallMap& walls, const CellBytes& marks, const Go
         };
         for (int cell = 0; cell < kCellCount; ++cell) {
             const uint8_t added = WalledSides(walls[cell]) & ~WalledSides(walls_[cell]);
+            const bool marked = marks_[cell] == 0 && marks[cell] != 0;
+            if (added == 0 && !marked) continue;  // most cells, every frame
             for (const uint8_t side : {West, North, East, South}) {
                 if ((added & side & 0x0F) == 0) continue;
                 DrawWallSide(picture_, cell, side);
                 drawn();
             }
-            if (marks_[cell] == 0 && marks[cell] != 0) {
+            if (marked) {
                 DrawMark(picture_, cell);
                 drawn();
             }

@@ -525,7 +525,8 @@ void MouseLiveRun::ShowFigures() {
                  Figure(QuartersText(stats.totalEffectiveQuarters)), best, Figure(ScoreText(stats)),
                  Figure(std::to_string(stats.crashes)));
     const QString paused = steps_->PausedText(*session_);
-    mainForm_.SetStatusText(paused.isEmpty() ? figures : paused + QStringLiteral("    ") + figures);
+    mainForm_.SetRunStatusText(paused.isEmpty() ? figures
+                                                : paused + QStringLiteral("    ") + figures);
     if (output_ != nullptr) output_->ShowFigures(figures);
     steps_->ShowState(*session_);
 }

@@ -9,6 +9,7 @@
 #include "ui/maze/TMDIChild.h"
 #include "ui/run/TFRun.h"
 #include "ui/shell/ApplicationForms.h"
+#include "ui/shell/StatusTextPacer.h"
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/WindowPlacement.h"
 
@@ -71,12 +72,13 @@ void QtRunHost::DrawStepNumbers(MazeDocument& window) {
 }
 
 void QtRunHost::SetStatusText(const std::string& text) {
-    mainForm_.SetStatusText(QString::fromStdString(text));
+    mainForm_.SetRunStatusText(QString::fromStdString(text));
 }
 
 // Not modal: the main window and the maze windows stay usable while it is up. A transient
 // child of the main window, so a click on the main window cannot bury it behind.
 QMessageBox* QtRunHost::ShowResultBox(const QString& text, const QString& caption) {
+    mainForm_.StatusTextPace().ShowWaiting();  // the run's last count beside its report
     auto* box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, &mainForm_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

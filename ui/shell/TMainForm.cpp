@@ -37,6 +37,7 @@
 #include "ui/shell/FileCommands.h"
 #include "ui/shell/LanguageMenu.h"
 #include "ui/shell/MainWindowGeometry.h"
+#include "ui/shell/StatusTextPacer.h"
 #include "ui/shell/ToolCommands.h"
 #include "ui/shell/WindowArrangement.h"
 #include "ui/start/HelpWindows.h"
@@ -379,6 +380,7 @@ void TMainForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
+    statusText_ = std::make_unique<StatusTextPacer>(*StatusBar);
 }
 
 void TMainForm::CreateDialogs() {
@@ -417,7 +419,11 @@ void TMainForm::CreateDialogs() {
 }
 
 void TMainForm::SetStatusText(const QString& text) {
-    StatusBar->showMessage(text);
+    statusText_->Show(text);
+}
+
+void TMainForm::SetRunStatusText(const QString& text) {
+    statusText_->ShowPaced(text);
 }
 
 TMDIChild* TMainForm::CreateMazeWindow() {
@@ -555,6 +561,7 @@ void TMainForm::N5Click() {
 
 void TMainForm::RunExecute() {
     varnok::RunExecute(*this, AdachForm(), host_);
+    statusText_->ShowWaiting();  // however the run ended, its last count stands
 }
 
 void TMainForm::RunCombination(const MazeDocumentRef& maze, int32_t algorithm, int32_t strategy) {

@@ -36,6 +36,7 @@ class TAdachForm;
 class TMDIChild;
 class ToolCommands;
 class LanguageMenu;
+class StatusTextPacer;
 struct MazeFileData;
 
 // What a file dialog answered: the chosen path and the 1-based index of the chosen filter.
@@ -108,6 +109,9 @@ public:
 
     // --- What the other parts use. -----------------------------------------------------------
     void SetStatusText(const QString& text);
+    // For a text set once a cell of a run: shown at most once a frame (StatusTextPacer).
+    void SetRunStatusText(const QString& text);
+    StatusTextPacer& StatusTextPace() { return *statusText_; }
     // A new maze window in the frame, shown, all arrays zero, FileKind 0.
     TMDIChild* CreateMazeWindow();
     // A new maze window made ActiveMaze and captioned: NoNameCaption, or a file's full path.
@@ -178,6 +182,7 @@ private:
     ApplicationForms& forms_;
     QtRunHost host_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<StatusTextPacer> statusText_;
     FileDialogRunner fileDialogRunner_;
     QuestionRunner questionRunner_;
     QList<QAction*> windowListActions_;

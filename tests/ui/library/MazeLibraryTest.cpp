@@ -94,6 +94,39 @@ TEST(ThumbnailCache, KeepsAThumbnailUntilTheFileChanges) {
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("cache"))).entryList(QDir::Files).size(), 2);
 }
 
+// The cache is written without waiting for the disk, so a crash may leave a thumbnail cut short
+// or empty: such a file is never taken, and the thumbnail is drawn and written whole again.
+TEST(ThumbnailCache, ATornThumbnailIsDrawnAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("small.txt"));
+    WriteFile(path, kSmall);
+    const QString cacheFolder = dir.filePath(QStringLiteral("cache"));
+    const ThumbnailCache cache(cacheFolder);
+    const LibraryEntry entry = ReadLibraryEntry(path.toStdString(), dir.path().toStdString());
+    const QImage drawn = cache.Get(entry);
+    QFile kept(cache.FileOf(entry));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray whole = kept.readAll();
+    kept.close();
+    ASSERT_GT(whole.size(), 40);
+    const struct {
+        const char* name;
+        qsizetype bytes;
+    } torn[] = {{"empty", 0}, {"half", whole.size() / 2}, {"all but the last byte", whole.size() - 1}};
+    for (const auto& cut : torn) {
+        WriteFile(cache.FileOf(entry), whole.left(cut.bytes));
+        EXPECT_FALSE(cache.Find(entry)) << cut.name;
+        bool cached = true;
+        EXPECT_EQ(Rgb(cache.Get(entry, &cached)), Rgb(drawn)) << cut.name;
+        EXPECT_FALSE(cached) << cut.name;
+        ASSERT_TRUE(cache.Find(entry)) << cut.name;
+        EXPECT_EQ(Rgb(*cache.Find(entry)), Rgb(drawn)) << cut.name;
+    }
+    // Nothing but the thumbnail is left in the folder (no file it was written through).
+    EXPECT_EQ(QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({ThumbnailCache::FileNameOf(entry)}));
+}
+
 // Gives the file a modification time some seconds from now, as an edit a while later would.
 void Touch(const QString& path, int seconds) {
     const fs::path file = path.toStdString();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "tests/ui/PixelProbe.h"
 #include "ui/maze/Canvas.h"
 
@@ -66,6 +69,77 @@ TEST_F(CanvasTest, TextStandsOnABoxOfTheBrushColour) {
     EXPECT_EQ(CountPixels(image, box, kWhitePixel) + CountPixels(image, box, kBluePixel) +
                   CountPixels(image, box, kBlackPixel),
               box.width() * box.height());
+}
+
+// Draws `count` random things on the canvas: fills, lines of every width running any way (also
+// off the edges), boxed texts and texts in a rectangle.
+void Scribble(Canvas& canvas, std::mt19937& random, int count) {
+    const auto coordinate = [&random] { return static_cast<int>(random() % 140) - 10; };
+    const QColor colours[] = {Qt::red, Qt::blue, Qt::white, Qt::black, QColor(0, 128, 0)};
+    for (int i = 0; i < count; ++i) {
+        const QColor colour = colours[random() % 5];
+        switch (random() % 4) {
+            case 0:
+                canvas.SetBrushColor(colour);
+                canvas.FillRect(coordinate(), coordinate(), coordinate(), coordinate());
+                break;
+            case 1:
+                canvas.SetPen(colour, 1 + static_cast<int>(random() % 5));
+                canvas.MoveTo(coordinate(), coordinate());
+                canvas.LineTo(coordinate(), coordinate());
+                break;
+            case 2:
+                canvas.SetBrushColor(colour);
+                canvas.SetFont(colours[random() % 5], 8);
+                canvas.TextOut(coordinate(), coordinate(), QStringLiteral("%1").arg(random() % 999));
+                break;
+            default: {
+                const int x = coordinate();
+                const int y = coordinate();
+                canvas.SetFont(colour, 8);
+                canvas.TextInRect(x, y, x + 20, y + 12, QStringLiteral("S"), 10);
+            }
+        }
+    }
+}
+
+// The part of after that differs from before, as one rectangle (empty when none does).
+QRect Differences(const QImage& before, const QImage& after) {
+    QRect differs;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) differs |= QRect(x, y, 1, 1);
+        }
+    }
+    return differs;
+}
+
+// A window over a picture, as a run draws it frame by frame: the window draws over the picture
+// it shows, the picture gains parts, and the window shows it again comparing only the
+// rectangles drawn on either side. It must end with the picture's pixels and repaint exactly
+// the part that differed; after another picture it compares everything.
+TEST(CanvasShowing, ComparingOnlyTheRectanglesDrawnOnGivesThePictureAndRepaintsWhatChanged) {
+    std::mt19937 random(11);
+    Canvas picture(120, 120);
+    Canvas window(120, 120);
+    Canvas other(120, 120);
+    uint64_t shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::string where = "frame " + std::to_string(frame);
+        // Some frames draw a great deal: more rectangles than are kept apart.
+        Scribble(picture, random, frame % 10 == 3 ? 150 : static_cast<int>(random() % 4));
+        Scribble(window, random, frame % 10 == 5 ? 150 : static_cast<int>(random() % 6));
+        if (frame % 15 == 7) window.ShowPicture(other.Image());  // another picture between
+        const QImage before = window.Image().copy();
+        window.TakeDirtyRect();
+        shown = window.ShowPicture(picture.Image(), shown, picture.TakeDrawnRects());
+        ASSERT_EQ(window.Image(), picture.Image()) << where;
+        EXPECT_EQ(window.TakeDirtyRect(), Differences(before, picture.Image())) << where;
+        EXPECT_NE(shown, 0u);
+    }
+    // Shown again with nothing drawn: nothing to repaint.
+    EXPECT_NE(window.ShowPicture(picture.Image(), shown, picture.TakeDrawnRects()), shown);
+    EXPECT_TRUE(window.TakeDirtyRect().isEmpty());
 }
 
 }  // namespace

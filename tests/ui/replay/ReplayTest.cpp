@@ -25,6 +25,7 @@
 #include "ui/replay/GifExportDialog.h"
 #include "ui/replay/ReplayTimeline.h"
 #include "ui/run/TFRun.h"
+#include "ui/shell/StatusTextPacer.h"
 #include "ui/shell/ToolCommands.h"
 
 namespace varnok {
@@ -101,6 +102,7 @@ class LiveAgainstReplayTest : public ReplayTest, public ::testing::WithParamInte
 TEST_P(LiveAgainstReplayTest, EveryStepRedrawsExactlyThePixelsOfTheLiveRun) {
     algorithm = GetParam();
     TMDIChild* maze = Maze(11);
+    main.StatusTextPace().SetFrameMilliseconds(0);  // every count shown, so every step is seen
     std::map<int, QByteArray> live;
     QObject::connect(main.StatusBar, &QStatusBar::messageChanged, [&](const QString& text) {
         if (!text.endsWith(QStringLiteral("歩")) || Info() == nullptr) return;
