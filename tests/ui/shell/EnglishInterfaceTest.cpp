@@ -60,6 +60,8 @@
 #include "ui/shell/TMainForm.h"
 #include "ui/shell/ToolCommands.h"
 #include "ui/shell/UiLanguage.h"
+#include "ui/start/HelpWindows.h"
+#include "ui/start/StartPage.h"
 
 namespace varnok {
 namespace {
@@ -638,6 +640,21 @@ TEST_F(EnglishInterfaceTest, MouseProgramRunItsOutputAndResult) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return BoxCount() == 4; }, 5000));
     walk.Widget(*run.Output());
     EXPECT_TRUE(walk.Findings().isEmpty()) << Report(walk);
+}
+
+// The first start's page on the empty frame, the guide and the keyboard shortcuts.
+TEST_F(EnglishInterfaceTest, StartPageGuideAndShortcuts) {
+    ASSERT_TRUE(main->Start->isVisible());
+    walk.Windows();
+    main->Help->ShowGuide();
+    main->Help->ShowShortcuts();
+    Settle();
+    ASSERT_NE(main->Help->GuideWindow(), nullptr);
+    ASSERT_NE(main->Help->ShortcutsWindow(), nullptr);
+    walk.Widget(*main->Help->GuideWindow());
+    walk.Widget(*main->Help->ShortcutsWindow());
+    EXPECT_TRUE(walk.Findings().isEmpty()) << Report(walk);
+    EXPECT_GT(walk.TextCount(), 20);
 }
 
 // The example mice stored while Varnok spoke Japanese are named in English now, and keep
