@@ -135,10 +135,18 @@ QStringList FastRunSpeedChart::TurnLabels() const {
     return labels;
 }
 
+std::vector<QRectF> FastRunSpeedChart::TurnLabelAreas() const {
+    std::vector<QRectF> areas;
+    for (const TurnMark& mark : turns_) {
+        areas.push_back(mark.label->isVisible() ? mark.label->sceneBoundingRect() : QRectF());
+    }
+    return areas;
+}
+
 void FastRunSpeedChart::PlaceDecorations() {
     const QRectF plot = chart()->plotArea();
-    // Labels that would overlap the one before stay hidden until the chart is wide enough; the
-    // shaded band still shows the turn.
+    // A label that would overlap the one before (turns back to back) stands just right of it,
+    // so that every turn keeps its label, in time order.
     double labelsEnd = -1e9;
     for (const TurnMark& mark : turns_) {
         const QPointF from = chart()->mapToPosition({mark.from, 0}, speed_);
@@ -148,10 +156,9 @@ void FastRunSpeedChart::PlaceDecorations() {
         // Upright text just above the turn's speed, centred on its stretch.
         const QPointF at = chart()->mapToPosition({(mark.from + mark.to) / 2, mark.speed}, speed_);
         const QRectF text = mark.label->boundingRect();
-        mark.label->setPos(at.x() - text.height() / 2, at.y() - 4);
-        const bool room = at.x() - text.height() / 2 >= labelsEnd;
-        mark.label->setVisible(room);
-        if (room) labelsEnd = at.x() + text.height() / 2;
+        const double left = std::max(at.x() - text.height() / 2, labelsEnd);
+        mark.label->setPos(left, at.y() - 4);
+        labelsEnd = left + text.height();
     }
     SetMarker(markerTime_, markerSpeed_);
 }

@@ -32,6 +32,9 @@ public:
     QLineSeries* Speed() const { return speed_; }
     // The labels of the turns, in time order.
     QStringList TurnLabels() const;
+    // Where the turns' labels stand on the chart (scene coordinates), in time order; a hidden
+    // one gives an empty rectangle.
+    std::vector<QRectF> TurnLabelAreas() const;
     // The time under a point of the view, clamped to the run.
     double TimeAt(QPointF viewPoint) const;
 

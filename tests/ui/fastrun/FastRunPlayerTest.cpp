@@ -197,6 +197,37 @@ TEST_F(FastRunPlayerTest, ChartHoldsTheRunAndScrubbingMovesTheMouse) {
     EXPECT_NEAR(player->Time(), player->Slider->maximum() / 2 / 1000.0, 1e-9);
 }
 
+// A long winding route: turns stand closer on the chart than a label is wide, as turns back to
+// back do on any chart. Each keeps its label all the same, none over another, in time order.
+TEST(FastRunSpeedChartLabels, EveryTurnHasItsLabelAlsoWhereTurnsCrowd) {
+    const MouseProfile profile = MouseProfile::Classic();
+    const FastRunMotion motion(
+        PlanOf(scenarios::RandomPerfect(32, 32, 5), CellIndex(16, 16), profile), profile);
+    FastRunSpeedChart chart(nullptr);
+    chart.resize(360, 240);
+    chart.SetMotion(motion);
+    chart.show();
+    Settle();
+    std::vector<double> centres;
+    for (const MotionSegment& s : motion.Segments()) {
+        if (s.kind != FastRunMoveKind::Turn) continue;
+        centres.push_back(
+            chart.chart()->mapToPosition({(s.startTime + s.endTime) / 2, 0}, chart.Speed()).x());
+    }
+    const std::vector<QRectF> areas = chart.TurnLabelAreas();
+    ASSERT_EQ(areas.size(), centres.size());
+    ASSERT_GE(areas.size(), 2u);
+    bool crowded = false;
+    for (size_t i = 1; i < centres.size(); ++i) {
+        crowded |= centres[i] - centres[i - 1] < areas[0].width();
+    }
+    ASSERT_TRUE(crowded) << "labels would collide on this chart";
+    for (size_t i = 0; i < areas.size(); ++i) {
+        EXPECT_FALSE(areas[i].isEmpty()) << "label " << i << " hidden";
+        if (i > 0) EXPECT_LE(areas[i - 1].right(), areas[i].left() + 0.5) << "labels " << i;
+    }
+}
+
 TEST_F(FastRunPlayerTest, SavesTheAnimationAndTheChart) {
     QTemporaryDir dir;
     // Something a run or its replay left on the maze window (a mouse in the cell (4, 0)): the
