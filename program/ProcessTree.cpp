@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <mutex>
 #include <cerrno>
 #include <charconv>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string_view>
